@@ -1,0 +1,47 @@
+#pragma once
+// Pictures: immutable, shared RGBA pixels. Assigning a picture to an image shares it; nothing
+// ever changes a picture's pixels after it is made.
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "color.h"
+
+namespace forms {
+
+class Picture;
+using PicturePtr = std::shared_ptr<const Picture>;
+
+class Picture {
+public:
+    // Pixels row by row from the top, each 0xAARRGGBB.
+    Picture(int width, int height, std::vector<uint32_t> pixels);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    uint32_t pixel(int x, int y) const { return pixels_[size_t(y) * size_t(width_) + size_t(x)]; }
+    const std::vector<uint32_t>& pixels() const { return pixels_; }
+    bool empty() const { return width_ == 0 || height_ == 0; }
+
+    // The colour that a transparent image leaves out: its bottom-left pixel.
+    Color keyColor() const;
+
+    // Decoders. Every one fails with a forms::Failure whose text names the file and the fault;
+    // none of them ever ends the program (libjpeg's default error handler would).
+    static PicturePtr fromBmp(const uint8_t* data, size_t size, const std::string& name);
+    static PicturePtr fromJpeg(const uint8_t* data, size_t size, const std::string& name);
+    // Chooses the decoder by the name's extension (.bmp, .jpg, .jpeg; case-insensitive).
+    static PicturePtr fromMemory(const uint8_t* data, size_t size, const std::string& name);
+    static PicturePtr fromFile(const std::string& path);
+
+private:
+    int width_ = 0, height_ = 0;
+    std::vector<uint32_t> pixels_;
+};
+
+// A 24-bit BMP file of the picture (alpha dropped): for the artwork generators and tests.
+std::vector<uint8_t> encodeBmp24(const Picture& picture);
+
+}  // namespace forms
