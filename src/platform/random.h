@@ -8,6 +8,7 @@ namespace forms {
 // reseeded, so every run draws the same numbers.
 class Random {
 public:
+    // n <= 0 gives 0; the seed steps on every call all the same, as the system's generator does.
     int next(int n);
     uint32_t seed() const { return seed_; }
     void setSeed(uint32_t s) { seed_ = s; }
