@@ -1,0 +1,75 @@
+#pragma once
+// Sound devices over SDL2_mixer. Each device owns one wave (a Mix_Chunk) and one mixer channel
+// of its own, so any number of sounds play at once. The position of a device follows a clock
+// (SDL's ticks, or one given for tests), which makes the rules of play/stop/rewind exact and
+// independent of the audio output: when no output can be opened the system is silent, and every
+// device still opens, plays, stops and rewinds with positions advancing by the clock.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sound.h"
+
+struct Mix_Chunk;
+
+namespace forms {
+
+class SdlSoundSystem : public SoundSystem {
+public:
+    // `nowMs` is the clock of the positions; empty means SDL's millisecond ticks.
+    explicit SdlSoundSystem(std::function<int64_t()> nowMs = {});
+    ~SdlSoundSystem() override;
+    SdlSoundSystem(const SdlSoundSystem&) = delete;
+    SdlSoundSystem& operator=(const SdlSoundSystem&) = delete;
+
+    std::unique_ptr<SoundDevice> createDevice() override;
+
+    // Whether an audio output was opened; if not, why (SDL's text).
+    bool audible() const;
+    std::string silentReason() const;
+
+    struct Mixer;   // the mixer's state, kept alive by every device
+
+private:
+    std::shared_ptr<Mixer> mixer_;
+};
+
+class SdlSoundDevice : public SoundDevice {
+public:
+    explicit SdlSoundDevice(std::shared_ptr<SdlSoundSystem::Mixer> mixer);
+    ~SdlSoundDevice() override;
+    SdlSoundDevice(const SdlSoundDevice&) = delete;
+    SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
+
+    void open(const std::string& path) override;
+    void close() override;
+    bool isOpen() const override { return open_; }
+    void play() override;
+    void stop() override;
+    void rewind() override;
+    bool playing() const override;
+    int64_t positionMs() const override;
+    int64_t lengthMs() const override;
+
+    // Whether the mixer is sending this device's sound to the output right now (always false
+    // when silent). For diagnostics and tests; the logic reads playing().
+    bool sounding() const;
+    int channel() const { return channel_; }
+
+private:
+    void requireOpen() const;
+    int64_t now() const;
+    void startOutput(int64_t fromMs);
+    void haltOutput();
+
+    std::shared_ptr<SdlSoundSystem::Mixer> mixer_;
+    int channel_ = -1;
+    bool open_ = false;
+    PlaybackClock clock_;
+    Mix_Chunk* chunk_ = nullptr;   // the whole sound, in the mixer's format
+    Mix_Chunk* tail_ = nullptr;    // a view into chunk_ from a resumed position
+};
+
+}  // namespace forms

@@ -1,0 +1,55 @@
+#pragma once
+// Sound devices for tests: they read and check the wave file as the real ones do, play nothing,
+// and move their position with the virtual clock. Every successful operation is logged as
+// "<operation> <file name>" ("open Telefon.wav", "play Telefon.wav", "stop ...", "rewind ...",
+// "close ...") so that tests can assert what the logic asked for.
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/sound.h"
+
+namespace forms {
+
+class FakeSoundSystem : public SoundSystem {
+public:
+    explicit FakeSoundSystem(std::function<int64_t()> nowMs);
+    std::unique_ptr<SoundDevice> createDevice() override;
+
+    std::vector<std::string> log() const;
+    void clearLog();
+
+    struct Shared;   // the clock and the log, kept alive by every device
+
+private:
+    std::shared_ptr<Shared> shared_;
+};
+
+class FakeSoundDevice : public SoundDevice {
+public:
+    explicit FakeSoundDevice(std::shared_ptr<FakeSoundSystem::Shared> shared);
+    void open(const std::string& path) override;
+    void close() override;
+    bool isOpen() const override { return open_; }
+    void play() override;
+    void stop() override;
+    void rewind() override;
+    bool playing() const override;
+    int64_t positionMs() const override;
+    int64_t lengthMs() const override;
+    const std::string& fileName() const { return name_; }
+
+private:
+    void requireOpen() const;
+    int64_t now() const;
+    void note(const char* operation);
+
+    std::shared_ptr<FakeSoundSystem::Shared> shared_;
+    bool open_ = false;
+    std::string name_;
+    PlaybackClock clock_;
+};
+
+}  // namespace forms
