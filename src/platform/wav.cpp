@@ -61,7 +61,7 @@ WavInfo parseWav(std::span<const uint8_t> bytes, const std::string& name) {
             if (tag == formatExtensible && size >= 26)
                 tag = le16(bytes, body + 24);   // the sub-format GUID starts with the format tag
             if (tag != formatPcm)
-                fail(name, "the samples are compressed (format " + std::to_string(tag) + ")");
+                fail(name, "the samples are not plain PCM (format " + std::to_string(tag) + ")");
             info.channels = le16(bytes, body + 2);
             const uint32_t rate = le32(bytes, body + 4);
             info.bitsPerSample = le16(bytes, body + 14);

@@ -1,0 +1,341 @@
+// The WAV reader and the fake sound devices: file checks, and the media-player rules of
+// play/stop/rewind under a virtual clock.
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/failure.h"
+#include "platform/headless/fake_sound.h"
+#include "platform/wav.h"
+
+namespace {
+
+using forms::Failure;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+using Bytes = std::vector<uint8_t>;
+
+void put32(Bytes& b, uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i))); }
+void put16(Bytes& b, uint16_t v) { b.push_back(uint8_t(v)); b.push_back(uint8_t(v >> 8)); }
+void putTag(Bytes& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+
+Bytes chunk(const char* tag, const Bytes& body, bool pad = true) {
+    Bytes b;
+    putTag(b, tag);
+    put32(b, uint32_t(body.size()));
+    b.insert(b.end(), body.begin(), body.end());
+    if (pad && body.size() % 2) b.push_back(0);
+    return b;
+}
+
+Bytes fmtBody(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits) {
+    Bytes b;
+    put16(b, format);
+    put16(b, channels);
+    put32(b, rate);
+    put32(b, rate * channels * bits / 8);
+    put16(b, uint16_t(channels * bits / 8));
+    put16(b, bits);
+    return b;
+}
+
+// RIFF/WAVE around the given chunks; the RIFF size is right unless given.
+Bytes riff(const std::vector<Bytes>& chunks, int64_t riffSize = -1) {
+    Bytes body;
+    putTag(body, "WAVE");
+    for (const Bytes& c : chunks) body.insert(body.end(), c.begin(), c.end());
+    Bytes b;
+    putTag(b, "RIFF");
+    put32(b, uint32_t(riffSize >= 0 ? riffSize : int64_t(body.size())));
+    b.insert(b.end(), body.begin(), body.end());
+    return b;
+}
+
+Bytes wav(uint16_t channels, uint32_t rate, uint16_t bits, size_t dataBytes) {
+    return riff({chunk("fmt ", fmtBody(1, channels, rate, bits)), chunk("data", Bytes(dataBytes, 0x80))});
+}
+
+// A directory of its own under the system's temporary directory, removed afterwards.
+class SoundFiles : public testing::Test {
+protected:
+    void SetUp() override {
+        const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+        dir_ = std::filesystem::temp_directory_path() /
+               ("lorenov_sound_" + std::to_string(::getpid()) + "_" + info->name());
+        std::filesystem::create_directories(dir_);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir_); }
+
+    std::string write(const std::string& name, const Bytes& bytes) {
+        const std::string path = (dir_ / name).string();
+        std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                    std::streamsize(bytes.size()));
+        return path;
+    }
+
+    std::filesystem::path dir_;
+};
+
+TEST_F(SoundFiles, ReadsGoodFiles) {
+    Bytes extensible = fmtBody(0xFFFE, 2, 48000, 16);
+    put16(extensible, 22);   // cbSize
+    put16(extensible, 16);   // valid bits
+    put32(extensible, 3);    // channel mask
+    put16(extensible, 1);    // sub-format: PCM, then the rest of the GUID
+    extensible.insert(extensible.end(), 14, 0);
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        int channels, rate, bits;
+        int64_t dataBytes, durationMs;
+    };
+    const Case cases[] = {
+        {"8-bit mono", wav(1, 8000, 8, 8000), 1, 8000, 8, 8000, 1000},
+        {"16-bit stereo", wav(2, 44100, 16, 44100 * 4 / 2), 2, 44100, 16, 88200, 500},
+        {"16-bit mono, odd rate", wav(1, 11025, 16, 2 * 11025 * 3), 1, 11025, 16, 66150, 3000},
+        {"duration rounds down", wav(1, 1000, 8, 1999), 1, 1000, 8, 1999, 1999},
+        {"a partial frame at the end is dropped", wav(2, 1000, 16, 4 * 10 + 3), 2, 1000, 16, 40, 10},
+        {"empty sound", wav(1, 22050, 16, 0), 1, 22050, 16, 0, 0},
+        {"unknown chunks skipped, odd size padded",
+         riff({chunk("LIST", Bytes(5, 'x')), chunk("fmt ", fmtBody(1, 1, 1000, 8)), chunk("fact", Bytes(4, 0)),
+               chunk("data", Bytes(250, 0x80))}),
+         1, 1000, 8, 250, 250},
+        {"data before format", riff({chunk("data", Bytes(100, 0)), chunk("fmt ", fmtBody(1, 1, 100, 8))}),
+         1, 100, 8, 100, 1000},
+        {"extensible PCM", riff({chunk("fmt ", extensible), chunk("data", Bytes(192, 0))}), 2, 48000, 16, 192, 1},
+        {"bytes after the RIFF end ignored",
+         [] { Bytes b = wav(1, 1000, 8, 500); b.insert(b.end(), {'j', 'u', 'n', 'k', 9, 9, 9, 9}); return b; }(),
+         1, 1000, 8, 500, 500},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const forms::WavInfo info = forms::readWav(write("good.wav", c.bytes));
+        EXPECT_EQ(info.channels, c.channels);
+        EXPECT_EQ(info.sampleRate, c.rate);
+        EXPECT_EQ(info.bitsPerSample, c.bits);
+        EXPECT_EQ(info.dataBytes, c.dataBytes);
+        EXPECT_EQ(info.durationMs, c.durationMs);
+    }
+}
+
+TEST_F(SoundFiles, RejectsBrokenFilesWithTheirName) {
+    const Bytes good = wav(1, 1000, 8, 100);
+    struct Case {
+        const char* what;
+        Bytes bytes;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"empty file", {}, "not a wave file"},
+        {"text file", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}, "not a wave file"},
+        {"RIFF of another kind", [&] { Bytes b = good; b[8] = 'A'; b[9] = 'V'; b[10] = 'I'; b[11] = ' '; return b; }(),
+         "not a wave file"},
+        {"header only", Bytes(good.begin(), good.begin() + 12), "the format chunk is missing"},
+        {"no format chunk", riff({chunk("data", Bytes(10, 0))}), "the format chunk is missing"},
+        {"no data chunk", riff({chunk("fmt ", fmtBody(1, 1, 1000, 8))}), "the sound data is missing"},
+        {"format chunk too short", riff({chunk("fmt ", Bytes(14, 1)), chunk("data", Bytes(10, 0))}),
+         "the format chunk is too short"},
+        {"float samples", riff({chunk("fmt ", fmtBody(3, 1, 1000, 32)), chunk("data", Bytes(8, 0))}),
+         "the samples are not plain PCM (format 3)"},
+        {"ADPCM", riff({chunk("fmt ", fmtBody(2, 1, 1000, 4)), chunk("data", Bytes(8, 0))}),
+         "the samples are not plain PCM (format 2)"},
+        {"three channels", wav(3, 1000, 16, 60), "3 channels are not supported"},
+        {"no channels", wav(0, 1000, 16, 60), "0 channels are not supported"},
+        {"24-bit samples", wav(1, 1000, 24, 60), "24-bit samples are not supported"},
+        {"zero sample rate", wav(1, 0, 16, 60), "the sample rate 0 is not supported"},
+        {"data cut short", Bytes(good.begin(), good.end() - 1), "the sound data is cut short"},
+        {"format cut short", Bytes(good.begin(), good.begin() + 30), "the format chunk is cut short"},
+        {"RIFF size ends inside the data", riff({chunk("fmt ", fmtBody(1, 1, 1000, 8)), chunk("data", Bytes(100, 0))}, 50),
+         "the sound data is cut short"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            forms::readWav(write("Broken.wav", c.bytes));
+            ADD_FAILURE() << "accepted";
+        } catch (const Failure& f) {
+            EXPECT_EQ(f.what(), std::string("Sound \"Broken.wav\" cannot be played: ") + c.reason);
+        }
+    }
+}
+
+TEST_F(SoundFiles, MissingFileFailsNamingIt) {
+    const std::string path = (dir_ / "Nowhere.wav").string();
+    try {
+        forms::readWav(path);
+        ADD_FAILURE() << "accepted";
+    } catch (const Failure& f) {
+        EXPECT_THAT(f.what(), HasSubstr("Nowhere.wav"));
+    }
+}
+
+// A fake sound system on a clock the test moves, with two wave files of known length.
+class FakeSound : public SoundFiles {
+protected:
+    void SetUp() override {
+        SoundFiles::SetUp();
+        ring = write("Telefon.wav", wav(1, 1000, 8, 2500));   // 2500 ms
+        clack = write("Zaver1.wav", wav(2, 8000, 16, 32 * 400));   // 400 ms
+    }
+    int64_t now = 0;
+    forms::FakeSoundSystem sound{[this] { return now; }};
+    std::string ring, clack;
+};
+
+TEST_F(FakeSound, PlayStopRewindFollowTheClock) {
+    auto dev = sound.createDevice();
+    EXPECT_FALSE(dev->isOpen());
+    dev->open(ring);
+    EXPECT_TRUE(dev->isOpen());
+    EXPECT_EQ(dev->lengthMs(), 2500);
+    EXPECT_EQ(dev->positionMs(), 0);
+    EXPECT_FALSE(dev->playing());
+
+    now = 100;   // time before play does not count
+    dev->play();
+    now = 700;
+    EXPECT_TRUE(dev->playing());
+    EXPECT_EQ(dev->positionMs(), 600);
+
+    dev->stop();   // keeps the position
+    now = 5000;
+    EXPECT_FALSE(dev->playing());
+    EXPECT_EQ(dev->positionMs(), 600);
+
+    dev->play();   // resumes there
+    now = 5400;
+    EXPECT_EQ(dev->positionMs(), 1000);
+    dev->play();   // playing: goes on, no restart
+    now = 5500;
+    EXPECT_EQ(dev->positionMs(), 1100);
+
+    dev->rewind();   // back to 0 and stopped
+    EXPECT_FALSE(dev->playing());
+    EXPECT_EQ(dev->positionMs(), 0);
+    now = 6000;
+    EXPECT_EQ(dev->positionMs(), 0);
+
+    EXPECT_THAT(sound.log(), ElementsAre("open Telefon.wav", "play Telefon.wav", "stop Telefon.wav",
+                                         "play Telefon.wav", "play Telefon.wav", "rewind Telefon.wav"));
+}
+
+TEST_F(FakeSound, EndOfSoundStopsThereAndPlayStartsAgain) {
+    auto dev = sound.createDevice();
+    dev->open(ring);
+    dev->play();
+    now = 2499;
+    EXPECT_TRUE(dev->playing());
+    now = 2500;
+    EXPECT_FALSE(dev->playing());
+    EXPECT_EQ(dev->positionMs(), 2500);
+    now = 9000;   // stays at the end
+    EXPECT_EQ(dev->positionMs(), 2500);
+
+    dev->play();   // from the start again
+    EXPECT_TRUE(dev->playing());
+    EXPECT_EQ(dev->positionMs(), 0);
+    now = 9300;
+    EXPECT_EQ(dev->positionMs(), 300);
+
+    // A stop exactly at the end leaves it there; the next play still starts from 0.
+    now = 12000;
+    dev->stop();
+    EXPECT_EQ(dev->positionMs(), 2500);
+    dev->play();
+    EXPECT_EQ(dev->positionMs(), 0);
+}
+
+TEST_F(FakeSound, PlayRequestedEveryTickRingsThroughThenRestarts) {
+    auto dev = sound.createDevice();
+    dev->open(ring);
+    std::vector<int64_t> restarts;
+    for (now = 0; now <= 6000; now += 100) {
+        const bool wasPlaying = dev->playing();
+        dev->play();
+        if (!wasPlaying) restarts.push_back(now);
+    }
+    EXPECT_THAT(restarts, ElementsAre(0, 2500, 5000));
+}
+
+TEST_F(FakeSound, ClosedDeviceFailsEveryOperation) {
+    auto dev = sound.createDevice();
+    const std::vector<std::pair<const char*, std::function<void()>>> operations = {
+        {"play", [&] { dev->play(); }},          {"stop", [&] { dev->stop(); }},
+        {"rewind", [&] { dev->rewind(); }},      {"playing", [&] { (void)dev->playing(); }},
+        {"position", [&] { (void)dev->positionMs(); }}, {"length", [&] { (void)dev->lengthMs(); }},
+    };
+    auto expectAllFail = [&] {
+        for (const auto& [name, op] : operations) {
+            SCOPED_TRACE(name);
+            try {
+                op();
+                ADD_FAILURE() << "did not fail";
+            } catch (const Failure& f) {
+                EXPECT_STREQ(f.what(), "No MCI device open");
+            }
+        }
+    };
+    {
+        SCOPED_TRACE("never opened");
+        expectAllFail();
+    }
+    dev->open(ring);
+    dev->play();
+    dev->close();
+    {
+        SCOPED_TRACE("closed after playing");
+        expectAllFail();
+    }
+    EXPECT_NO_THROW(dev->close());   // closing a closed device is harmless
+    EXPECT_THAT(sound.log(), ElementsAre("open Telefon.wav", "play Telefon.wav", "close Telefon.wav"));
+}
+
+TEST_F(FakeSound, FailedOpenLeavesTheDeviceClosed) {
+    auto dev = sound.createDevice();
+    dev->open(ring);
+    const std::string broken = write("Zaver3.wav", Bytes{'R', 'I', 'F', 'F'});
+    EXPECT_THROW(dev->open(broken), Failure);
+    EXPECT_FALSE(dev->isOpen());
+    EXPECT_THROW(dev->play(), Failure);
+    EXPECT_THROW(dev->open((dir_ / "Missing.wav").string()), Failure);
+    EXPECT_FALSE(dev->isOpen());
+
+    dev->open(clack);   // reopening works and takes the new length
+    EXPECT_EQ(dev->lengthMs(), 400);
+    EXPECT_THAT(sound.log(), ElementsAre("open Telefon.wav", "close Telefon.wav", "open Zaver1.wav"));
+}
+
+TEST_F(FakeSound, DevicesPlayAtOnceIndependently) {
+    auto telephone = sound.createDevice();
+    auto drive = sound.createDevice();
+    telephone->open(ring);
+    drive->open(clack);
+    telephone->play();
+    now = 200;
+    drive->play();
+    now = 500;
+    EXPECT_TRUE(telephone->playing());
+    EXPECT_TRUE(drive->playing());
+    EXPECT_EQ(telephone->positionMs(), 500);
+    EXPECT_EQ(drive->positionMs(), 300);
+
+    now = 600;   // the drive ends, the telephone rings on
+    EXPECT_FALSE(drive->playing());
+    EXPECT_EQ(drive->positionMs(), 400);
+    EXPECT_TRUE(telephone->playing());
+
+    telephone->stop();
+    drive->play();
+    now = 700;
+    EXPECT_EQ(telephone->positionMs(), 600);
+    EXPECT_EQ(drive->positionMs(), 100);
+}
+
+}  // namespace
