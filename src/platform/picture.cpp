@@ -168,6 +168,7 @@ struct JpegJob {
     uint8_t* (*allocate)(void* owner, size_t bytes);
     void* owner;
     bool tooLarge;
+    bool complete;
 };
 
 // All the libjpeg calls, with no C++ object in this frame, so that a longjmp out of the library
@@ -214,7 +215,13 @@ bool runJpeg(JpegJob* job) {
         if (jpeg_read_scanlines(cinfo, &row, 1) != 1) break;
         if (job->err.truncated) break;
     }
-    if (!job->err.truncated) jpeg_finish_decompress(cinfo);
+    // Only a picture whose every scanline came from real data is complete. (Near its end the
+    // decoder reads ahead up to the end marker, so a file that lacks only the marker counts as
+    // truncated too.)
+    if (!job->err.truncated && cinfo->output_scanline == cinfo->output_height) {
+        job->complete = true;
+        jpeg_finish_decompress(cinfo);
+    }
     jpeg_destroy_decompress(cinfo);
     return true;
 }
@@ -396,7 +403,7 @@ PicturePtr Picture::fromJpeg(const uint8_t* data, size_t size, const std::string
         fail(name, std::string("the JPEG data are damaged (") + job.err.message + ")");
     }
     if (job.tooLarge) checkSize(name, job.width, job.height);
-    if (job.err.truncated) fail(name, "the file is truncated");
+    if (!job.complete) fail(name, "the file is truncated");
 
     const size_t n = size_t(job.width) * size_t(job.height);
     std::vector<uint32_t> pixels(n);

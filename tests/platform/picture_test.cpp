@@ -1,0 +1,477 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "platform/failure.h"
+#include "platform/picture.h"
+
+using forms::Color;
+using forms::Picture;
+using forms::PicturePtr;
+using Bytes = std::vector<uint8_t>;
+
+namespace {
+
+constexpr uint32_t K = 0xFF000000, W = 0xFFFFFFFF, R = 0xFFFF0000, G = 0xFF00FF00, B = 0xFF0000FF,
+                   Y = 0xFFFFFF00;
+
+void put16(Bytes& b, uint32_t v) {
+    b.push_back(uint8_t(v));
+    b.push_back(uint8_t(v >> 8));
+}
+void put32(Bytes& b, uint32_t v) {
+    put16(b, v & 0xFFFF);
+    put16(b, v >> 16);
+}
+
+// A BMP file from its parts, written out field by field. `palette` holds 0xRRGGBB entries.
+struct Bmp {
+    uint32_t headerSize = 40;
+    int32_t width = 3, height = 2;
+    uint16_t bpp = 24;
+    uint32_t compression = 0;
+    std::vector<uint32_t> palette;
+    std::vector<uint32_t> masks;   // R, G, B[, A]: in the header for V4/V5, else after it
+    Bytes bits;
+
+    Bytes build() const {
+        Bytes h;   // the info header
+        if (headerSize == 12) {
+            put32(h, 12);
+            put16(h, uint16_t(width));
+            put16(h, uint16_t(height));
+            put16(h, 1);
+            put16(h, bpp);
+        } else {
+            put32(h, headerSize);
+            put32(h, uint32_t(width));
+            put32(h, uint32_t(height));
+            put16(h, 1);
+            put16(h, bpp);
+            put32(h, compression);
+            put32(h, uint32_t(bits.size()));
+            put32(h, 2835);
+            put32(h, 2835);
+            put32(h, uint32_t(palette.size()));
+            put32(h, 0);
+            if (headerSize >= 52) {
+                for (size_t i = 0; i < 4; ++i) put32(h, i < masks.size() ? masks[i] : 0);
+            }
+            h.resize(headerSize, 0);
+        }
+        Bytes extra;
+        if (headerSize < 52)
+            for (uint32_t m : masks) put32(extra, m);
+        for (uint32_t c : palette) {
+            extra.push_back(uint8_t(c));
+            extra.push_back(uint8_t(c >> 8));
+            extra.push_back(uint8_t(c >> 16));
+            if (headerSize != 12) extra.push_back(0);
+        }
+        const uint32_t off = 14 + uint32_t(h.size() + extra.size());
+        Bytes f = {'B', 'M'};
+        put32(f, off + uint32_t(bits.size()));
+        put32(f, 0);
+        put32(f, off);
+        f.insert(f.end(), h.begin(), h.end());
+        f.insert(f.end(), extra.begin(), extra.end());
+        f.insert(f.end(), bits.begin(), bits.end());
+        return f;
+    }
+};
+
+const std::vector<uint32_t> kPalette = {0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
+
+// The picture most cases draw, 3x2: top row red, green, blue; bottom row white, black, yellow.
+const std::vector<uint32_t> kRgbPicture = {R, G, B, W, K, Y};
+
+PicturePtr decodeBmp(const Bytes& b, const std::string& name = "test.bmp") {
+    return Picture::fromBmp(b.data(), b.size(), name);
+}
+
+std::string failureOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const forms::Failure& e) {
+        return e.what();
+    }
+    return "(no failure)";
+}
+
+struct BmpCase {
+    const char* name;
+    Bmp bmp;
+    int width, height;
+    std::vector<uint32_t> pixels;   // top row first
+};
+
+std::vector<BmpCase> bmpCases() {
+    std::vector<BmpCase> cases;
+    // Rows bottom-up, each padded to 4 bytes. BGR order.
+    cases.push_back({"24-bit", Bmp{40, 3, 2, 24, 0, {}, {},
+                                   {0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0, 0, 0,
+                                    0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00, 0, 0, 0}},
+                     3, 2, kRgbPicture});
+    cases.push_back({"24-bit top-down", Bmp{40, 3, -2, 24, 0, {}, {},
+                                            {0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00, 0, 0, 0,
+                                             0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0, 0, 0}},
+                     3, 2, kRgbPicture});
+    cases.push_back({"24-bit V4 header", Bmp{108, 3, 2, 24, 0, {}, {},
+                                             {0xFF, 0xFF, 0xFF, 0x00, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0, 0, 0,
+                                              0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00, 0, 0, 0}},
+                     3, 2, kRgbPicture});
+    // 32-bit BI_RGB: the fourth byte is unused (zero) and the picture is opaque.
+    cases.push_back({"32-bit", Bmp{40, 3, 2, 32, 0, {}, {},
+                                   {0xFF, 0xFF, 0xFF, 0, 0x00, 0x00, 0x00, 0, 0x00, 0xFF, 0xFF, 0,
+                                    0x00, 0x00, 0xFF, 0, 0x00, 0xFF, 0x00, 0, 0xFF, 0x00, 0x00, 0}},
+                     3, 2, kRgbPicture});
+    // 8-bit: indexes into kPalette (0 K, 1 W, 2 R, 3 G, 4 B, 5 Y).
+    cases.push_back({"8-bit", Bmp{40, 3, 2, 8, 0, kPalette, {}, {1, 0, 5, 0, 2, 3, 4, 0}}, 3, 2, kRgbPicture});
+    cases.push_back({"8-bit top-down", Bmp{40, 3, -2, 8, 0, kPalette, {}, {2, 3, 4, 0, 1, 0, 5, 0}}, 3, 2,
+                     kRgbPicture});
+    cases.push_back({"8-bit OS/2 core header", Bmp{12, 3, 2, 8, 0, kPalette, {}, {1, 0, 5, 0, 2, 3, 4, 0}}, 3, 2,
+                     kRgbPicture});
+    // 4-bit: high nibble first.
+    cases.push_back({"4-bit", Bmp{40, 3, 2, 4, 0, kPalette, {}, {0x10, 0x50, 0, 0, 0x23, 0x40, 0, 0}}, 3, 2,
+                     kRgbPicture});
+    // 1-bit, highest bit first: top row W K W, bottom row K K W.
+    cases.push_back({"1-bit", Bmp{40, 3, 2, 1, 0, {0x000000, 0xFFFFFF}, {}, {0x20, 0, 0, 0, 0xA0, 0, 0, 0}}, 3, 2,
+                     {W, K, W, K, K, W}});
+    // 1-bit, 9 wide: the row spans two bytes.
+    cases.push_back({"1-bit wide", Bmp{40, 9, 1, 1, 0, {0x0000FF, 0xFFFF00}, {}, {0x80, 0x80, 0, 0}}, 9, 1,
+                     {Y, B, B, B, B, B, B, B, Y}});
+    // 16-bit 5-5-5 by default.
+    cases.push_back({"16-bit 555", Bmp{40, 3, 2, 16, 0, {}, {},
+                                       {0xFF, 0x7F, 0x00, 0x00, 0xE0, 0x7F, 0, 0,
+                                        0x00, 0x7C, 0xE0, 0x03, 0x1F, 0x00, 0, 0}},
+                     3, 2, kRgbPicture});
+    // 16-bit 5-6-5 with BI_BITFIELDS masks after the 40-byte header.
+    cases.push_back({"16-bit 565 bitfields", Bmp{40, 3, 2, 16, 3, {}, {0xF800, 0x07E0, 0x001F},
+                                                 {0xFF, 0xFF, 0x00, 0x00, 0xE0, 0xFF, 0, 0,
+                                                  0x00, 0xF8, 0xE0, 0x07, 0x1F, 0x00, 0, 0}},
+                     3, 2, kRgbPicture});
+    // 32-bit BI_BITFIELDS in a V5 header with real alpha: 0x80 half transparent, 0xFF opaque.
+    cases.push_back({"32-bit V5 alpha", Bmp{124, 2, 1, 32, 3, {}, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
+                                            {0x00, 0x00, 0xFF, 0x80, 0xFF, 0x00, 0x00, 0xFF}},
+                     2, 1, {0x80FF0000, B}});
+    // ... and with an alpha mask but every alpha byte zero: opaque.
+    cases.push_back({"32-bit V5 zero alpha", Bmp{124, 2, 1, 32, 3, {}, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
+                                                 {0x00, 0x00, 0xFF, 0x00, 0xFF, 0x00, 0x00, 0x00}},
+                     2, 1, {R, B}});
+    // 32-bit bitfields in another byte order (B G R in the high bytes).
+    cases.push_back({"32-bit bitfields BGRA order", Bmp{40, 2, 1, 32, 3, {}, {0x0000FF00, 0x00FF0000, 0xFF000000},
+                                                        {0x00, 0xFF, 0x00, 0x00, 0x00, 0x00, 0x00, 0xFF}},
+                     2, 1, {R, B}});
+    // RLE8, 4x3, rows bottom-up:
+    //   row 0 (bottom): a run of 4 red; end of line
+    //   row 1: absolute 3 pixels G B Y (padded), a run of 1 white; end of line
+    //   row 2 (top): delta right 2, a run of 2 green; end of bitmap. Skipped pixels take entry 0.
+    cases.push_back({"RLE8", Bmp{40, 4, 3, 8, 1, kPalette, {},
+                                 {0x04, 0x02, 0x00, 0x00,
+                                  0x00, 0x03, 0x03, 0x04, 0x05, 0x00, 0x01, 0x01, 0x00, 0x00,
+                                  0x00, 0x02, 0x02, 0x00, 0x02, 0x03, 0x00, 0x01}},
+                     4, 3, {K, K, G, G, G, B, Y, W, R, R, R, R}});
+    // RLE4, 4x2: bottom a run of 4 alternating R G; top absolute 4 5 1, a run of 1 black; end.
+    cases.push_back({"RLE4", Bmp{40, 4, 2, 4, 2, kPalette, {},
+                                 {0x04, 0x23, 0x00, 0x00,
+                                  0x00, 0x03, 0x45, 0x10, 0x01, 0x00, 0x00, 0x01}},
+                     4, 2, {B, Y, W, K, R, G, R, G}});
+    // RLE4 with an odd absolute run of 5 nibbles (3 bytes, padded to 4).
+    cases.push_back({"RLE4 odd absolute", Bmp{40, 5, 1, 4, 2, kPalette, {},
+                                              {0x00, 0x05, 0x12, 0x34, 0x50, 0x00, 0x00, 0x01}},
+                     5, 1, {W, R, G, B, Y}});
+    // RLE8 whose runs overflow the width: clipped, not written out of bounds.
+    cases.push_back({"RLE8 clipped", Bmp{40, 2, 1, 8, 1, kPalette, {}, {0xFF, 0x02, 0x00, 0x01}}, 2, 1, {R, R}});
+    return cases;
+}
+
+}  // namespace
+
+TEST(PictureBmp, DecodingTable) {
+    for (const auto& c : bmpCases()) {
+        SCOPED_TRACE(c.name);
+        const PicturePtr p = decodeBmp(c.bmp.build());
+        ASSERT_EQ(p->width(), c.width);
+        ASSERT_EQ(p->height(), c.height);
+        for (int y = 0; y < c.height; ++y)
+            for (int x = 0; x < c.width; ++x)
+                EXPECT_EQ(p->pixel(x, y), c.pixels[size_t(y * c.width + x)]) << "at " << x << "," << y;
+    }
+}
+
+TEST(PictureBmp, EveryTruncationFailsClearly) {
+    for (const auto& c : bmpCases()) {
+        SCOPED_TRACE(c.name);
+        const Bytes full = c.bmp.build();
+        // Writers that leave out the padding of the last row exist: that part may go missing.
+        const bool rle = c.bmp.compression == 1 || c.bmp.compression == 2;
+        const size_t rowBytes = (size_t(c.bmp.width) * c.bmp.bpp + 7) / 8;
+        const size_t padding = rle ? 0 : ((rowBytes + 3) / 4) * 4 - rowBytes;
+        for (size_t n = 0; n + padding < full.size(); ++n) {
+            const Bytes part(full.begin(), full.begin() + long(n));
+            EXPECT_THROW(decodeBmp(part), forms::Failure) << "prefix of " << n << " bytes";
+        }
+    }
+}
+
+TEST(PictureBmp, LastRowWithoutPadding) {
+    const Bytes full = bmpCases()[0].bmp.build();
+    const Bytes cut(full.begin(), full.end() - 3);
+    const PicturePtr p = decodeBmp(cut);
+    EXPECT_EQ(p->pixel(2, 0), B);
+    EXPECT_THROW(decodeBmp(Bytes(full.begin(), full.end() - 4)), forms::Failure);
+}
+
+TEST(PictureBmp, FailureTexts) {
+    Bmp ok = bmpCases()[0].bmp;
+    Bytes full = ok.build();
+    Bytes truncated(full.begin(), full.end() - 5);
+    EXPECT_EQ(failureOf([&] { decodeBmp(truncated, "x.bmp"); }),
+              "Picture \"x.bmp\" cannot be read: the file is truncated");
+    EXPECT_EQ(failureOf([&] { decodeBmp({}, "x.bmp"); }), "Picture \"x.bmp\" cannot be read: the file is empty");
+    const Bytes png = {0x89, 'P', 'N', 'G', 0, 0, 0, 0};
+    EXPECT_EQ(failureOf([&] { decodeBmp(png, "x.bmp"); }), "Picture \"x.bmp\" cannot be read: it is not a BMP file");
+
+    Bmp huge = ok;
+    huge.width = 100000;
+    EXPECT_EQ(failureOf([&] { decodeBmp(huge.build(), "v.bmp"); }),
+              "Picture \"v.bmp\" cannot be read: its size 100000x2 is too large");
+    huge.width = 16384;
+    huge.height = -16384;   // each side allowed, but 256 Mpixels in all is not
+    EXPECT_EQ(failureOf([&] { decodeBmp(huge.build(), "v.bmp"); }),
+              "Picture \"v.bmp\" cannot be read: its size 16384x16384 is too large");
+    huge.height = INT32_MIN;
+    EXPECT_THROW(decodeBmp(huge.build()), forms::Failure);
+    Bmp empty = ok;
+    empty.height = 0;
+    EXPECT_EQ(failureOf([&] { decodeBmp(empty.build(), "e.bmp"); }),
+              "Picture \"e.bmp\" cannot be read: its size 3x0 is empty");
+    Bmp negative = ok;
+    negative.width = -3;
+    EXPECT_THROW(decodeBmp(negative.build()), forms::Failure);
+    Bmp depth = ok;
+    depth.bpp = 2;
+    EXPECT_EQ(failureOf([&] { decodeBmp(depth.build(), "d.bmp"); }),
+              "Picture \"d.bmp\" cannot be read: its depth of 2 bits per pixel is not supported");
+    Bmp jpegInside = ok;
+    jpegInside.compression = 4;
+    EXPECT_THROW(decodeBmp(jpegInside.build()), forms::Failure);
+    Bmp rleOn24 = ok;
+    rleOn24.compression = 1;
+    EXPECT_THROW(decodeBmp(rleOn24.build()), forms::Failure);
+    Bmp header = ok;
+    header.headerSize = 20;
+    EXPECT_THROW(decodeBmp(header.build()), forms::Failure);
+}
+
+TEST(PictureBmp, RandomDamageNeverCrashes) {
+    // Damaged headers and data must end in a picture or a Failure, whatever the bytes say.
+    std::mt19937 rng(47);
+    for (const auto& c : bmpCases()) {
+        const Bytes full = c.bmp.build();
+        for (int i = 0; i < 300; ++i) {
+            Bytes b = full;
+            const int hits = 1 + int(rng() % 4);
+            for (int k = 0; k < hits; ++k) b[rng() % b.size()] = uint8_t(rng());
+            try {
+                const PicturePtr p = decodeBmp(b);
+                ASSERT_EQ(p->pixels().size(), size_t(p->width()) * size_t(p->height()));
+            } catch (const forms::Failure&) {
+            }
+        }
+    }
+}
+
+TEST(Picture, KeyColorIsTheBottomLeftPixel) {
+    const Picture p(2, 2, {0xFF112233, 0xFF445566, 0xFF778899, 0xFFAABBCC});
+    EXPECT_EQ(p.keyColor(), Color(0x77, 0x88, 0x99));
+    const PicturePtr bmp = decodeBmp(bmpCases()[0].bmp.build());
+    EXPECT_EQ(bmp->keyColor(), forms::colors::White);
+    EXPECT_EQ(Picture(0, 0, {}).keyColor(), Color());
+}
+
+TEST(Picture, ConstructorChecksThePixelCount) {
+    EXPECT_THROW(Picture(2, 2, {1, 2, 3}), forms::Failure);
+    EXPECT_THROW(Picture(-1, 0, {}), forms::Failure);
+    EXPECT_TRUE(Picture(0, 5, {}).empty());
+}
+
+TEST(Picture, EncodeBmp24RoundTrip) {
+    std::vector<uint32_t> px;
+    for (int i = 0; i < 5 * 3; ++i) px.push_back(0xFF000000u | uint32_t(i * 0x10F0D3));
+    px[3] = 0x12345678;   // the alpha is dropped
+    const Picture p(5, 3, px);
+    const Bytes file = forms::encodeBmp24(p);
+    const size_t stride = 16;   // 5 * 3 = 15 bytes, padded to 16
+    ASSERT_EQ(file.size(), 54 + stride * 3);
+    EXPECT_EQ(file[0], 'B');
+    EXPECT_EQ(file[1], 'M');
+    EXPECT_EQ(file[28], 24);   // bits per pixel
+    const PicturePtr back = decodeBmp(file);
+    ASSERT_EQ(back->width(), 5);
+    ASSERT_EQ(back->height(), 3);
+    for (size_t i = 0; i < px.size(); ++i) EXPECT_EQ(back->pixels()[i], px[i] | 0xFF000000u) << i;
+}
+
+// ------------------------------------------------------------------------------------ JPEG
+
+namespace {
+
+// A JPEG made with libjpeg's compress API: each pixel given as RGB (or gray, or CMYK).
+Bytes makeJpeg(int w, int h, int components, J_COLOR_SPACE space, const std::function<std::vector<uint8_t>(int, int)>& at,
+               int quality = 95) {
+    jpeg_compress_struct cinfo;
+    jpeg_error_mgr jerr;
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long outSize = 0;
+    jpeg_mem_dest(&cinfo, &out, &outSize);
+    cinfo.image_width = JDIMENSION(w);
+    cinfo.image_height = JDIMENSION(h);
+    cinfo.input_components = components;
+    cinfo.in_color_space = space;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, quality, TRUE);
+    jpeg_start_compress(&cinfo, TRUE);
+    std::vector<uint8_t> row(size_t(w) * size_t(components));
+    while (cinfo.next_scanline < cinfo.image_height) {
+        for (int x = 0; x < w; ++x) {
+            const auto v = at(x, int(cinfo.next_scanline));
+            for (int c = 0; c < components; ++c) row[size_t(x * components + c)] = v[size_t(c)];
+        }
+        JSAMPROW r = row.data();
+        jpeg_write_scanlines(&cinfo, &r, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    Bytes result(out, out + outSize);
+    jpeg_destroy_compress(&cinfo);
+    std::free(out);
+    return result;
+}
+
+// Left half red, right half blue, 32x16.
+Bytes redBlueJpeg() {
+    return makeJpeg(32, 16, 3, JCS_RGB, [](int x, int) {
+        return x < 16 ? std::vector<uint8_t>{255, 0, 0} : std::vector<uint8_t>{0, 0, 255};
+    });
+}
+
+void expectNear(uint32_t pixel, uint32_t expected, int tolerance = 12) {
+    EXPECT_EQ(pixel >> 24, 0xFFu) << "opaque";
+    for (int shift : {16, 8, 0}) {
+        const int a = int((pixel >> shift) & 0xFF), b = int((expected >> shift) & 0xFF);
+        EXPECT_NEAR(a, b, tolerance) << std::hex << pixel << " vs " << expected;
+    }
+}
+
+PicturePtr decodeJpeg(const Bytes& b, const std::string& name = "test.jpg") {
+    return Picture::fromJpeg(b.data(), b.size(), name);
+}
+
+}  // namespace
+
+TEST(PictureJpeg, DecodesRgb) {
+    const PicturePtr p = decodeJpeg(redBlueJpeg());
+    ASSERT_EQ(p->width(), 32);
+    ASSERT_EQ(p->height(), 16);
+    expectNear(p->pixel(4, 8), R);
+    expectNear(p->pixel(27, 3), B);
+}
+
+TEST(PictureJpeg, DecodesGrayscale) {
+    const Bytes b = makeJpeg(8, 8, 1, JCS_GRAYSCALE, [](int, int) { return std::vector<uint8_t>{128}; });
+    const PicturePtr p = decodeJpeg(b);
+    ASSERT_EQ(p->width(), 8);
+    expectNear(p->pixel(3, 3), 0xFF808080, 3);
+}
+
+TEST(PictureJpeg, DecodesAdobeCmyk) {
+    // libjpeg writes an Adobe marker with CMYK; Adobe's convention stores the inks inverted,
+    // so red (no cyan, full magenta and yellow, no black) is stored as 255, 0, 0, 255.
+    const Bytes b = makeJpeg(8, 8, 4, JCS_CMYK, [](int, int) { return std::vector<uint8_t>{255, 0, 0, 255}; });
+    const PicturePtr p = decodeJpeg(b);
+    expectNear(p->pixel(4, 4), R);
+}
+
+TEST(PictureJpeg, TruncatedFileFailsClearly) {
+    const Bytes full = redBlueJpeg();
+    const Bytes half(full.begin(), full.begin() + long(full.size() / 2));
+    EXPECT_EQ(failureOf([&] { decodeJpeg(half, "loco.jpg"); }),
+              "Picture \"loco.jpg\" cannot be read: the file is truncated");
+    // Every shorter prefix fails, down to the one that lacks only the end marker.
+    for (size_t n = 0; n < full.size(); ++n) {
+        const Bytes part(full.begin(), full.begin() + long(n));
+        EXPECT_THROW(decodeJpeg(part), forms::Failure) << "prefix of " << n << " bytes";
+    }
+}
+
+TEST(PictureJpeg, GarbageFailsClearly) {
+    const Bytes text = {'h', 'e', 'l', 'l', 'o'};
+    EXPECT_EQ(failureOf([&] { decodeJpeg(text, "a.jpg"); }), "Picture \"a.jpg\" cannot be read: it is not a JPEG file");
+    EXPECT_EQ(failureOf([&] { decodeJpeg({}, "a.jpg"); }), "Picture \"a.jpg\" cannot be read: the file is empty");
+    Bytes garbage = {0xFF, 0xD8, 0xFF};
+    std::mt19937 rng(1250);
+    for (int i = 0; i < 200; ++i) garbage.push_back(uint8_t(rng()));
+    const std::string f = failureOf([&] { decodeJpeg(garbage, "g.jpg"); });
+    EXPECT_EQ(f.rfind("Picture \"g.jpg\" cannot be read: ", 0), 0u) << f;
+}
+
+TEST(PictureJpeg, RandomDamageNeverCrashes) {
+    const Bytes full = redBlueJpeg();
+    std::mt19937 rng(47);
+    for (int i = 0; i < 300; ++i) {
+        Bytes b = full;
+        const int hits = 1 + int(rng() % 6);
+        for (int k = 0; k < hits; ++k) b[rng() % b.size()] = uint8_t(rng());
+        try {
+            const PicturePtr p = decodeJpeg(b);
+            ASSERT_EQ(p->pixels().size(), size_t(p->width()) * size_t(p->height()));
+        } catch (const forms::Failure& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("Picture \"test.jpg\" cannot be read: ", 0), 0u) << e.what();
+        }
+    }
+}
+
+// ------------------------------------------------------------------------ memory and files
+
+TEST(Picture, FromMemoryChoosesByExtension) {
+    const Bytes bmp = bmpCases()[0].bmp.build();
+    const Bytes jpg = redBlueJpeg();
+    EXPECT_EQ(Picture::fromMemory(bmp.data(), bmp.size(), "Vuz.BMP")->width(), 3);
+    EXPECT_EQ(Picture::fromMemory(jpg.data(), jpg.size(), "loco.JPG")->width(), 32);
+    EXPECT_EQ(Picture::fromMemory(jpg.data(), jpg.size(), "loco.jpeg")->width(), 32);
+    // A JPEG under a .bmp name is still read, as are known contents under another name.
+    EXPECT_EQ(Picture::fromMemory(jpg.data(), jpg.size(), "renamed.bmp")->width(), 32);
+    EXPECT_EQ(Picture::fromMemory(bmp.data(), bmp.size(), "noext")->width(), 3);
+    const Bytes png = {0x89, 'P', 'N', 'G', 0, 0, 0, 0};
+    EXPECT_EQ(failureOf([&] { Picture::fromMemory(png.data(), png.size(), "x.png"); }),
+              "Picture \"x.png\" cannot be read: its format is not supported (BMP and JPEG are)");
+    EXPECT_EQ(failureOf([&] { Picture::fromMemory(png.data(), png.size(), "x.bmp"); }),
+              "Picture \"x.bmp\" cannot be read: it is not a BMP file");
+}
+
+TEST(Picture, FromFile) {
+    std::string dir = (std::filesystem::temp_directory_path() / "lorenov-pic-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(dir.data()), nullptr);
+    const Bytes bmp = bmpCases()[0].bmp.build();
+    {
+        std::ofstream f(dir + "/Vuz.bmp", std::ios::binary);
+        f.write(reinterpret_cast<const char*>(bmp.data()), std::streamsize(bmp.size()));
+    }
+    const PicturePtr p = Picture::fromFile(dir + "\\VUZ.BMP");   // resolved case-insensitively
+    EXPECT_EQ(p->width(), 3);
+    EXPECT_EQ(p->pixel(0, 0), R);
+    EXPECT_EQ(failureOf([&] { Picture::fromFile(dir + "/none.bmp"); }),
+              "Cannot open file \"" + dir + "/none.bmp\". No such file or directory");
+    std::filesystem::remove_all(dir);
+}
