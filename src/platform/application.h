@@ -1,0 +1,152 @@
+#pragma once
+// The application: the forms, the one scheduler, the message queue, the event dispatcher with its
+// default failure handler, and the routing of mouse and keyboard input. Both the headless harness
+// and the Qt backend feed input through it, so input rules hold the same in tests and in play.
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "control.h"
+#include "form.h"
+#include "scheduler.h"
+#include "sound.h"
+
+namespace forms {
+
+// Measures text for auto-sized labels. The Qt backend measures with real fonts; without one a
+// plain estimate is used.
+class TextMeasurer {
+public:
+    virtual ~TextMeasurer() = default;
+    virtual void measure(const Font& font, const std::string& text, int& width, int& height) = 0;
+};
+
+// What a backend wants to hear of.
+class BackendHooks {
+public:
+    virtual ~BackendHooks() = default;
+    virtual void formCreated(Form&) {}
+    virtual void formDestroyed(Form&) {}
+    virtual void messageQueued() {}
+    virtual void quitRequested() {}
+};
+
+struct Message {
+    std::string text;
+    int count = 1;  // how many times it was shown while queued
+};
+
+class Application {
+public:
+    explicit Application(SoundSystem* sound = nullptr);
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // The one application of the program (the last one constructed and still alive).
+    static Application& instance();
+    static bool exists();
+
+    const std::string& title() const { return title_; }
+    void setTitle(const std::string& t) { title_ = t; }
+
+    // The screen, known before any form exists.
+    int screenWidth() const { return screenW_; }
+    int screenHeight() const { return screenH_; }
+    void setScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
+
+    Scheduler& scheduler() { return scheduler_; }
+    SoundSystem* soundSystem() const { return sound_; }
+    void setSoundSystem(SoundSystem* s) { sound_ = s; }
+    TextMeasurer& textMeasurer();
+    void setTextMeasurer(TextMeasurer* m) { measurer_ = m; }
+    void setHooks(BackendHooks* h) { hooks_ = h; }
+    BackendHooks* hooks() const { return hooks_; }
+
+    // ---- forms
+    // Builds a form (its constructor lays it out), registers it and runs its creation.
+    template <class F>
+    F* createForm() {
+        auto f = std::make_unique<F>(*this);
+        F* raw = f.get();
+        addForm(std::move(f));
+        return raw;
+    }
+    void addForm(std::unique_ptr<Form> f);
+    // Destroys a form with its controls and timers; its pending events are discarded.
+    void destroyForm(Form* f);
+    const std::vector<Form*>& forms() const { return order_; }
+    Form* findForm(const std::string& name) const;
+    bool alive(const Form* f) const;
+    Form* mainForm() const { return main_; }
+    Form* activeForm() const;
+    void setActiveForm(Form* f);
+    // Whether the main form has closed (the loop ends).
+    bool terminated() const { return terminated_; }
+    void terminate();
+
+    // ---- messages: never block the logic. Repeats of a message queued or on screen are merged
+    // with a count; the queue is bounded, the oldest waiting ones are dropped past the bound.
+    void showMessage(const std::string& text);
+    const std::deque<Message>& messages() const { return messages_; }
+    // The box on screen was answered: the next one shows.
+    void acknowledgeMessage();
+    // Every message ever shown, in order (for tests and diagnostics).
+    const std::vector<std::string>& messageLog() const { return messageLog_; }
+    void clearMessageLog() { messageLog_.clear(); }
+    static constexpr size_t MaxQueuedMessages = 16;
+
+    // ---- dispatch: runs one event; a failure that escapes is shown with its own text and the
+    // loop goes on.
+    void dispatch(const std::function<void()>& event);
+    void reportFailure(const std::exception& e);
+    uint64_t dispatchCount() const { return dispatched_; }
+
+    // ---- input, in a form's client coordinates. These route to the topmost visible, enabled
+    // control under the pointer; a press captures the mouse until its release.
+    void mouseDown(Form& f, int x, int y, MouseButton b, Shift s = ShiftNone);
+    void mouseUp(Form& f, int x, int y, MouseButton b, Shift s = ShiftNone);
+    void mouseMove(Form& f, int x, int y, Shift s = ShiftNone);
+    // The second press of a double click (sent in place of its mouseDown).
+    void mouseDoubleDown(Form& f, int x, int y, MouseButton b, Shift s = ShiftNone);
+    void keyDown(uint16_t key, Shift s = ShiftNone);
+    void keyUp(uint16_t key, Shift s = ShiftNone);
+    void keyPress(uint8_t ch);
+    void wheel(int delta, int x, int y, Shift s = ShiftNone);
+    Control* hitTest(Form& f, int x, int y) const;
+    Control* captured() const { return captured_; }
+    void focus(Control* c);
+
+private:
+    void routeKey(const std::function<void(Control&)>& toControl, const std::function<void(Form&)>& toForm);
+    void forgetControlsOf(Form* f);
+
+    std::string title_;
+    int screenW_ = 1024, screenH_ = 768;
+    Scheduler scheduler_;
+    SoundSystem* sound_ = nullptr;
+    TextMeasurer* measurer_ = nullptr;
+    std::unique_ptr<TextMeasurer> defaultMeasurer_;
+    BackendHooks* hooks_ = nullptr;
+    std::vector<std::unique_ptr<Form>> owned_;
+    std::vector<Form*> order_;
+    Form* main_ = nullptr;
+    Form* active_ = nullptr;
+    bool terminated_ = false;
+    std::deque<Message> messages_;
+    std::vector<std::string> messageLog_;
+    uint64_t dispatched_ = 0;
+    Control* captured_ = nullptr;
+    Form* capturedForm_ = nullptr;
+    Control* pressed_ = nullptr;  // the control a left press started on (for Click)
+    bool pressWasDouble_ = false;
+    Application* previous_ = nullptr;
+};
+
+// Shorthand for Application::instance().showMessage.
+void showMessage(const std::string& text);
+
+}  // namespace forms

@@ -1,0 +1,773 @@
+#include "control.h"
+
+#include <algorithm>
+
+#include "application.h"
+#include "failure.h"
+#include "files.h"
+#include "form.h"
+#include "text.h"
+
+namespace forms {
+
+const char* kindName(Kind kind) {
+    switch (kind) {
+        case Kind::Form: return "Form";
+        case Kind::Panel: return "Panel";
+        case Kind::GroupBox: return "GroupBox";
+        case Kind::PageControl: return "PageControl";
+        case Kind::TabSheet: return "TabSheet";
+        case Kind::Label: return "Label";
+        case Kind::Image: return "Image";
+        case Kind::Shape: return "Shape";
+        case Kind::Edit: return "Edit";
+        case Kind::SpinEdit: return "SpinEdit";
+        case Kind::Memo: return "Memo";
+        case Kind::ComboBox: return "ComboBox";
+        case Kind::ListBox: return "ListBox";
+        case Kind::CheckBox: return "CheckBox";
+        case Kind::RadioButton: return "RadioButton";
+        case Kind::CheckListBox: return "CheckListBox";
+        case Kind::Button: return "Button";
+        case Kind::ScrollBar: return "ScrollBar";
+        case Kind::ProgressBar: return "ProgressBar";
+        case Kind::MediaPlayer: return "MediaPlayer";
+        case Kind::Timer: return "Timer";
+        case Kind::FileListBox: return "FileListBox";
+        case Kind::DirectoryListBox: return "DirectoryListBox";
+        case Kind::DriveComboBox: return "DriveComboBox";
+    }
+    return "?";
+}
+
+// ---- Control ---------------------------------------------------------------------------------
+
+Control::Control(Kind kind, Form* form, std::string name) : kind_(kind), form_(form), name_(std::move(name)) {}
+
+Control::~Control() {
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    }
+    for (Control* c : children_) c->parent_ = nullptr;
+}
+
+std::string Control::path() const {
+    if (kind_ == Kind::Form) return name_;
+    return (form_ ? form_->name() : std::string("?")) + "." + name_;
+}
+
+void Control::setParent(Control* parent) {
+    if (parent_ == parent) return;
+    if (parent_) {
+        auto& sib = parent_->children_;
+        sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
+    }
+    parent_ = parent;
+    if (parent_) parent_->children_.push_back(this);
+    changed();
+}
+
+bool Control::isVisual() const { return kind_ != Kind::Timer; }
+
+bool Control::isContainer() const {
+    switch (kind_) {
+        case Kind::Form:
+        case Kind::Panel:
+        case Kind::GroupBox:
+        case Kind::PageControl:
+        case Kind::TabSheet: return true;
+        default: return false;
+    }
+}
+
+void Control::setLeft(int v) {
+    if (left_ == v) return;
+    left_ = v;
+    changed();
+    boundsChanged();
+}
+void Control::setTop(int v) {
+    if (top_ == v) return;
+    top_ = v;
+    changed();
+    boundsChanged();
+}
+void Control::setWidth(int v) {
+    if (width_ == v) return;
+    width_ = v;
+    changed();
+    boundsChanged();
+}
+void Control::setHeight(int v) {
+    if (height_ == v) return;
+    height_ = v;
+    changed();
+    boundsChanged();
+}
+void Control::setBounds(int l, int t, int w, int h) {
+    if (left_ == l && top_ == t && width_ == w && height_ == h) return;
+    left_ = l;
+    top_ = t;
+    width_ = w;
+    height_ = h;
+    changed();
+    boundsChanged();
+}
+
+void Control::setVisible(bool v) {
+    if (visible_ == v) return;
+    visible_ = v;
+    changed();
+}
+
+bool Control::showing() const {
+    for (const Control* c = this; c; c = c->parent_)
+        if (!c->visible_) return false;
+    return form_ ? form_->visible() : visible_;
+}
+
+void Control::setEnabled(bool v) {
+    if (enabled_ == v) return;
+    enabled_ = v;
+    changed();
+}
+
+bool Control::effectivelyEnabled() const {
+    for (const Control* c = this; c; c = c->parent_)
+        if (!c->enabled_) return false;
+    return form_ ? form_->enabled() : enabled_;
+}
+
+void Control::setColor(Color c) {
+    if (color_ == c) return;
+    color_ = c;
+    changed();
+}
+void Control::setFont(const Font& f) {
+    if (font_ == f) return;
+    font_ = f;
+    changed();
+}
+void Control::setFontColor(Color c) {
+    if (font_.color == c) return;
+    font_.color = c;
+    changed();
+}
+void Control::setHint(const std::string& h) {
+    if (hint_ == h) return;
+    hint_ = h;
+    changed();
+}
+void Control::setCursor(Cursor c) {
+    if (cursor_ == c) return;
+    cursor_ = c;
+    changed();
+}
+
+int Control::absLeft() const {
+    int x = left_;
+    for (const Control* p = parent_; p && p->kind_ != Kind::Form; p = p->parent_) x += p->left_ + p->clientOriginX();
+    return x;
+}
+int Control::absTop() const {
+    int y = top_;
+    for (const Control* p = parent_; p && p->kind_ != Kind::Form; p = p->parent_) y += p->top_ + p->clientOriginY();
+    return y;
+}
+
+void Control::changed() { ++stamp_; }
+
+void Control::fire(const NotifyEvent& e) {
+    if (e) e(*this);
+}
+
+// ---- containers --------------------------------------------------------------------------------
+
+void Panel::setCaption(const std::string& c) {
+    if (caption_ == c) return;
+    caption_ = c;
+    changed();
+}
+
+void GroupBox::setCaption(const std::string& c) {
+    if (caption_ == c) return;
+    caption_ = c;
+    changed();
+}
+
+std::vector<TabSheet*> PageControl::pages() const {
+    std::vector<TabSheet*> out;
+    for (Control* c : children())
+        if (auto* t = as<TabSheet>(c)) out.push_back(t);
+    return out;
+}
+
+void PageControl::placePage(TabSheet* page) const {
+    page->setBounds(4, TabHeight + 2, std::max(0, width() - 8), std::max(0, height() - TabHeight - 6));
+}
+
+void PageControl::setActivePage(TabSheet* page) {
+    active_ = page;
+    for (TabSheet* p : pages()) {
+        placePage(p);
+        p->setVisible(p == page);
+    }
+    changed();
+}
+
+void PageControl::userSelectPage(TabSheet* page) {
+    if (!page || !page->tabVisible() || page == active_) return;
+    setActivePage(page);
+    fire(onTabChange);
+}
+
+void PageControl::boundsChanged() {
+    for (TabSheet* p : pages()) placePage(p);
+}
+
+void TabSheet::setCaption(const std::string& c) {
+    if (caption_ == c) return;
+    caption_ = c;
+    changed();
+}
+
+void TabSheet::setTabVisible(bool v) {
+    if (tabVisible_ == v) return;
+    tabVisible_ = v;
+    changed();
+    if (auto* pc = pageControl()) pc->setActivePage(pc->activePage());
+}
+
+PageControl* TabSheet::pageControl() const { return as<PageControl>(parent()); }
+
+// ---- graphic controls --------------------------------------------------------------------------
+
+void Label::setCaption(const std::string& c) {
+    if (caption_ == c) return;
+    caption_ = c;
+    changed();
+    adjustSize();
+}
+void Label::setAutoSize(bool v) {
+    if (autoSize_ == v) return;
+    autoSize_ = v;
+    changed();
+    adjustSize();
+}
+void Label::setTransparent(bool v) {
+    if (transparent_ == v) return;
+    transparent_ = v;
+    changed();
+}
+void Label::setAlignment(Alignment a) {
+    if (alignment_ == a) return;
+    alignment_ = a;
+    changed();
+}
+void Label::setWordWrap(bool v) {
+    if (wordWrap_ == v) return;
+    wordWrap_ = v;
+    changed();
+}
+void Label::setLayout(TextLayout l) {
+    if (layout_ == l) return;
+    layout_ = l;
+    changed();
+}
+void Label::adjustSize() {
+    if (!autoSize_ || wordWrap_ || !form() || !Application::exists()) return;
+    int w = 0, h = 0;
+    form()->app().textMeasurer().measure(font(), caption_, w, h);
+    // Right-aligned labels grow to the left, as the system's do.
+    if (alignment_ == Alignment::Right) setLeft(left() + width() - w);
+    setWidth(w);
+    setHeight(h);
+}
+
+void Image::setPicture(PicturePtr p) {
+    picture_ = std::move(p);
+    changed();
+    if (autoSize_ && picture_) {
+        setWidth(picture_->width());
+        setHeight(picture_->height());
+    }
+}
+void Image::setAutoSize(bool v) {
+    if (autoSize_ == v) return;
+    autoSize_ = v;
+    changed();
+    if (autoSize_ && picture_) {
+        setWidth(picture_->width());
+        setHeight(picture_->height());
+    }
+}
+void Image::setStretch(bool v) {
+    if (stretch_ == v) return;
+    stretch_ = v;
+    changed();
+}
+void Image::setTransparent(bool v) {
+    if (transparent_ == v) return;
+    transparent_ = v;
+    changed();
+}
+void Image::setCenter(bool v) {
+    if (center_ == v) return;
+    center_ = v;
+    changed();
+}
+
+void Shape::setShape(ShapeType s) {
+    if (shape_ == s) return;
+    shape_ = s;
+    changed();
+}
+void Shape::setPenColor(Color c) {
+    if (penColor_ == c) return;
+    penColor_ = c;
+    changed();
+}
+void Shape::setPenWidth(int w) {
+    if (penWidth_ == w) return;
+    penWidth_ = w;
+    changed();
+}
+void Shape::setPenStyle(PenStyle s) {
+    if (penStyle_ == s) return;
+    penStyle_ = s;
+    changed();
+}
+void Shape::setBrushColor(Color c) {
+    if (brushColor_ == c) return;
+    brushColor_ = c;
+    changed();
+}
+void Shape::setBrushStyle(BrushStyle s) {
+    if (brushStyle_ == s) return;
+    brushStyle_ = s;
+    changed();
+}
+
+// ---- text controls -----------------------------------------------------------------------------
+
+void TextControl::setText(const std::string& t) {
+    if (text_ == t) return;
+    text_ = t;
+    changed();
+    fire(onChange);
+}
+
+void TextControl::setReadOnly(bool v) {
+    if (readOnly_ == v) return;
+    readOnly_ = v;
+    changed();
+}
+
+void TextControl::userSetText(const std::string& t) {
+    if (readOnly_) return;
+    setText(t);
+}
+
+void TextControl::userTypeChar(uint8_t c) {
+    if (readOnly_ || c == 0) return;
+    if (c == 8) {
+        if (text_.empty()) return;
+        int n = text::length(text_);
+        userSetText(text::copy(text_, 1, n - 1));
+        return;
+    }
+    if (c < 32) return;
+    userSetText(text_ + text::charFromCp1250(c));
+}
+
+SpinEdit::SpinEdit(Form* f, std::string n) : TextControl(Kind::SpinEdit, f, std::move(n)) {
+    setColor(colors::Window);
+    text_ = "0";
+}
+
+int64_t SpinEdit::value() const {
+    int64_t v = 0;
+    if (!text::tryStrToInt(text_, v)) return min_;
+    return v;
+}
+
+int64_t SpinEdit::clamp(int64_t v) const {
+    if (max_ != min_) {
+        if (v < min_) v = min_;
+        if (v > max_) v = max_;
+    }
+    return v;
+}
+
+void SpinEdit::setValue(int64_t v) { setText(text::intToStr(clamp(v))); }
+
+void SpinEdit::userSpin(int direction) {
+    if (readOnly_ || !effectivelyEnabled()) return;
+    setValue(value() + direction * increment);
+}
+
+void SpinEdit::focusLost() {
+    int64_t v = value();
+    if (clamp(v) != v) setValue(v);
+}
+
+const std::string& Memo::line(int i) const {
+    if (i < 0 || i >= int(lines_.size())) throw Failure("List index out of bounds (" + std::to_string(i) + ")");
+    return lines_[size_t(i)];
+}
+
+void Memo::setLine(int i, const std::string& s) {
+    if (i < 0 || i >= int(lines_.size())) throw Failure("List index out of bounds (" + std::to_string(i) + ")");
+    if (lines_[size_t(i)] == s) return;
+    lines_[size_t(i)] = s;
+    syncText();
+    changed();
+    fire(onChange);
+}
+
+void Memo::setLines(const std::vector<std::string>& lines) {
+    if (lines_ == lines) return;
+    lines_ = lines;
+    syncText();
+    changed();
+    fire(onChange);
+}
+
+void Memo::addLine(const std::string& s) {
+    lines_.push_back(s);
+    syncText();
+    changed();
+    fire(onChange);
+}
+
+void Memo::setText(const std::string& t) {
+    std::vector<std::string> lines;
+    std::string cur;
+    bool any = false;
+    for (size_t i = 0; i < t.size(); ++i) {
+        char c = t[i];
+        if (c == '\r' || c == '\n') {
+            lines.push_back(cur);
+            cur.clear();
+            if (c == '\r' && i + 1 < t.size() && t[i + 1] == '\n') ++i;
+            any = false;
+        } else {
+            cur += c;
+            any = true;
+        }
+    }
+    if (any) lines.push_back(cur);
+    setLines(lines);
+}
+
+void Memo::userSetText(const std::string& t) {
+    if (readOnly_) return;
+    setText(t);
+}
+
+void Memo::userTypeChar(uint8_t c) {
+    if (readOnly_ || c == 0) return;
+    if (c == 13) {
+        addLine("");
+        return;
+    }
+    if (c == 8) {
+        if (lines_.empty()) return;
+        std::string& last = lines_.back();
+        if (last.empty()) {
+            lines_.pop_back();
+            syncText();
+            changed();
+            fire(onChange);
+            return;
+        }
+        setLine(lineCount() - 1, text::copy(last, 1, text::length(last) - 1));
+        return;
+    }
+    if (c < 32) return;
+    if (lines_.empty()) {
+        addLine(text::charFromCp1250(c));
+        return;
+    }
+    setLine(lineCount() - 1, lines_.back() + text::charFromCp1250(c));
+}
+
+void Memo::syncText() {
+    text_.clear();
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        text_ += lines_[i];
+        text_ += "\r\n";
+    }
+}
+
+int ComboBox::itemIndex() const {
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i] == text_) return int(i);
+    return -1;
+}
+
+void ComboBox::setItemIndex(int i) {
+    std::string t = (i >= 0 && i < int(items.size())) ? items[size_t(i)] : std::string();
+    if (t == text_) return;
+    text_ = t;
+    changed();
+}
+
+void ComboBox::userSelect(int i) {
+    if (i < 0 || i >= int(items.size()) || !effectivelyEnabled()) return;
+    setText(items[size_t(i)]);
+    fire(onSelect);
+}
+
+void ListBox::setItems(std::vector<std::string> items) {
+    items_ = std::move(items);
+    if (itemIndex_ >= int(items_.size())) itemIndex_ = -1;
+    changed();
+}
+
+void ListBox::setItemIndex(int i) {
+    if (i < -1 || i >= int(items_.size())) i = -1;
+    if (i == itemIndex_) return;
+    itemIndex_ = i;
+    changed();
+}
+
+void ListBox::userClickItem(int i) {
+    if (i < 0 || i >= int(items_.size()) || !effectivelyEnabled()) return;
+    setItemIndex(i);
+    fire(onClick);
+}
+
+bool CheckListBox::checked(int i) const {
+    if (i < 0 || i >= int(items_.size())) throw Failure("List index out of bounds (" + std::to_string(i) + ")");
+    return size_t(i) < checked_.size() && checked_[size_t(i)];
+}
+
+void CheckListBox::setChecked(int i, bool v) {
+    if (i < 0 || i >= int(items_.size())) throw Failure("List index out of bounds (" + std::to_string(i) + ")");
+    if (checked_.size() < items_.size()) checked_.resize(items_.size(), false);
+    if (checked_[size_t(i)] == v) return;
+    checked_[size_t(i)] = v;
+    changed();
+}
+
+void CheckListBox::userToggle(int i) {
+    if (i < 0 || i >= int(items_.size()) || !effectivelyEnabled()) return;
+    setChecked(i, !checked(i));
+    setItemIndex(i);
+    fire(onClickCheck);
+}
+
+// ---- buttons -----------------------------------------------------------------------------------
+
+void CheckBox::setCaption(const std::string& c) {
+    if (caption_ == c) return;
+    caption_ = c;
+    changed();
+}
+
+void CheckBox::setChecked(bool v) {
+    if (checked_ == v) return;
+    checked_ = v;
+    changed();
+    fire(onClick);
+}
+
+void CheckBox::userClick() {
+    if (!effectivelyEnabled()) return;
+    setChecked(!checked_);
+}
+
+void RadioButton::setChecked(bool v) {
+    if (checked_ == v) return;
+    checked_ = v;
+    changed();
+    if (v && parent()) {
+        for (Control* c : parent()->children())
+            if (c != this && c->kind() == Kind::RadioButton) static_cast<RadioButton*>(c)->setChecked(false);
+    }
+    if (v) fire(onClick);
+}
+
+void Button::setCaption(const std::string& c) {
+    if (caption_ == c) return;
+    caption_ = c;
+    changed();
+}
+
+// ---- ranges ------------------------------------------------------------------------------------
+
+void ScrollBar::setPosition(int p) {
+    p = std::clamp(p, min_, std::max(min_, max_));
+    if (p == position_) return;
+    position_ = p;
+    changed();
+    fire(onChange);
+}
+
+void ScrollBar::setRange(int min, int max) {
+    min_ = min;
+    max_ = max;
+    changed();
+    setPosition(position_);
+}
+
+void ProgressBar::setPosition(int p) {
+    p = std::clamp(p, min_, std::max(min_, max_));
+    if (p == position_) return;
+    position_ = p;
+    changed();
+}
+
+void ProgressBar::setRange(int min, int max) {
+    min_ = min;
+    max_ = max;
+    changed();
+    setPosition(position_);
+}
+
+// ---- media player ------------------------------------------------------------------------------
+
+namespace {
+// The device of a player whose application has no sound system: every operation says the device
+// is not open, except open itself, which fails with its own text.
+class NoSoundDevice : public SoundDevice {
+public:
+    void open(const std::string& path) override { throw Failure("Cannot open sound \"" + path + "\": no sound system"); }
+    void close() override {}
+    bool isOpen() const override { return false; }
+    void play() override { throw Failure("No MCI device open"); }
+    void stop() override { throw Failure("No MCI device open"); }
+    void rewind() override { throw Failure("No MCI device open"); }
+    bool playing() const override { return false; }
+    int64_t positionMs() const override { return 0; }
+    int64_t lengthMs() const override { return 0; }
+};
+}  // namespace
+
+MediaPlayer::MediaPlayer(Form* f, std::string n) : Control(Kind::MediaPlayer, f, std::move(n)) {}
+MediaPlayer::~MediaPlayer() = default;
+
+SoundDevice& MediaPlayer::device() {
+    if (!device_) {
+        SoundSystem* sys = (form() && Application::exists()) ? form()->app().soundSystem() : nullptr;
+        if (sys) device_ = sys->createDevice();
+        if (!device_) device_ = std::make_unique<NoSoundDevice>();
+    }
+    return *device_;
+}
+
+void MediaPlayer::open() {
+    SoundDevice& d = device();
+    if (d.isOpen()) d.close();
+    d.open(fileName);
+    changed();
+}
+void MediaPlayer::close() {
+    if (device_) device_->close();
+    changed();
+}
+bool MediaPlayer::isOpen() const { return device_ && device_->isOpen(); }
+void MediaPlayer::play() {
+    device().play();
+    changed();
+}
+void MediaPlayer::stop() {
+    device().stop();
+    changed();
+}
+void MediaPlayer::rewind() {
+    device().rewind();
+    changed();
+}
+bool MediaPlayer::playing() const { return isOpen() && device_->playing(); }
+int64_t MediaPlayer::positionMs() const { return isOpen() ? device_->positionMs() : 0; }
+int64_t MediaPlayer::lengthMs() const { return isOpen() ? device_->lengthMs() : 0; }
+
+// ---- timer -------------------------------------------------------------------------------------
+
+Timer::Timer(Form* f, std::string n) : Control(Kind::Timer, f, std::move(n)) {
+    if (f) id_ = f->app().scheduler().registerTimer(this);
+}
+
+Timer::~Timer() {
+    if (id_ && form() && Application::exists()) form()->app().scheduler().unregisterTimer(id_);
+}
+
+void Timer::setInterval(int ms) {
+    if (interval_ == ms) return;
+    interval_ = ms;
+    changed();
+    if (on_) reschedule();
+}
+
+void Timer::setOn(bool v) {
+    if (on_ == v) return;
+    on_ = v;
+    changed();
+    reschedule();
+}
+
+void Timer::start() {
+    started_ = true;
+    reschedule();
+}
+
+void Timer::reschedule() {
+    if (!id_ || !started_) return;
+    Scheduler& s = form()->app().scheduler();
+    if (on_ && interval_ > 0)
+        s.schedule(this, s.now() + interval_);
+    else
+        s.cancel(this);
+}
+
+// ---- file-system lists -------------------------------------------------------------------------
+
+void FileListBox::setDirectory(const std::string& d) {
+    directory_ = d;
+    update();
+}
+
+void FileListBox::setMask(const std::string& m) {
+    mask_ = m;
+    update();
+}
+
+void FileListBox::update() {
+    setItems(directory_.empty() ? std::vector<std::string>{} : files::listFiles(directory_, mask_));
+    setItemIndex(-1);
+}
+
+void DirectoryListBox::setDirectory(const std::string& d) {
+    std::string dir = files::resolve(d);
+    if (dir == directory_) return;
+    directory_ = dir;
+    std::vector<std::string> entries;
+    if (directory_ != "/") entries.push_back("..");
+    for (auto& e : files::listDirectories(directory_)) entries.push_back(e);
+    setItems(entries);
+    if (fileList) fileList->setDirectory(directory_);
+    fire(onChange);
+}
+
+void DirectoryListBox::userOpen(int i) {
+    if (i < 0 || i >= int(items_.size())) return;
+    const std::string& e = items_[size_t(i)];
+    if (e == "..") {
+        auto slash = directory_.find_last_of('/');
+        setDirectory(slash == 0 || slash == std::string::npos ? "/" : directory_.substr(0, slash));
+    } else {
+        setDirectory(files::join(directory_, e));
+    }
+}
+
+DriveComboBox::DriveComboBox(Form* f, std::string n) : ComboBox(f, std::move(n), Kind::DriveComboBox) {
+    // One file system, one "drive".
+    items = {"/"};
+    text_ = "/";
+    style = ComboStyle::DropDownList;
+}
+
+}  // namespace forms

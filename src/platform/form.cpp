@@ -1,0 +1,133 @@
+#include "form.h"
+
+#include "application.h"
+
+namespace forms {
+
+Form::Form(Application& app, std::string name) : Control(Kind::Form, nullptr, std::move(name)), app_(app) {
+    Control::setVisible(false);
+    setColor(colors::BtnFace);
+}
+
+Form::~Form() {
+    destroying_ = true;
+    // Children first, in reverse order of creation; timers unregister as they go.
+    while (!controls_.empty()) controls_.pop_back();
+}
+
+void Form::setCaption(const std::string& c) {
+    if (caption_ == c) return;
+    caption_ = c;
+    changed();
+}
+
+void Form::setBorderStyle(BorderStyle b) {
+    if (borderStyle_ == b) return;
+    int cw = clientWidth(), ch = clientHeight();
+    borderStyle_ = b;
+    changed();
+    setClientSize(cw, ch);
+}
+
+void Form::setWindowState(WindowState s) {
+    if (windowState_ == s) return;
+    windowState_ = s;
+    changed();
+    if (s == WindowState::Maximized && visible()) setBounds(0, 0, app_.screenWidth(), app_.screenHeight());
+}
+
+int Form::frameWidth() const {
+    switch (borderStyle_) {
+        case BorderStyle::None: return 0;
+        case BorderStyle::Single:
+        case BorderStyle::Dialog: return 3;
+        case BorderStyle::Sizeable: return 4;
+    }
+    return 0;
+}
+
+int Form::captionHeight() const {
+    return borderStyle_ == BorderStyle::None ? 0 : 22 + frameWidth();
+}
+
+void Form::setClientSize(int w, int h) { setBounds(left(), top(), w + 2 * frameWidth(), h + captionHeight() + frameWidth()); }
+
+void Form::show() {
+    if (windowState_ == WindowState::Maximized) setBounds(0, 0, app_.screenWidth(), app_.screenHeight());
+    bool wasVisible = visible();
+    Control::setVisible(true);
+    app_.setActiveForm(this);
+    if (!wasVisible) {
+        if (!resizeFired_) {
+            // The resize handler runs when a form is first shown, whatever its size.
+            resizeFired_ = true;
+            lastW_ = width();
+            lastH_ = height();
+            if (onResize) onResize(*this);
+        }
+        if (onShow) onShow(*this);
+    }
+}
+
+void Form::hide() {
+    if (!visible()) return;
+    Control::setVisible(false);
+    if (app_.activeForm() == this) app_.setActiveForm(nullptr);
+    if (onHide) onHide(*this);
+}
+
+void Form::close() {
+    CloseAction action = CloseAction::Hide;
+    if (onClose) onClose(*this, action);
+    if (action == CloseAction::None) return;
+    if (this == app_.mainForm()) {
+        app_.terminate();
+        return;
+    }
+    hide();
+}
+
+void Form::centerOnScreen() {
+    setLeft((app_.screenWidth() - width()) / 2);
+    setTop((app_.screenHeight() - height()) / 2);
+}
+
+void Form::setActiveControl(Control* c) {
+    if (activeControl_ == c) return;
+    Control* old = activeControl_;
+    activeControl_ = c;
+    if (old) {
+        if (auto* t = as<TextControl>(old)) t->focusLost();
+        if (old->onExit) old->onExit(*old);
+    }
+    if (c && c->onEnter) c->onEnter(*c);
+}
+
+Control* Form::find(const std::string& name) const {
+    auto it = byName_.find(name);
+    return it == byName_.end() ? nullptr : it->second;
+}
+
+void Form::adopt(std::unique_ptr<Control> c, Control* parent) {
+    Control* raw = c.get();
+    if (!raw->name().empty()) byName_[raw->name()] = raw;
+    controls_.push_back(std::move(c));
+    raw->setParent(parent ? parent : this);
+}
+
+void Form::created() {
+    if (position == FormPosition::DesktopCenter || position == FormPosition::ScreenCenter) centerOnScreen();
+    for (auto& c : controls_)
+        if (auto* t = as<Timer>(c.get())) t->start();
+    if (onCreate) onCreate(*this);
+}
+
+void Form::boundsChanged() {
+    if (!resizeFired_ || destroying_) return;
+    if (width() == lastW_ && height() == lastH_) return;
+    lastW_ = width();
+    lastH_ = height();
+    if (onResize) onResize(*this);
+}
+
+}  // namespace forms

@@ -1,0 +1,95 @@
+#pragma once
+// A window: a control at the top of a tree, owning every control built from its layout.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "control.h"
+
+namespace forms {
+
+enum class BorderStyle { None, Single, Sizeable, Dialog };
+enum class WindowState { Normal, Maximized, Minimized };
+enum class FormPosition { Designed, DesktopCenter, ScreenCenter };
+
+class Form : public Control {
+public:
+    Form(Application& app, std::string name);
+    ~Form() override;
+
+    Application& app() const { return app_; }
+    const std::string& className() const { return className_; }
+    void setClassName(std::string c) { className_ = std::move(c); }
+
+    const std::string& caption() const { return caption_; }
+    void setCaption(const std::string& c);
+    BorderStyle borderStyle() const { return borderStyle_; }
+    void setBorderStyle(BorderStyle b);
+    bool systemMenu = true, minimizeBox = false, maximizeBox = false;
+    WindowState windowState() const { return windowState_; }
+    void setWindowState(WindowState s);
+    FormPosition position = FormPosition::Designed;
+    // Whether the form sees keys before its focused control.
+    bool keyPreview = false;
+
+    // Frame metrics: the client area lies inside the frame.
+    int frameWidth() const;       // left and right border each
+    int captionHeight() const;    // title bar plus top border
+    int clientWidth() const { return width() - 2 * frameWidth(); }
+    int clientHeight() const { return height() - captionHeight() - frameWidth(); }
+    void setClientSize(int w, int h);
+
+    void show();
+    void hide();
+    void setVisible(bool v) override { v ? show() : hide(); }
+    // Closing runs onClose; the default action hides the form, and closing the main form ends
+    // the program.
+    void close();
+    bool isShowing() const { return visible(); }
+    // Centre on the screen: ((screen width - width) div 2, (screen height - height) div 2).
+    void centerOnScreen();
+
+    // The focused text control, if any.
+    Control* activeControl() const { return activeControl_; }
+    void setActiveControl(Control* c);
+
+    NotifyEvent onCreate, onShow, onHide, onResize, onActivate;
+    CloseEvent onClose;
+    WheelEvent onMouseWheel;
+
+    // Controls by name; nullptr when absent.
+    Control* find(const std::string& name) const;
+    // Every control in creation (and so z-) order.
+    const std::vector<std::unique_ptr<Control>>& controls() const { return controls_; }
+    template <class T>
+    T* add(const std::string& name, Control* parent = nullptr) {
+        auto c = std::make_unique<T>(this, name);
+        T* raw = c.get();
+        adopt(std::move(c), parent);
+        return raw;
+    }
+    void adopt(std::unique_ptr<Control> c, Control* parent);
+
+    // Runs when the layout is built: starts the timers stored as on, then onCreate.
+    void created();
+    bool resizeFired() const { return resizeFired_; }
+
+protected:
+    void boundsChanged() override;
+
+private:
+    Application& app_;
+    std::string className_, caption_;
+    BorderStyle borderStyle_ = BorderStyle::Sizeable;
+    WindowState windowState_ = WindowState::Normal;
+    Control* activeControl_ = nullptr;
+    std::vector<std::unique_ptr<Control>> controls_;
+    std::map<std::string, Control*> byName_;
+    int lastW_ = -1, lastH_ = -1;
+    bool resizeFired_ = false;
+    bool destroying_ = false;
+    friend class Application;
+};
+
+}  // namespace forms

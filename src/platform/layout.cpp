@@ -1,0 +1,543 @@
+#include "layout.h"
+
+#include <map>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <set>
+
+#include "application.h"
+#include "handlers.h"
+
+namespace forms {
+
+using nlohmann::json;
+
+HandlerRegistry& HandlerRegistry::global() {
+    static HandlerRegistry r;
+    return r;
+}
+
+namespace {
+
+struct PictureStore {
+    std::map<std::string, std::pair<const unsigned char*, size_t>> files;
+    std::map<std::string, PicturePtr> decoded;
+};
+
+PictureStore& pictureStore() {
+    static PictureStore s;
+    return s;
+}
+
+class LayoutError {
+public:
+    LayoutError(std::string file, std::string control) : file_(std::move(file)), control_(std::move(control)) {}
+    [[noreturn]] void fail(const std::string& property, const std::string& what) const {
+        std::string t = "layout " + file_ + ": ";
+        if (!control_.empty()) t += "control '" + control_ + "': ";
+        if (!property.empty()) t += "property '" + property + "': ";
+        throw Failure(t + what);
+    }
+
+private:
+    std::string file_, control_;
+};
+
+Color toColor(const json& v, const LayoutError& err, const std::string& prop) {
+    if (!v.is_array() || v.size() != 3) err.fail(prop, "a colour is [r, g, b]");
+    int c[3];
+    for (int i = 0; i < 3; ++i) {
+        if (!v[size_t(i)].is_number_integer()) err.fail(prop, "a colour is [r, g, b]");
+        c[i] = v[size_t(i)].get<int>();
+        if (c[i] < 0 || c[i] > 255) err.fail(prop, "colour components are 0 to 255");
+    }
+    return Color(uint8_t(c[0]), uint8_t(c[1]), uint8_t(c[2]));
+}
+
+int toInt(const json& v, const LayoutError& err, const std::string& prop) {
+    if (!v.is_number_integer()) err.fail(prop, "expected a whole number");
+    return v.get<int>();
+}
+
+bool toBool(const json& v, const LayoutError& err, const std::string& prop) {
+    if (!v.is_boolean()) err.fail(prop, "expected true or false");
+    return v.get<bool>();
+}
+
+std::string toStr(const json& v, const LayoutError& err, const std::string& prop) {
+    if (!v.is_string()) err.fail(prop, "expected a text");
+    return v.get<std::string>();
+}
+
+std::vector<std::string> toStrings(const json& v, const LayoutError& err, const std::string& prop) {
+    if (!v.is_array()) err.fail(prop, "expected a list of texts");
+    std::vector<std::string> out;
+    for (auto& e : v) out.push_back(toStr(e, err, prop));
+    return out;
+}
+
+template <class E>
+E toEnum(const json& v, const LayoutError& err, const std::string& prop, std::initializer_list<std::pair<const char*, E>> names) {
+    std::string s = toStr(v, err, prop);
+    std::string all;
+    for (auto& [n, e] : names) {
+        if (s == n) return e;
+        all += all.empty() ? "" : ", ";
+        all += n;
+    }
+    err.fail(prop, "'" + s + "' is not one of " + all);
+}
+
+Font toFont(const json& v, Font f, const LayoutError& err) {
+    if (!v.is_object()) err.fail("font", "expected an object");
+    for (auto& [k, val] : v.items()) {
+        if (k == "family") f.family = toStr(val, err, "font.family");
+        else if (k == "size") f.size = toInt(val, err, "font.size");
+        else if (k == "bold") f.bold = toBool(val, err, "font.bold");
+        else if (k == "italic") f.italic = toBool(val, err, "font.italic");
+        else if (k == "underline") f.underline = toBool(val, err, "font.underline");
+        else if (k == "strikeOut") f.strikeOut = toBool(val, err, "font.strikeOut");
+        else if (k == "color") f.color = toColor(val, err, "font.color");
+        else err.fail("font." + k, "unknown property");
+    }
+    return f;
+}
+
+Kind toKind(const std::string& s, const LayoutError& err) {
+    static const std::map<std::string, Kind> kinds = {
+        {"Panel", Kind::Panel}, {"GroupBox", Kind::GroupBox}, {"PageControl", Kind::PageControl},
+        {"TabSheet", Kind::TabSheet}, {"Label", Kind::Label}, {"Image", Kind::Image}, {"Shape", Kind::Shape},
+        {"Edit", Kind::Edit}, {"SpinEdit", Kind::SpinEdit}, {"Memo", Kind::Memo}, {"ComboBox", Kind::ComboBox},
+        {"ListBox", Kind::ListBox}, {"CheckBox", Kind::CheckBox}, {"RadioButton", Kind::RadioButton},
+        {"CheckListBox", Kind::CheckListBox}, {"Button", Kind::Button}, {"ScrollBar", Kind::ScrollBar},
+        {"ProgressBar", Kind::ProgressBar}, {"MediaPlayer", Kind::MediaPlayer}, {"Timer", Kind::Timer},
+        {"FileListBox", Kind::FileListBox}, {"DirectoryListBox", Kind::DirectoryListBox},
+        {"DriveComboBox", Kind::DriveComboBox}};
+    auto it = kinds.find(s);
+    if (it == kinds.end()) err.fail("kind", "unknown kind '" + s + "'");
+    return it->second;
+}
+
+std::unique_ptr<Control> makeControl(Kind k, Form* f, const std::string& n) {
+    switch (k) {
+        case Kind::Panel: return std::make_unique<Panel>(f, n);
+        case Kind::GroupBox: return std::make_unique<GroupBox>(f, n);
+        case Kind::PageControl: return std::make_unique<PageControl>(f, n);
+        case Kind::TabSheet: return std::make_unique<TabSheet>(f, n);
+        case Kind::Label: return std::make_unique<Label>(f, n);
+        case Kind::Image: return std::make_unique<Image>(f, n);
+        case Kind::Shape: return std::make_unique<Shape>(f, n);
+        case Kind::Edit: return std::make_unique<Edit>(f, n);
+        case Kind::SpinEdit: return std::make_unique<SpinEdit>(f, n);
+        case Kind::Memo: return std::make_unique<Memo>(f, n);
+        case Kind::ComboBox: return std::make_unique<ComboBox>(f, n);
+        case Kind::ListBox: return std::make_unique<ListBox>(f, n);
+        case Kind::CheckBox: return std::make_unique<CheckBox>(f, n);
+        case Kind::RadioButton: return std::make_unique<RadioButton>(f, n);
+        case Kind::CheckListBox: return std::make_unique<CheckListBox>(f, n);
+        case Kind::Button: return std::make_unique<Button>(f, n);
+        case Kind::ScrollBar: return std::make_unique<ScrollBar>(f, n);
+        case Kind::ProgressBar: return std::make_unique<ProgressBar>(f, n);
+        case Kind::MediaPlayer: return std::make_unique<MediaPlayer>(f, n);
+        case Kind::Timer: return std::make_unique<Timer>(f, n);
+        case Kind::FileListBox: return std::make_unique<FileListBox>(f, n);
+        case Kind::DirectoryListBox: return std::make_unique<DirectoryListBox>(f, n);
+        case Kind::DriveComboBox: return std::make_unique<DriveComboBox>(f, n);
+        case Kind::Form: break;
+    }
+    return nullptr;
+}
+
+PicturePtr loadPicture(const std::string& path, const LayoutError& err) {
+    PictureStore& s = pictureStore();
+    auto d = s.decoded.find(path);
+    if (d != s.decoded.end()) return d->second;
+    auto f = s.files.find(path);
+    if (f == s.files.end()) err.fail("picture", "'" + path + "' is not embedded");
+    PicturePtr p;
+    try {
+        p = Picture::fromMemory(f->second.first, f->second.second, path);
+    } catch (const Failure& e) {
+        err.fail("picture", e.what());
+    }
+    s.decoded[path] = p;
+    return p;
+}
+
+// Properties every control has. Returns false when the key is not one of them.
+bool applyCommon(Control& c, const std::string& k, const json& v, const LayoutError& err) {
+    if (k == "kind" || k == "name" || k == "parent" || k == "events") return true;
+    if (c.kind() == Kind::Timer && k == "enabled") return false;  // a timer's on/off state
+    if (k == "left") c.setLeft(toInt(v, err, k));
+    else if (k == "top") c.setTop(toInt(v, err, k));
+    else if (k == "width") c.setWidth(toInt(v, err, k));
+    else if (k == "height") c.setHeight(toInt(v, err, k));
+    else if (k == "visible") c.setVisible(toBool(v, err, k));
+    else if (k == "enabled") c.setEnabled(toBool(v, err, k));
+    else if (k == "color") c.setColor(toColor(v, err, k));
+    else if (k == "font") c.setFont(toFont(v, c.font(), err));
+    else if (k == "fontColor") c.setFontColor(toColor(v, err, k));
+    else if (k == "hint") c.setHint(toStr(v, err, k));
+    else if (k == "tag") c.setTag(toInt(v, err, k));
+    else if (k == "cursor")
+        c.setCursor(toEnum<Cursor>(v, err, k,
+                                   {{"default", Cursor::Default}, {"arrow", Cursor::Arrow}, {"hand", Cursor::Hand},
+                                    {"cross", Cursor::Cross}, {"sizeAll", Cursor::SizeAll}, {"sizeNS", Cursor::SizeNS},
+                                    {"sizeWE", Cursor::SizeWE}, {"iBeam", Cursor::IBeam}, {"wait", Cursor::Wait},
+                                    {"no", Cursor::No}}));
+    else return false;
+    return true;
+}
+
+const std::initializer_list<std::pair<const char*, Bevel>> bevels = {
+    {"none", Bevel::None}, {"lowered", Bevel::Lowered}, {"raised", Bevel::Raised}};
+
+// Properties of the control's kind. Returns false when the key is not one of them.
+bool applyKind(Control& c, const std::string& k, const json& v, const LayoutError& err) {
+    switch (c.kind()) {
+        case Kind::Panel: {
+            auto& p = static_cast<Panel&>(c);
+            if (k == "caption") p.setCaption(toStr(v, err, k));
+            else if (k == "bevelOuter") p.bevelOuter = toEnum<Bevel>(v, err, k, bevels);
+            else if (k == "bevelInner") p.bevelInner = toEnum<Bevel>(v, err, k, bevels);
+            else if (k == "border") p.border = toBool(v, err, k);
+            else if (k == "bevelWidth") p.bevelWidth = toInt(v, err, k);
+            else return false;
+            return true;
+        }
+        case Kind::GroupBox:
+            if (k != "caption") return false;
+            static_cast<GroupBox&>(c).setCaption(toStr(v, err, k));
+            return true;
+        case Kind::PageControl:
+            return k == "activePage";  // applied once all pages exist
+        case Kind::TabSheet: {
+            auto& t = static_cast<TabSheet&>(c);
+            if (k == "caption") t.setCaption(toStr(v, err, k));
+            else if (k == "tabVisible") t.setTabVisible(toBool(v, err, k));
+            else return false;
+            return true;
+        }
+        case Kind::Label: {
+            auto& l = static_cast<Label&>(c);
+            if (k == "caption") l.setCaption(toStr(v, err, k));
+            else if (k == "autoSize") l.setAutoSize(toBool(v, err, k));
+            else if (k == "transparent") l.setTransparent(toBool(v, err, k));
+            else if (k == "wordWrap") l.setWordWrap(toBool(v, err, k));
+            else if (k == "alignment")
+                l.setAlignment(toEnum<Alignment>(v, err, k, {{"left", Alignment::Left}, {"right", Alignment::Right}, {"center", Alignment::Center}}));
+            else if (k == "layout")
+                l.setLayout(toEnum<TextLayout>(v, err, k, {{"top", TextLayout::Top}, {"center", TextLayout::Center}, {"bottom", TextLayout::Bottom}}));
+            else return false;
+            return true;
+        }
+        case Kind::Image: {
+            auto& i = static_cast<Image&>(c);
+            if (k == "picture") i.setPicture(loadPicture(toStr(v, err, k), err));
+            else if (k == "autoSize") i.setAutoSize(toBool(v, err, k));
+            else if (k == "stretch") i.setStretch(toBool(v, err, k));
+            else if (k == "transparent") i.setTransparent(toBool(v, err, k));
+            else if (k == "center") i.setCenter(toBool(v, err, k));
+            else return false;
+            return true;
+        }
+        case Kind::Shape: {
+            auto& s = static_cast<Shape&>(c);
+            if (k == "shape")
+                s.setShape(toEnum<ShapeType>(v, err, k,
+                                             {{"rectangle", ShapeType::Rectangle}, {"square", ShapeType::Square},
+                                              {"roundRect", ShapeType::RoundRect}, {"roundSquare", ShapeType::RoundSquare},
+                                              {"ellipse", ShapeType::Ellipse}, {"circle", ShapeType::Circle}}));
+            else if (k == "penColor") s.setPenColor(toColor(v, err, k));
+            else if (k == "penWidth") s.setPenWidth(toInt(v, err, k));
+            else if (k == "penStyle")
+                s.setPenStyle(toEnum<PenStyle>(v, err, k, {{"solid", PenStyle::Solid}, {"dash", PenStyle::Dash}, {"dot", PenStyle::Dot}, {"clear", PenStyle::Clear}}));
+            else if (k == "brushColor") s.setBrushColor(toColor(v, err, k));
+            else if (k == "brushStyle")
+                s.setBrushStyle(toEnum<BrushStyle>(v, err, k, {{"solid", BrushStyle::Solid}, {"clear", BrushStyle::Clear}}));
+            else return false;
+            return true;
+        }
+        case Kind::Edit: {
+            auto& e = static_cast<Edit&>(c);
+            if (k == "text") e.setText(toStr(v, err, k));
+            else if (k == "readOnly") e.setReadOnly(toBool(v, err, k));
+            else if (k == "maxLength") e.maxLength = toInt(v, err, k);
+            else return false;
+            return true;
+        }
+        case Kind::SpinEdit: {
+            auto& s = static_cast<SpinEdit&>(c);
+            if (k == "minValue" || k == "maxValue" || k == "value") return true;  // applied together
+            if (k == "text") s.setText(toStr(v, err, k));
+            else if (k == "readOnly") s.setReadOnly(toBool(v, err, k));
+            else if (k == "increment") s.increment = toInt(v, err, k);
+            else return false;
+            return true;
+        }
+        case Kind::Memo: {
+            auto& m = static_cast<Memo&>(c);
+            if (k == "lines") m.setLines(toStrings(v, err, k));
+            else if (k == "readOnly") m.setReadOnly(toBool(v, err, k));
+            else return false;
+            return true;
+        }
+        case Kind::ComboBox:
+        case Kind::DriveComboBox: {
+            auto& cb = static_cast<ComboBox&>(c);
+            if (k == "items") cb.items = toStrings(v, err, k);
+            else if (k == "text") cb.setText(toStr(v, err, k));
+            else if (k == "itemIndex") return true;  // applied once the items are known
+            else if (k == "readOnly") cb.setReadOnly(toBool(v, err, k));
+            else if (k == "style")
+                cb.style = toEnum<ComboStyle>(v, err, k, {{"dropDown", ComboStyle::DropDown}, {"dropDownList", ComboStyle::DropDownList}});
+            else return false;
+            return true;
+        }
+        case Kind::ListBox:
+        case Kind::CheckListBox:
+        case Kind::FileListBox:
+        case Kind::DirectoryListBox: {
+            auto& lb = static_cast<ListBox&>(c);
+            if (k == "items") lb.setItems(toStrings(v, err, k));
+            else if (k == "itemIndex" || k == "checked") return true;  // applied once the items are known
+            else if (k == "itemHeight") lb.itemHeight = toInt(v, err, k);
+            else if (k == "mask" && c.kind() == Kind::FileListBox) static_cast<FileListBox&>(c).setMask(toStr(v, err, k));
+            else return false;
+            return true;
+        }
+        case Kind::CheckBox:
+        case Kind::RadioButton: {
+            auto& cb = static_cast<CheckBox&>(c);
+            if (k == "caption") cb.setCaption(toStr(v, err, k));
+            else if (k == "checked") cb.setChecked(toBool(v, err, k));
+            else return false;
+            return true;
+        }
+        case Kind::Button:
+            if (k != "caption") return false;
+            static_cast<Button&>(c).setCaption(toStr(v, err, k));
+            return true;
+        case Kind::ScrollBar: {
+            auto& s = static_cast<ScrollBar&>(c);
+            if (k == "min" || k == "max" || k == "position") return true;  // applied together
+            if (k == "horizontal") s.horizontal = toBool(v, err, k);
+            else if (k == "smallChange") s.smallChange = toInt(v, err, k);
+            else if (k == "largeChange") s.largeChange = toInt(v, err, k);
+            else if (k == "pageSize") s.pageSize = toInt(v, err, k);
+            else return false;
+            return true;
+        }
+        case Kind::ProgressBar:
+            return k == "min" || k == "max" || k == "position";  // applied together
+        case Kind::MediaPlayer:
+            if (k != "fileName") return false;
+            static_cast<MediaPlayer&>(c).fileName = toStr(v, err, k);
+            return true;
+        case Kind::Timer: {
+            auto& t = static_cast<Timer&>(c);
+            if (k == "interval") t.setInterval(toInt(v, err, k));
+            else if (k == "enabled") t.setOn(toBool(v, err, k));
+            else return false;
+            return true;
+        }
+        case Kind::Form: break;
+    }
+    return false;
+}
+
+// Properties that need others first (ranges before values, items before indexes).
+void applyLate(Control& c, const json& j, const LayoutError& err) {
+    auto get = [&](const char* k) -> const json* { return j.contains(k) ? &j.at(k) : nullptr; };
+    switch (c.kind()) {
+        case Kind::SpinEdit: {
+            auto& s = static_cast<SpinEdit&>(c);
+            int64_t mn = get("minValue") ? toInt(*get("minValue"), err, "minValue") : 0;
+            int64_t mx = get("maxValue") ? toInt(*get("maxValue"), err, "maxValue") : 0;
+            s.setRange(mn, mx);
+            if (get("value")) s.setValue(toInt(*get("value"), err, "value"));
+            else if (!get("text")) s.setValue(mn);
+            break;
+        }
+        case Kind::ScrollBar: {
+            auto& s = static_cast<ScrollBar&>(c);
+            s.setRange(get("min") ? toInt(*get("min"), err, "min") : 0, get("max") ? toInt(*get("max"), err, "max") : 100);
+            if (get("position")) s.setPosition(toInt(*get("position"), err, "position"));
+            break;
+        }
+        case Kind::ProgressBar: {
+            auto& p = static_cast<ProgressBar&>(c);
+            p.setRange(get("min") ? toInt(*get("min"), err, "min") : 0, get("max") ? toInt(*get("max"), err, "max") : 100);
+            if (get("position")) p.setPosition(toInt(*get("position"), err, "position"));
+            break;
+        }
+        case Kind::ComboBox:
+        case Kind::DriveComboBox:
+            if (get("itemIndex")) static_cast<ComboBox&>(c).setItemIndex(toInt(*get("itemIndex"), err, "itemIndex"));
+            break;
+        case Kind::ListBox:
+        case Kind::CheckListBox:
+        case Kind::FileListBox:
+        case Kind::DirectoryListBox:
+            if (get("itemIndex")) static_cast<ListBox&>(c).setItemIndex(toInt(*get("itemIndex"), err, "itemIndex"));
+            if (c.kind() == Kind::CheckListBox && get("checked")) {
+                auto& cl = static_cast<CheckListBox&>(c);
+                const json& ch = *get("checked");
+                if (!ch.is_array()) err.fail("checked", "expected a list of true/false");
+                for (size_t i = 0; i < ch.size() && int(i) < int(cl.items().size()); ++i) cl.setChecked(int(i), toBool(ch[i], err, "checked"));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+// Binds "events" of one control (or of the form).
+void bindEvents(Control& c, const json& events, const std::string& cls, const LayoutError& err) {
+    if (!events.is_object()) err.fail("events", "expected an object of event: handler");
+    const HandlerRegistry& reg = HandlerRegistry::global();
+    for (auto& [ev, hv] : events.items()) {
+        std::string handler = cls + "." + toStr(hv, err, "events." + ev);
+        const AnyHandler* h = reg.find(handler);
+        if (!h) err.fail("events." + ev, "handler '" + handler + "' does not exist");
+        auto wrongShape = [&]() { err.fail("events." + ev, "handler '" + handler + "' has the wrong shape for " + ev); };
+        auto notify = [&](NotifyEvent& slot) {
+            if (!std::holds_alternative<NotifyEvent>(*h)) wrongShape();
+            slot = std::get<NotifyEvent>(*h);
+        };
+        auto* form = c.kind() == Kind::Form ? static_cast<Form*>(&c) : nullptr;
+        if (ev == "OnClick") notify(c.onClick);
+        else if (ev == "OnDblClick") notify(c.onDblClick);
+        else if (ev == "OnChange" && c.kind() == Kind::PageControl) notify(static_cast<PageControl&>(c).onTabChange);
+        else if (ev == "OnChange") notify(c.onChange);
+        else if (ev == "OnEnter") notify(c.onEnter);
+        else if (ev == "OnExit") notify(c.onExit);
+        else if (ev == "OnTimer" && c.kind() == Kind::Timer) notify(static_cast<Timer&>(c).onTimer);
+        else if (ev == "OnSelect" && (c.kind() == Kind::ComboBox || c.kind() == Kind::DriveComboBox)) notify(static_cast<ComboBox&>(c).onSelect);
+        else if (ev == "OnClickCheck" && c.kind() == Kind::CheckListBox) notify(static_cast<CheckListBox&>(c).onClickCheck);
+        else if (ev == "OnMouseDown" || ev == "OnMouseUp") {
+            if (!std::holds_alternative<MouseEvent>(*h)) wrongShape();
+            (ev == "OnMouseDown" ? c.onMouseDown : c.onMouseUp) = std::get<MouseEvent>(*h);
+        } else if (ev == "OnMouseMove") {
+            if (!std::holds_alternative<MouseMoveEvent>(*h)) wrongShape();
+            c.onMouseMove = std::get<MouseMoveEvent>(*h);
+        } else if (ev == "OnKeyDown" || ev == "OnKeyUp") {
+            if (!std::holds_alternative<KeyEvent>(*h)) wrongShape();
+            (ev == "OnKeyDown" ? c.onKeyDown : c.onKeyUp) = std::get<KeyEvent>(*h);
+        } else if (ev == "OnKeyPress") {
+            if (!std::holds_alternative<KeyPressEvent>(*h)) wrongShape();
+            c.onKeyPress = std::get<KeyPressEvent>(*h);
+        } else if (form && (ev == "OnCreate" || ev == "OnShow" || ev == "OnHide" || ev == "OnResize" || ev == "OnActivate")) {
+            notify(ev == "OnCreate" ? form->onCreate : ev == "OnShow" ? form->onShow : ev == "OnHide" ? form->onHide
+                   : ev == "OnResize" ? form->onResize : form->onActivate);
+        } else if (form && ev == "OnClose") {
+            if (!std::holds_alternative<CloseEvent>(*h)) wrongShape();
+            form->onClose = std::get<CloseEvent>(*h);
+        } else if (form && ev == "OnMouseWheel") {
+            if (!std::holds_alternative<WheelEvent>(*h)) wrongShape();
+            form->onMouseWheel = std::get<WheelEvent>(*h);
+        } else {
+            err.fail("events." + ev, std::string("a ") + kindName(c.kind()) + " has no event " + ev);
+        }
+    }
+}
+
+void applyForm(Form& f, const json& j, const std::string& file) {
+    LayoutError err(file, "");
+    if (!j.is_object()) err.fail("form", "expected an object");
+    int cw = -1, ch = -1;
+    for (auto& [k, v] : j.items()) {
+        if (k == "name" || k == "events") continue;
+        if (k == "class") f.setClassName(toStr(v, err, k));
+        else if (k == "caption") f.setCaption(toStr(v, err, k));
+        else if (k == "borderStyle")
+            f.setBorderStyle(toEnum<BorderStyle>(v, err, k, {{"none", BorderStyle::None}, {"single", BorderStyle::Single}, {"sizeable", BorderStyle::Sizeable}, {"dialog", BorderStyle::Dialog}}));
+        else if (k == "systemMenu") f.systemMenu = toBool(v, err, k);
+        else if (k == "minimizeBox") f.minimizeBox = toBool(v, err, k);
+        else if (k == "maximizeBox") f.maximizeBox = toBool(v, err, k);
+        else if (k == "windowState")
+            f.setWindowState(toEnum<WindowState>(v, err, k, {{"normal", WindowState::Normal}, {"maximized", WindowState::Maximized}, {"minimized", WindowState::Minimized}}));
+        else if (k == "position")
+            f.position = toEnum<FormPosition>(v, err, k, {{"designed", FormPosition::Designed}, {"desktopCenter", FormPosition::DesktopCenter}, {"screenCenter", FormPosition::ScreenCenter}});
+        else if (k == "keyPreview") f.keyPreview = toBool(v, err, k);
+        else if (k == "clientWidth") cw = toInt(v, err, k);
+        else if (k == "clientHeight") ch = toInt(v, err, k);
+        else if (k == "visible") err.fail(k, "a form is created hidden");
+        else if (!applyCommon(f, k, v, err)) err.fail(k, "unknown property of a form");
+    }
+    if (cw >= 0 || ch >= 0) f.setClientSize(cw >= 0 ? cw : f.clientWidth(), ch >= 0 ? ch : f.clientHeight());
+}
+
+}  // namespace
+
+void buildLayout(Form& form, const char* fileName, const char* text, const EmbeddedFile* files, size_t fileCount) {
+    std::string file = fileName;
+    {
+        PictureStore& s = pictureStore();
+        for (size_t i = 0; i < fileCount; ++i) s.files[files[i].path] = {files[i].data, files[i].size};
+    }
+    json doc;
+    try {
+        doc = json::parse(text);
+    } catch (const json::exception& e) {
+        throw Failure("layout " + file + ": " + e.what());
+    }
+    LayoutError top(file, "");
+    if (!doc.is_object() || !doc.contains("form")) top.fail("form", "missing");
+    applyForm(form, doc["form"], file);
+    std::string cls = form.className().empty() ? "T" + form.name() : form.className();
+    form.setClassName(cls);
+
+    const json& list = doc.contains("controls") ? doc["controls"] : json::array();
+    if (!list.is_array()) top.fail("controls", "expected a list");
+    std::vector<std::pair<Control*, const json*>> built;
+    for (const json& j : list) {
+        if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) top.fail("controls", "every control needs a name");
+        std::string name = j["name"].get<std::string>();
+        LayoutError err(file, name);
+        if (form.find(name)) err.fail("name", "the name is used twice");
+        if (!j.contains("kind")) err.fail("kind", "missing");
+        Kind kind = toKind(toStr(j["kind"], err, "kind"), err);
+        Control* parent = &form;
+        if (j.contains("parent")) {
+            std::string pn = toStr(j["parent"], err, "parent");
+            if (!pn.empty()) {
+                parent = form.find(pn);
+                if (!parent) err.fail("parent", "'" + pn + "' does not come before it");
+                if (!parent->isContainer()) err.fail("parent", "'" + pn + "' cannot hold controls");
+            }
+        }
+        if (kind == Kind::TabSheet && parent->kind() != Kind::PageControl) err.fail("parent", "a tab sheet belongs to a page control");
+        auto c = makeControl(kind, &form, name);
+        Control* raw = c.get();
+        form.adopt(std::move(c), parent);
+        for (auto& [k, v] : j.items())
+            if (!applyCommon(*raw, k, v, err) && !applyKind(*raw, k, v, err)) err.fail(k, std::string("unknown property of a ") + kindName(kind));
+        applyLate(*raw, j, err);
+        built.emplace_back(raw, &j);
+    }
+    // Page controls choose their page once the pages exist.
+    for (auto& [c, j] : built) {
+        if (c->kind() != Kind::PageControl) continue;
+        auto* pc = static_cast<PageControl*>(c);
+        TabSheet* active = nullptr;
+        if (j->contains("activePage")) {
+            LayoutError err(file, c->name());
+            std::string pn = toStr((*j)["activePage"], err, "activePage");
+            active = as<TabSheet>(form.find(pn));
+            if (!active || active->parent() != pc) err.fail("activePage", "'" + pn + "' is not a page of it");
+        } else {
+            auto pages = pc->pages();
+            if (!pages.empty()) active = pages.front();
+        }
+        pc->setActivePage(active);
+    }
+    // Events last: building runs no handler.
+    for (auto& [c, j] : built)
+        if (j->contains("events")) bindEvents(*c, (*j)["events"], cls, LayoutError(file, c->name()));
+    if (doc["form"].contains("events")) bindEvents(form, doc["form"]["events"], cls, top);
+}
+
+PicturePtr embeddedPicture(const std::string& path) { return loadPicture(path, LayoutError("(pictures)", "")); }
+
+}  // namespace forms

@@ -1,0 +1,66 @@
+#pragma once
+// The one scheduler of every timer. Two clocks drive it: the virtual clock of the tests
+// (advance, runUntil) and the monotonic real clock of a GUI backend (fireDue with the time now).
+#include <cstdint>
+#include <functional>
+#include <queue>
+#include <unordered_map>
+#include <vector>
+
+namespace forms {
+
+class Timer;
+
+class Scheduler {
+public:
+    using Runner = std::function<void(Timer&)>;  // runs a timer's handler (inside the dispatcher)
+
+    int64_t now() const { return now_; }
+    void setRunner(Runner r) { runner_ = std::move(r); }
+
+    // Due time of the earliest timer, or -1 when none is on.
+    int64_t nextDue();
+
+    // Virtual clock: fires every timer due up to now + ms, in order of due time and, for equal
+    // times, of scheduling; then the clock stands at now + ms.
+    void advance(int64_t ms);
+    // Virtual clock: advances until `done` holds (tested after every fired timer) or `limitMs`
+    // of simulated time have passed. Returns whether `done` held.
+    bool runUntil(const std::function<bool()>& done, int64_t limitMs);
+
+    // Real clock: the time is now `t`; fires every timer due. A timer that is overdue by more
+    // than its period fires once and its next due counts from `t` (never a burst).
+    void fireDue(int64_t t);
+
+    // Number of timer events fired so far (for benchmarks).
+    uint64_t fired() const { return fired_; }
+
+private:
+    friend class Timer;
+    uint64_t registerTimer(Timer* t);
+    void unregisterTimer(uint64_t id);
+    void schedule(Timer* t, int64_t due);
+    void cancel(Timer* t);
+    bool fireNext(int64_t upTo, bool realClock);
+
+    struct Entry {
+        int64_t due;
+        uint64_t seq;
+        uint64_t id;
+        uint64_t generation;
+        bool operator>(const Entry& o) const { return due != o.due ? due > o.due : seq > o.seq; }
+    };
+    struct Live {
+        Timer* timer;
+        uint64_t generation;
+        bool scheduled;
+        int64_t due;
+    };
+    std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> queue_;
+    std::unordered_map<uint64_t, Live> live_;
+    int64_t now_ = 0;
+    uint64_t nextId_ = 1, seq_ = 0, fired_ = 0;
+    Runner runner_;
+};
+
+}  // namespace forms

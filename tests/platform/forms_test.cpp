@@ -1,0 +1,496 @@
+// The rules of the form library that the simulation relies on.
+#include <gtest/gtest.h>
+
+#include "layouts/Example1_layout.h"
+#include "layouts/Example2_layout.h"
+#include "platform/guards.h"
+#include "platform/handlers.h"
+#include "platform/headless/harness.h"
+#include "platform/layout.h"
+
+using namespace forms;
+using forms::headless::Harness;
+
+namespace {
+
+// Records what the example windows' handlers saw, in order.
+std::vector<std::string> events;
+
+void registerExampleHandlers() {
+    auto& r = HandlerRegistry::global();
+    r.onMouse("TExample1.AnyMouseDown", [](Control& s, MouseButton, Shift sh, int x, int y) {
+        events.push_back("down " + s.name() + " " + std::to_string(x) + "," + std::to_string(y) + ((sh & DoubleClick) ? " dbl" : ""));
+    });
+    r.onMouse("TExample1.AnyMouseUp", [](Control& s, MouseButton, Shift, int x, int y) {
+        events.push_back("up " + s.name() + " " + std::to_string(x) + "," + std::to_string(y));
+    });
+    r.onNotify("TExample1.AnyClick", [](Control& s) { events.push_back("click " + s.name()); });
+    r.onNotify("TExample1.AnyDblClick", [](Control& s) { events.push_back("dblclick " + s.name()); });
+    r.onNotify("TExample1.AnyChange", [](Control& s) { events.push_back("change " + s.name() + "=" + static_cast<TextControl&>(s).text()); });
+    r.onNotify("TExample1.ClockTimer", [](Control&) { events.push_back("tick"); });
+    r.onKey("TExample1.FormKeyDown", [](Control&, uint16_t& k, Shift) { events.push_back("form key " + std::to_string(k)); });
+    r.onKey("TExample1.EditKeyDown", [](Control&, uint16_t& k, Shift) { events.push_back("edit key " + std::to_string(k)); });
+}
+
+class FormsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        events.clear();
+        registerExampleHandlers();
+        e1 = h.app().createForm<TExample1>();
+        e2 = h.app().createForm<TExample2>();
+        e1->show();
+    }
+    Harness h;
+    TExample1* e1 = nullptr;
+    TExample2* e2 = nullptr;
+};
+
+}  // namespace
+
+TEST_F(FormsTest, LayoutBuildsTypedControlsAndGlobalReferences) {
+    EXPECT_EQ(Example1, e1);
+    EXPECT_EQ(e1->Block->value(), 1);
+    EXPECT_EQ(e1->Track->text(), "Volná");
+    EXPECT_EQ(e1->Caption->caption(), "Stůj");
+    EXPECT_EQ(e1->clientWidth(), 300);
+    EXPECT_EQ(e1->Lamp->parent(), e1->Desk);
+    EXPECT_EQ(e1->Lamp->absLeft(), 15);
+    // Building ran no handler.
+    EXPECT_TRUE(events.empty());
+    // Pages: the stored active page is shown, the others hidden; a hidden tab stays hidden.
+    EXPECT_TRUE(e2->Second->visible());
+    EXPECT_FALSE(e2->First->visible());
+    EXPECT_FALSE(e2->Hidden->tabVisible());
+    h.app().destroyForm(e1);
+    EXPECT_EQ(Example1, nullptr);
+}
+
+TEST_F(FormsTest, SameValueWritesRunNothingAndOthersRunAtOnce) {
+    struct Case {
+        const char* what;
+        std::function<void()> write;
+        size_t expectedEvents;
+    };
+    std::vector<Case> cases = {
+        {"edit same", [&] { e1->Track->setText("Volná"); }, 0},
+        {"edit other", [&] { e1->Track->setText("2601"); }, 1},
+        {"spin same", [&] { e1->Block->setValue(1); }, 0},
+        {"spin clamped to same", [&] { e1->Block->setValue(-3); }, 0},
+        {"spin other", [&] { e1->Block->setValue(3); }, 1},
+        {"colour", [&] { e1->Track->setColor(colors::Red); }, 0},
+        {"geometry", [&] { e1->Lamp->setTop(40); }, 0},
+        {"visibility", [&] { e1->Lamp->setVisible(false); }, 0},
+        {"caption", [&] { e1->Caption->setCaption("Volno"); }, 0},
+    };
+    for (auto& c : cases) {
+        events.clear();
+        c.write();
+        EXPECT_EQ(events.size(), c.expectedEvents) << c.what;
+    }
+}
+
+TEST_F(FormsTest, ChangeHandlersNestInsideTheWriter) {
+    std::vector<std::string> order;
+    e1->Block->onChange = [&](Control&) {
+        order.push_back("block in");
+        e1->Track->setText("nested");
+        order.push_back("block out");
+    };
+    e1->Track->onChange = [&](Control&) { order.push_back("track"); };
+    e1->Block->setValue(2);
+    order.push_back("after");
+    EXPECT_EQ(order, (std::vector<std::string>{"block in", "track", "block out", "after"}));
+}
+
+TEST_F(FormsTest, SpinEditReadsAndClamps) {
+    struct Case {
+        std::string text;
+        int64_t value;
+    };
+    for (auto& c : std::vector<Case>{{"3", 3}, {"ab", 1}, {"", 1}, {"7", 7}, {"-2", -2}, {"$A", 10}}) {
+        e1->Block->setText(c.text);
+        EXPECT_EQ(e1->Block->value(), c.value) << "text '" << c.text << "'";
+    }
+    e1->Block->setValue(7);
+    EXPECT_EQ(e1->Block->text(), "5");
+    e1->Block->setValue(0);
+    EXPECT_EQ(e1->Block->text(), "1");
+    // A cell without a range takes any value.
+    SpinEdit free(e1, "Free");
+    free.setValue(-1234);
+    EXPECT_EQ(free.text(), "-1234");
+    // A typed out-of-range value stays until focus leaves the field.
+    h.type("Example1.Block", "9");
+    EXPECT_EQ(e1->Block->text(), "19");
+    events.clear();
+    h.focus("Example1.Track");
+    EXPECT_EQ(e1->Block->text(), "5");
+    EXPECT_EQ(events, (std::vector<std::string>{"change Block=5"}));
+}
+
+TEST_F(FormsTest, TypingRunsTheChangeHandlerPerKeystroke) {
+    e1->Track->setText("");
+    events.clear();
+    h.type("Example1.Track", "Ří");
+    EXPECT_EQ(events, (std::vector<std::string>{"change Track=Ř", "change Track=Ří"}));
+    h.key(vk::Back);
+    EXPECT_EQ(e1->Track->text(), "Ř");
+}
+
+TEST_F(FormsTest, MemoLinesPastTheEndFail) {
+    Memo& m = *e2->Hours;
+    EXPECT_EQ(m.lineCount(), 6);
+    m.setLine(5, "13");
+    EXPECT_EQ(m.line(5), "13");
+    EXPECT_THROW(m.line(6), Failure);
+    EXPECT_THROW(m.setLine(6, "1"), Failure);
+    EXPECT_THROW(m.line(-1), Failure);
+    m.setText("a\r\nb\nc");
+    EXPECT_EQ(m.lines(), (std::vector<std::string>{"a", "b", "c"}));
+}
+
+TEST_F(FormsTest, ScrollBarClampsAndReportsOnlyRealMoves) {
+    ScrollBar& s = *e2->Scroll;
+    int changes = 0;
+    s.onChange = [&](Control&) { ++changes; };
+    struct Case {
+        int write, position, changes;
+    };
+    for (auto c : std::vector<Case>{{50, 50, 1}, {50, 50, 1}, {150, 100, 2}, {200, 100, 2}, {-5, 0, 3}, {0, 0, 3}}) {
+        s.setPosition(c.write);
+        EXPECT_EQ(s.position(), c.position) << c.write;
+        EXPECT_EQ(changes, c.changes) << c.write;
+    }
+}
+
+TEST_F(FormsTest, ListBoxProgramWritesAreSilentAndClicksSelectFirst) {
+    ListBox& l = *e2->Aspects;
+    int clicks = 0, seen = -2;
+    l.onClick = [&](Control&) {
+        ++clicks;
+        seen = l.itemIndex();
+    };
+    l.setItemIndex(1);
+    EXPECT_EQ(clicks, 0);
+    l.setItemIndex(7);
+    EXPECT_EQ(l.itemIndex(), -1);
+    l.userClickItem(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_EQ(seen, 2);
+}
+
+TEST_F(FormsTest, CheckBoxAndComboWrites) {
+    int clicks = 0;
+    e2->Option->onClick = [&](Control&) { ++clicks; };
+    e2->Option->setChecked(true);
+    EXPECT_EQ(clicks, 0);
+    e2->Option->setChecked(false);
+    EXPECT_EQ(clicks, 1);
+    e2->Option->userClick();
+    EXPECT_TRUE(e2->Option->checked());
+    EXPECT_EQ(clicks, 2);
+    int changes = 0;
+    e2->Section->onChange = [&](Control&) { ++changes; };
+    e2->Section->setText("Volná");
+    e2->Section->setItemIndex(0);
+    EXPECT_EQ(changes, 0);
+    e2->Section->setText("2601");
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(e2->Section->itemIndex(), -1);
+}
+
+// ---- timers --------------------------------------------------------------------------------------
+
+TEST_F(FormsTest, TimerStoredAsOnRunsFromCreation) {
+    h.advance(999);
+    EXPECT_TRUE(events.empty());
+    h.advance(1);
+    EXPECT_EQ(events, (std::vector<std::string>{"tick"}));
+    h.advance(3000);
+    EXPECT_EQ(events.size(), 4u);
+}
+
+TEST_F(FormsTest, TimerRestartsOnIntervalChangeAndSwitchingOnButNotOnUnchangedWrites) {
+    Timer& t = *e1->Clock;
+    std::vector<int64_t> at;
+    t.onTimer = [&](Control&) { at.push_back(h.now()); };
+    h.advance(600);
+    t.setInterval(1000);  // unchanged: the period goes on
+    t.setOn(true);        // unchanged
+    h.advance(400);
+    EXPECT_EQ(at, (std::vector<int64_t>{1000}));
+    h.advance(300);       // now 1300
+    t.setInterval(500);   // restarts from now
+    h.advance(600);
+    EXPECT_EQ(at, (std::vector<int64_t>{1000, 1800}));
+    t.setOn(false);
+    h.advance(2000);
+    EXPECT_EQ(at.size(), 2u);
+    t.setOn(true);        // now 3900: next at 4400
+    h.advance(500);
+    EXPECT_EQ(at.back(), 4400);
+}
+
+TEST_F(FormsTest, TimersDueTogetherFireInScheduleOrderAndMayChangeThemselves) {
+    Timer& a = *e1->Clock;
+    Timer& b = *e2->Fast;
+    std::vector<std::string> order;
+    a.onTimer = [&](Control&) { order.push_back("a"); };
+    b.onTimer = [&](Control&) {
+        order.push_back("b");
+        b.setInterval(b.interval() == 500 ? 501 : 500);  // a phase kept in the interval
+    };
+    a.setOn(false);
+    b.setInterval(500);
+    b.setOn(true);  // scheduled first: due at 500
+    a.setInterval(500);
+    a.setOn(true);  // due at 500 too
+    h.advance(500);
+    EXPECT_EQ(order, (std::vector<std::string>{"b", "a"}));
+    // b changed its interval inside its handler: the period restarted from its firing.
+    EXPECT_EQ(b.interval(), 501);
+    h.advance(501);
+    EXPECT_EQ(order.back(), "b");
+}
+
+TEST_F(FormsTest, TimersOfADestroyedFormNeverFire) {
+    int fired = 0;
+    e2->Fast->onTimer = [&](Control&) { ++fired; };
+    e2->Fast->setOn(true);
+    h.advance(25);
+    EXPECT_EQ(fired, 2);
+    h.app().destroyForm(e2);
+    h.advance(100);
+    EXPECT_EQ(fired, 2);
+}
+
+TEST_F(FormsTest, TimerHandlerThatDestroysItsOwnFormIsSafe) {
+    e2->Fast->onTimer = [&](Control&) { h.app().destroyForm(e2); };
+    e2->Fast->setOn(true);
+    h.advance(100);
+    EXPECT_EQ(h.app().findForm("Example2"), nullptr);
+}
+
+TEST(SchedulerTest, RealClockFiresAnOverdueTimerOnceNotInABurst) {
+    Harness h;
+    auto owned = std::make_unique<Form>(h.app(), "F");
+    Form* f = owned.get();
+    h.app().addForm(std::move(owned));
+    Timer& t = *f->add<Timer>("T");
+    int fired = 0;
+    t.onTimer = [&](Control&) { ++fired; };
+    t.setInterval(10);
+    t.start();
+    t.setOn(true);
+    h.app().scheduler().fireDue(95);
+    EXPECT_EQ(fired, 1);
+    EXPECT_EQ(h.app().scheduler().nextDue(), 105);
+}
+
+// ---- mouse -----------------------------------------------------------------------------------------
+
+TEST_F(FormsTest, HitTestingTakesTheTopmostVisibleEnabledControl) {
+    // The red cover lies on the lamp's top-left corner; the caption is elsewhere on the desk.
+    struct Case {
+        int x, y;
+        std::function<void()> prepare;
+        const char* expected;
+    };
+    std::vector<Case> cases = {
+        {17, 17, [] {}, "Cover"},
+        {28, 28, [] {}, "Lamp"},
+        {17, 17, [&] { e1->Cover->setVisible(false); }, "Lamp"},
+        {17, 17, [&] { e1->Cover->setEnabled(false); }, "Lamp"},
+        {17, 17, [&] { e1->Desk->setVisible(false); }, "Example1"},
+        {100, 100, [] {}, "Desk"},
+        {250, 150, [] {}, "Example1"},
+    };
+    for (auto& c : cases) {
+        e1->Cover->setVisible(true);
+        e1->Cover->setEnabled(true);
+        e1->Desk->setVisible(true);
+        c.prepare();
+        EXPECT_EQ(h.app().hitTest(*e1, c.x, c.y)->name(), c.expected) << c.x << "," << c.y;
+    }
+}
+
+TEST_F(FormsTest, ClickAndDoubleClickOrder) {
+    e1->Cover->setVisible(false);
+    h.click("Example1.Lamp", 8, 9);
+    EXPECT_EQ(events, (std::vector<std::string>{"down Lamp 8,9", "click Lamp", "up Lamp 8,9"}));
+    events.clear();
+    h.dblClick("Example1.Lamp", 8, 9);
+    EXPECT_EQ(events, (std::vector<std::string>{"down Lamp 8,9", "click Lamp", "up Lamp 8,9", "dblclick Lamp",
+                                                "down Lamp 8,9 dbl", "up Lamp 8,9"}));
+}
+
+TEST_F(FormsTest, PressCapturesTheMouseAndReleaseOutsideGivesNoClick) {
+    e1->Cover->setVisible(false);
+    h.mouseDown("Example1.Lamp", 10, 10);
+    // Released over the caption: the lamp still gets the release, in its own coordinates.
+    h.mouseUp("Example1.Caption", 0, 0);
+    EXPECT_EQ(events, (std::vector<std::string>{"down Lamp 10,10", "up Lamp 45,45"}));
+    // Coordinates are taken against the control's position at the moment of the event.
+    events.clear();
+    h.mouseDown("Example1.Lamp", 10, 10);
+    e1->Lamp->setTop(e1->Lamp->top() + 5);
+    h.app().mouseUp(*e1, 25, 25 + 5, MouseButton::Left);
+    EXPECT_EQ(events.back(), "up Lamp 10,10");
+}
+
+// ---- keys -------------------------------------------------------------------------------------------
+
+TEST_F(FormsTest, KeysGoToTheFocusedTextControlElseToTheForm) {
+    h.key(vk::F5);
+    EXPECT_EQ(events, (std::vector<std::string>{"form key 116"}));
+    events.clear();
+    h.focus("Example1.Track");
+    h.key(vk::F5);
+    EXPECT_EQ(events, (std::vector<std::string>{"edit key 116"}));
+    events.clear();
+    e1->keyPreview = true;
+    h.key(vk::F5);
+    EXPECT_EQ(events, (std::vector<std::string>{"form key 116", "edit key 116"}));
+}
+
+TEST_F(FormsTest, ADisabledFormTakesNoInputButKeepsTicking) {
+    e1->setEnabled(false);
+    e1->Cover->setVisible(false);
+    h.click("Example1.Lamp");
+    h.key(vk::F5);
+    EXPECT_TRUE(events.empty());
+    h.advance(1000);
+    EXPECT_EQ(events, (std::vector<std::string>{"tick"}));
+}
+
+TEST_F(FormsTest, MaximisedFormFillsTheScreenAndResizesOnFirstShow) {
+    int resized = 0;
+    e2->onResize = [&](Control&) { ++resized; };
+    e2->show();
+    EXPECT_EQ(resized, 1);
+    EXPECT_EQ(e2->width(), 1024);
+    EXPECT_EQ(e2->height(), 768);
+    e2->hide();
+    e2->show();
+    EXPECT_EQ(resized, 1);
+    e2->setWidth(800);
+    EXPECT_EQ(resized, 2);
+}
+
+// ---- failures and messages ------------------------------------------------------------------------
+
+TEST(GuardsTest, EachShapeReportsAndPassesOnAsItSays) {
+    Harness h;
+    auto fail = [] { throw Failure("'ab' is not a valid integer value"); };
+    struct Case {
+        const char* name;
+        std::function<void()> run;
+        std::vector<std::string> messages;
+    };
+    std::vector<Case> cases = {
+        {"error", [&] { guardError("A1H", fail); }, {"Error A1H", "'ab' is not a valid integer value"}},
+        {"code", [&] { guardCode("60F0", fail); }, {"60F0", "'ab' is not a valid integer value"}},
+        {"gated both", [&] { guardGated("10Sound", true, true, fail); }, {"Error 10Sound", "'ab' is not a valid integer value"}},
+        {"gated silent", [&] { guardGated("10Sound", false, false, fail); }, {}},
+        {"swallow", [&] { guardSwallow("20H", fail); }, {"20H"}},
+        {"nested", [&] { guardError("A1H", [&] { guardGated("10Sound", true, true, fail); }); },
+         {"Error 10Sound", "Error A1H", "'ab' is not a valid integer value"}},
+        {"nothing fails", [&] { guardError("A1H", [] {}); }, {}},
+    };
+    for (auto& c : cases) {
+        h.clearMessages();
+        h.app().dispatch(c.run);
+        EXPECT_EQ(h.messages(), c.messages) << c.name;
+    }
+}
+
+TEST(GuardsTest, GuardedBodyKeepsWhatItChangedBeforeTheFailure) {
+    Harness h;
+    int steps = 0;
+    h.app().dispatch([&] {
+        guardError("A1H", [&] {
+            ++steps;
+            throw Failure("x");
+            ++steps;
+        });
+    });
+    EXPECT_EQ(steps, 1);
+}
+
+TEST(MessagesTest, RepeatsMergeAndTheQueueIsBounded) {
+    Harness h;
+    Application& app = h.app();
+    for (int i = 0; i < 50; ++i) app.showMessage("Error A1H");
+    ASSERT_EQ(app.messages().size(), 1u);
+    EXPECT_EQ(app.messages().front().count, 50);
+    for (int i = 0; i < 100; ++i) app.showMessage("m" + std::to_string(i));
+    EXPECT_EQ(app.messages().size(), Application::MaxQueuedMessages);
+    // The box on screen stays; the newest waiting ones are kept.
+    EXPECT_EQ(app.messages().front().text, "Error A1H");
+    EXPECT_EQ(app.messages().back().text, "m99");
+    app.acknowledgeMessage();
+    EXPECT_NE(app.messages().front().text, "Error A1H");
+}
+
+// ---- layout errors -------------------------------------------------------------------------------
+
+namespace {
+class Scratch : public Form {
+public:
+    Scratch(Application& app, const char* json) : Form(app, "Scratch") { buildLayout(*this, "Scratch.json", json, nullptr, 0); }
+};
+}  // namespace
+
+TEST(LayoutTest, ErrorsNameTheFileTheControlAndTheProperty) {
+    Harness h;
+    struct Case {
+        const char* json;
+        const char* message;
+    };
+    std::vector<Case> cases = {
+        {R"({"form": {"name": "Scratch"}, "controls": [{"kind": "Label", "name": "L", "lft": 3}]})",
+         "layout Scratch.json: control 'L': property 'lft': unknown property of a Label"},
+        {R"({"form": {"name": "Scratch"}, "controls": [{"kind": "Lable", "name": "L"}]})",
+         "layout Scratch.json: control 'L': property 'kind': unknown kind 'Lable'"},
+        {R"({"form": {"name": "Scratch"}, "controls": [{"kind": "Label", "name": "L", "color": [1, 2]}]})",
+         "layout Scratch.json: control 'L': property 'color': a colour is [r, g, b]"},
+        {R"({"form": {"name": "Scratch"}, "controls": [{"kind": "Label", "name": "L", "parent": "P"}]})",
+         "layout Scratch.json: control 'L': property 'parent': 'P' does not come before it"},
+        {R"({"form": {"name": "Scratch"}, "controls": [{"kind": "Label", "name": "L", "events": {"OnClick": "Nowhere"}}]})",
+         "layout Scratch.json: control 'L': property 'events.OnClick': handler 'TScratch.Nowhere' does not exist"},
+        {R"({"form": {"name": "Scratch"}, "controls": [{"kind": "Label", "name": "L"}, {"kind": "Edit", "name": "L"}]})",
+         "layout Scratch.json: control 'L': property 'name': the name is used twice"},
+        {R"({"form": {"name": "Scratch"}, "controls": [{"kind": "Image", "name": "I", "picture": "x.bmp"}]})",
+         "layout Scratch.json: control 'I': property 'picture': 'x.bmp' is not embedded"},
+        {R"({"form": {"name": "Scratch", "borderStyle": "thick"}})",
+         "layout Scratch.json: property 'borderStyle': 'thick' is not one of none, single, sizeable, dialog"},
+    };
+    for (auto& c : cases) {
+        try {
+            Scratch s(h.app(), c.json);
+            ADD_FAILURE() << "no failure for " << c.json;
+        } catch (const Failure& e) {
+            EXPECT_EQ(std::string(e.what()), c.message);
+        }
+    }
+}
+
+TEST(LayoutTest, AHandlerOfTheWrongShapeIsRefused) {
+    Harness h;
+    HandlerRegistry::global().onNotify("TScratch.Plain", [](Control&) {});
+    try {
+        Scratch s(h.app(), R"({"form": {"name": "Scratch"}, "controls": [{"kind": "Label", "name": "L", "events": {"OnMouseDown": "Plain"}}]})");
+        ADD_FAILURE();
+    } catch (const Failure& e) {
+        EXPECT_NE(std::string(e.what()).find("wrong shape"), std::string::npos) << e.what();
+    }
+}
+
+TEST(LayoutTest, TypedAccessFailsForAMissingOrMistypedControl) {
+    Harness h;
+    Scratch s(h.app(), R"({"form": {"name": "Scratch"}, "controls": [{"kind": "Label", "name": "L"}]})");
+    EXPECT_NO_THROW(bindControl<Label>(s, "Scratch.json", "L"));
+    EXPECT_THROW(bindControl<Edit>(s, "Scratch.json", "L"), Failure);
+    EXPECT_THROW(bindControl<Label>(s, "Scratch.json", "M"), Failure);
+}
