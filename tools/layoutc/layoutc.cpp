@@ -74,6 +74,53 @@ std::string cppLiteral(const std::string& s) {
     return out;
 }
 
+// Replaces every {"include": "fragments/x.json"} item of the control list by the fragment's
+// controls. A fragment is {"controls": [...], "forms": {"A8": {"B1": {"height": 161}}}}: the
+// controls shared by several windows, and per window the properties in which that window's copy
+// differs. Fragments do not include others.
+void expandIncludes(json& doc, const fs::path& layoutsDir, const std::string& file) {
+    if (!doc.contains("controls")) return;
+    std::string formName = doc["form"].value("name", "");
+    json out = json::array();
+    for (json& c : doc["controls"]) {
+        if (!c.is_object() || !c.contains("include")) {
+            out.push_back(std::move(c));
+            continue;
+        }
+        if (!c["include"].is_string() || c.size() != 1) fail(file, "an include item is {\"include\": \"<fragment>\"} alone");
+        std::string inc = c["include"].get<std::string>();
+        std::string text = readFile(layoutsDir / inc);
+        if (text.empty()) fail(file, "include '" + inc + "' cannot be read");
+        json frag;
+        try {
+            frag = json::parse(text);
+        } catch (const json::exception& e) {
+            fail(inc, e.what());
+        }
+        if (!frag.is_object() || !frag.contains("controls") || !frag["controls"].is_array()) fail(inc, "a fragment is {\"controls\": [...]}");
+        json overrides = json::object();
+        if (frag.contains("forms") && frag["forms"].contains(formName)) overrides = frag["forms"][formName];
+        std::set<std::string> used;
+        for (json& fc : frag["controls"]) {
+            if (!fc.is_object() || fc.contains("include")) fail(inc, "fragments hold controls only");
+            std::string name = fc.value("name", "");
+            if (overrides.contains(name)) {
+                if (!overrides[name].is_object()) fail(inc, "override of '" + name + "' is not an object");
+                if (overrides[name].contains("omit") && overrides[name]["omit"] == true) {
+                    used.insert(name);
+                    continue;
+                }
+                for (auto& [k, v] : overrides[name].items()) fc[k] = v;
+                used.insert(name);
+            }
+            out.push_back(std::move(fc));
+        }
+        for (auto& [name, v] : overrides.items())
+            if (!used.count(name)) fail(inc, "override for " + formName + " names '" + name + "', which the fragment does not hold");
+    }
+    doc["controls"] = std::move(out);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -93,6 +140,8 @@ int main(int argc, char** argv) {
         fail(file, e.what());
     }
     if (!doc.is_object() || !doc.contains("form") || !doc["form"].is_object()) fail(file, "no \"form\" object");
+    expandIncludes(doc, layoutsDir, file);
+    text = doc.dump(1);
     const json& form = doc["form"];
     if (!form.contains("name") || !form["name"].is_string()) fail(file, "the form has no name");
     std::string formName = form["name"].get<std::string>();
