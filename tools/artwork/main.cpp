@@ -1,4 +1,4 @@
-// gen_artwork OUTPUT_DIR: draws every picture of the picture store and writes it as
+// gen_store OUTPUT_DIR: draws every picture of the picture store and writes it as
 // OUTPUT_DIR/<name>.bmp. The program reads state from these pictures' sizes, so each picture is
 // checked against its required size before it is written, and every transparent picture must
 // have the key colour in its bottom-left pixel; any mismatch stops the run with an error.
@@ -16,7 +16,7 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     int written = 0;
-    for (const art::PictureSpec& spec : art::storePictures()) {
+    for (const art::PictureSpec& spec : art::pictures()) {
         art::Canvas canvas(spec.width, spec.height, spec.transparent, art::rgb(0, 0, 0));
         spec.draw(canvas);
         if (canvas.width() != spec.width || canvas.height() != spec.height) {

@@ -16,6 +16,6 @@ struct PictureSpec {
     std::function<void(Canvas&)> draw;
 };
 
-const std::vector<PictureSpec>& storePictures();
+const std::vector<PictureSpec>& pictures();
 
 }  // namespace art

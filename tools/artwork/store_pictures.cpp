@@ -521,7 +521,7 @@ std::vector<PictureSpec> makeStore() {
 
 }  // namespace
 
-const std::vector<PictureSpec>& storePictures() {
+const std::vector<PictureSpec>& pictures() {
     static const std::vector<PictureSpec> store = makeStore();
     return store;
 }
