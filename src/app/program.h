@@ -1,0 +1,18 @@
+#pragma once
+// The program body without any toolkit: the windows of the system and their handlers. The Qt
+// program (main.cpp) and the tests both start the system through it.
+#include "platform/application.h"
+
+namespace lorenov {
+
+// The program's title; message boxes carry it.
+inline constexpr const char* Title = "Tesmar ŽST Lorenov";
+
+// Registers every handler that the windows' layouts bind (once per process; repeat calls do nothing).
+void registerHandlers();
+
+// Sets the title and creates the ten windows A0 ... A9 in their order, each into its global
+// reference; A0, the first, is the main window. The screen size must be set before.
+void createWindows(forms::Application& app);
+
+}  // namespace lorenov
