@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Installs what the simulator needs on Debian 12, builds it, and then plays or tests:
+#   bash setup.sh play    build and start the simulator with the bundled data directory
+#   bash setup.sh test    build and run every test (also under the sanitizers)
+#   bash setup.sh bench   build and run the benchmarks
+set -euo pipefail
+cd "$(dirname "$0")"
+what=${1:-play}
+
+packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libsdl2-mixer-dev libjpeg-dev nlohmann-json3-dev
+  libgtest-dev libgmock-dev libbenchmark-dev
+  fonts-dejavu-core fonts-liberation
+)
+
+sudo=""
+if [ "$(id -u)" -ne 0 ]; then sudo=sudo; fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+case "$what" in
+  play)
+    cmake --preset default -DLORENOV_TESTS=OFF -DLORENOV_BENCH=OFF >/dev/null
+    cmake --build --preset default --target lorenov -j "$jobs"
+    cd data
+    exec ../build/default/lorenov
+    ;;
+  test)
+    cmake --preset default -DLORENOV_TESTS=ON -DLORENOV_BENCH=ON
+    cmake --build --preset default -j "$jobs"
+    ctest --preset default -j "$jobs"
+    cmake --preset asan
+    cmake --build --preset asan -j "$jobs"
+    ctest --preset asan -j "$jobs"
+    ;;
+  bench)
+    cmake --preset default -DLORENOV_BENCH=ON >/dev/null
+    cmake --build --preset default -j "$jobs"
+    for b in build/default/bench/bench_*; do [ -x "$b" ] && "$b"; done
+    ;;
+  *)
+    echo "usage: bash setup.sh play|test|bench" >&2
+    exit 2
+    ;;
+esac
