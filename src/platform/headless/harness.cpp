@@ -6,7 +6,9 @@
 
 namespace forms::headless {
 
-Harness::Harness(int screenWidth, int screenHeight) : app_(std::make_unique<Application>()) {
+Harness::Harness(int screenWidth, int screenHeight)
+    : sound_(std::make_unique<FakeSoundSystem>([this] { return app_ ? app_->scheduler().now() : 0; })),
+      app_(std::make_unique<Application>(sound_.get())) {
     app_->setScreenSize(screenWidth, screenHeight);
 }
 

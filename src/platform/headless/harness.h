@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/headless/fake_sound.h"
 
 namespace forms::headless {
 
@@ -58,9 +59,13 @@ public:
     // Every message box shown so far, in order; and the queue as the player would see it.
     const std::vector<std::string>& messages() const;
     void clearMessages();
+    // Every successful operation on a sound device: "open Telefon.wav", "play Telefon.wav", ...
+    std::vector<std::string> sounds() const { return sound_->log(); }
+    void clearSounds() { sound_->clearLog(); }
 
 private:
     void toForm(const std::string& path, int& x, int& y, Form*& f);
+    std::unique_ptr<FakeSoundSystem> sound_;
     std::unique_ptr<Application> app_;
 };
 
