@@ -1,0 +1,186 @@
+// The pictures of the platform view: the exit signals at both ends of the platform tracks (a
+// black signal head with its lamp sockets on a steel mast; the lamps themselves are round
+// shapes of the layout laid over the sockets), the dwarf shunting signal of track 5, the stop
+// marker, the seven destination boards and the ink strokes with which the player strikes out
+// parts of the order for cautious running.
+//
+// Lamp sockets and the layout's lamp shapes must meet: in the signal pictures the sockets are
+// 13 px circles whose left edge lies 7 px (left-end signals, mast on the outer side) or 5 px
+// (right-end signals) from the picture's left edge, at 3, 17, 31 and 45 px from its top (the
+// shunting signal: 3 and 17 px).
+#include "pictures.h"
+
+namespace art {
+
+namespace {
+
+constexpr Rgb kHead = rgb(34, 34, 36);         // black-painted signal head
+constexpr Rgb kHood = rgb(58, 58, 62);
+constexpr Rgb kLens = rgb(22, 24, 26);          // a dark lamp lens
+constexpr Rgb kMast = rgb(150, 156, 162);       // galvanised steel mast
+constexpr Rgb kWhite = rgb(244, 244, 238);
+constexpr Rgb kRed = rgb(206, 32, 28);
+constexpr Rgb kBoardBlue = rgb(18, 62, 140);
+constexpr Rgb kPost = rgb(120, 124, 128);
+constexpr Rgb kInk = rgb(28, 40, 128);          // the dispatcher's blue ink
+constexpr Rgb kShadow = rgb(0, 0, 0);
+
+float W(const Canvas& c) { return float(c.width()); }
+float H(const Canvas& c) { return float(c.height()); }
+
+// A lamp socket: a hood ring round a dark lens, lens top-left at (x, y), 13 px across.
+void socket(Canvas& c, float x, float y) {
+    const float cx = x + 6.5f, cy = y + 6.5f;
+    c.fill(circle(cx, cy, 6.9f), ring(cx, cy, 5.0f, 6.9f, kHood, kMetal));
+    c.fill(circle(cx, cy, 5.2f), radial(cx - 1.5f, cy - 1.8f, 5.5f, lighten(kLens, 0.12f), kLens));
+    c.fill(ellipse(cx - 1.6f, cy - 2.0f, 1.6f, 0.9f), rgb(255, 255, 255), 0.18f);
+}
+
+// A signal head: a plate with rounded ends from x0 to x1, y0 to y1, lamp sockets at the given
+// tops, lens left edge at lx.
+void head(Canvas& c, float x0, float y0, float x1, float y1, float lx, std::initializer_list<float> tops) {
+    const Shape plate = roundRect(x0, y0, x1, y1, (x1 - x0) / 2.2f);
+    c.fillSoft(moved(plate, 0.8f, 1.0f), kShadow, 1.2f, 0.55f);
+    c.fill(plate, bevel(plate, 2.0f, kHead, kPaint));
+    // The white border stripe of a main signal's head.
+    c.fill(outline(roundRect(x0 + 1.2f, y0 + 1.2f, x1 - 1.2f, y1 - 1.2f, (x1 - x0) / 2.6f), 0.9f), kWhite, 0.55f);
+    for (float t : tops) socket(c, lx, t);
+}
+
+// A vertical mast with a cap, x centre mx, from y0 to y1.
+void mast(Canvas& c, float mx, float y0, float y1) {
+    c.fillSoft(rect(mx - 1.2f, y0 + 1, mx + 2.6f, y1), kShadow, 1.0f, 0.4f);
+    c.fill(rect(mx - 1.6f, y0, mx + 1.6f, y1), tube(mx, y0, mx, y1, 1.6f, kMast, kMetal));
+    c.fill(roundRect(mx - 2.2f, y0 - 1.0f, mx + 2.2f, y0 + 1.2f, 0.8f), darken(kMast, 0.2f));
+}
+
+// Exit signal: mast on the left (left-end signals) or on the right (right-end signals).
+void exitSignal(Canvas& c, bool mastLeft) {
+    const float lx = mastLeft ? 7 : 5;  // lens left edge
+    const float x0 = lx - 2.6f, x1 = lx + 15.6f;
+    mast(c, mastLeft ? 2.6f : 22.4f, 4, H(c));
+    // The bracket that holds the head on the mast.
+    const float bx0 = mastLeft ? 2.6f : x1 - 1, bx1 = mastLeft ? x0 + 1 : 22.4f;
+    c.fill(rect(bx0, 8, bx1, 10.5f), darken(kMast, 0.25f));
+    c.fill(rect(bx0, 52, bx1, 54.5f), darken(kMast, 0.25f));
+    head(c, x0, 0.5f, x1, 60.5f, lx, {3, 17, 31, 45});
+    // A white and red number plate below the head.
+    const float px0 = lx - 0.5f, px1 = lx + 13.5f;
+    c.fill(rect(px0, 61.2f, px1, 64), kWhite);
+    c.fill(rect(px0 + 2, 62.0f, px1 - 2, 63.2f), kRed);
+}
+
+// The dwarf shunting signal of track 5: two lamps on a low stand.
+void shuntingSignal(Canvas& c) {
+    const float lx = 7;
+    c.fill(rect(9.5f, 28, 17.5f, H(c)), tube(13.5f, 28, 13.5f, H(c), 4.0f, kMast, kMetal));
+    c.fill(rect(6.5f, H(c) - 2.5f, 20.5f, H(c)), darken(kMast, 0.3f));
+    head(c, lx - 2.6f, 0.5f, lx + 15.6f, 31.5f, lx, {3, 17});
+}
+
+// The stop marker: a white board with a red border and a black bar, on a post.
+void stopMarker(Canvas& c) {
+    c.fill(rect(7.5f, 12, 9.5f, H(c)), tube(8.5f, 12, 8.5f, H(c), 1.0f, kPost, kMetal));
+    const Shape board = roundRect(1.5f, 0.5f, 15.5f, 13.5f, 1.2f);
+    c.fillSoft(moved(board, 0.6f, 0.8f), kShadow, 1.0f, 0.5f);
+    c.fill(board, kRed);
+    c.fill(rect(3.2f, 2.2f, 13.8f, 11.8f), kWhite);
+    c.fill(rect(4.5f, 5.8f, 12.5f, 8.2f), rgb(20, 20, 20));
+}
+
+// ---- destination boards -------------------------------------------------------------------
+
+// A 3 x 5 pixel font for the few letters the boards need ('c' is a C with a caron).
+const char* glyph(char ch) {
+    switch (ch) {
+        case 'A': return ".1.1.11111.11.1";
+        case 'B': return "11.1.111.1.111.";
+        case 'C': case 'c': return ".111..1..1...11";
+        case 'H': return "1.11.11111.11.1";
+        case 'K': return "1.11.111.1.11.1";
+        case 'O': return ".1.1.11.11.1.1.";
+        case 'R': return "11.1.111.1.11.1";
+        case 'V': return "1.11.11.11.1.1.";
+        case 'Z': return "111..1.1.1..111";
+    }
+    return "...............";
+}
+
+void letter(Canvas& c, char ch, float x, float y, float px, Rgb colour) {
+    const char* g = glyph(ch);
+    for (int r = 0; r < 5; ++r)
+        for (int k = 0; k < 3; ++k)
+            if (g[r * 3 + k] == '1') c.fill(rect(x + float(k) * px, y + float(r) * px, x + float(k + 1) * px, y + float(r + 1) * px), colour);
+    if (ch == 'c') {  // the caron above
+        c.fill(rect(x + 0.5f * px, y - 2.2f, x + 1.0f * px, y - 1.2f), colour);
+        c.fill(rect(x + 2.0f * px, y - 2.2f, x + 2.5f * px, y - 1.2f), colour);
+        c.fill(rect(x + 1.0f * px, y - 1.2f, x + 2.0f * px, y - 0.2f), colour);
+    }
+}
+
+// A platform destination board: an enamel board in a white frame with the two-letter code of
+// the destination and a stripe in the colour of its line, on two posts.
+void board(Canvas& c, const char* code, Rgb stripe) {
+    c.fill(rect(4, 14, 5.5f, H(c)), kPost);
+    c.fill(rect(17.5f, 14, 19, H(c)), kPost);
+    const Shape plate = roundRect(0.5f, 0.5f, 22.5f, 16.5f, 1.5f);
+    c.fillSoft(moved(plate, 0.6f, 0.8f), kShadow, 1.0f, 0.5f);
+    c.fill(plate, kWhite);
+    c.fill(roundRect(1.6f, 1.6f, 21.4f, 15.4f, 1.0f), kBoardBlue);
+    c.fill(rect(1.6f, 12.6f, 21.4f, 15.4f), stripe);
+    letter(c, code[0], 4.5f, 3.0f, 1.8f, kWhite);
+    letter(c, code[1], 12.8f, 3.0f, 1.8f, kWhite);
+}
+
+// ---- strikes on the order for cautious running ---------------------------------------------
+
+// A pen stroke across the struck part, drawn as the railway's "Z": along the top, diagonally
+// down to the left, along the bottom; a hand's slight waver included.
+void strike(Canvas& c) {
+    const float w = W(c), h = H(c), m = 3;
+    const float r = 0.75f;
+    c.fill(capsule(m, m + 0.6f, w - m, m, r), kInk, 0.9f);
+    c.fill(capsule(w - m, m, m + 1.5f, h - m, r), kInk, 0.9f);
+    c.fill(capsule(m + 1.5f, h - m, w - m, h - m - 0.8f, r), kInk, 0.9f);
+}
+
+// A single line through one printed sentence.
+void strikeLine(Canvas& c) {
+    const float w = W(c), h = H(c);
+    c.fill(capsule(3, h / 2 + 1.5f, w - 3, h / 2 - 1.5f, 0.75f), kInk, 0.9f);
+}
+
+std::vector<PictureSpec> makePlatform() {
+    std::vector<PictureSpec> v;
+    auto add = [&](std::string name, int w, int h, bool transparent, std::function<void(Canvas&)> draw) {
+        v.push_back({std::move(name), w, h, transparent, std::move(draw)});
+    };
+    add("NavestidloL", 25, 64, true, [](Canvas& c) { exitSignal(c, true); });
+    add("NavestidloP", 25, 64, true, [](Canvas& c) { exitSignal(c, false); });
+    add("Se1", 25, 36, true, shuntingSignal);
+    add("Stop", 17, 21, true, stopMarker);
+    add("CilKralin", 23, 21, true, [](Canvas& c) { board(c, "KR", rgb(230, 180, 0)); });
+    add("CilVrba", 23, 21, true, [](Canvas& c) { board(c, "HV", rgb(230, 180, 0)); });
+    add("CilBrodov", 23, 21, true, [](Canvas& c) { board(c, "BR", rgb(230, 180, 0)); });
+    add("CilValdec", 23, 21, true, [](Canvas& c) { board(c, "VA", rgb(200, 40, 40)); });
+    add("CilHutnice", 23, 21, true, [](Canvas& c) { board(c, "cH", rgb(200, 40, 40)); });
+    add("CilKostelna", 23, 21, true, [](Canvas& c) { board(c, "KO", rgb(40, 170, 60)); });
+    add("CilZabor", 23, 21, true, [](Canvas& c) { board(c, "ZA", rgb(40, 170, 60)); });
+    // Part A of the order: all of it, and rows 2-8 down to row 8 alone (17 px a row).
+    add("SkrtA", 306, 174, true, strike);
+    for (int rows = 7; rows >= 1; --rows)
+        add("SkrtA" + std::to_string(9 - rows), 306, 17 * rows, true, rows > 1 ? strike : strikeLine);
+    add("SkrtB", 306, 68, true, strike);
+    add("SkrtVeta", 306, 20, true, strikeLine);
+    add("SkrtJine", 306, 80, true, strike);
+    return v;
+}
+
+}  // namespace
+
+const std::vector<PictureSpec>& pictures() {
+    static const std::vector<PictureSpec> set = makePlatform();
+    return set;
+}
+
+}  // namespace art
