@@ -1,0 +1,746 @@
+#include "render.h"
+
+#include <QPainterPath>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/text.h"
+
+namespace forms::qt {
+
+namespace {
+QString qs(const std::string& utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+// A one-pixel line from (x1, y1) to (x2, y2), both ends included.
+void line(QPainter& p, int x1, int y1, int x2, int y2, const QColor& c) {
+    p.setPen(c);
+    p.drawLine(x1, y1, x2, y2);
+}
+
+// A frame of one pixel: top and left in `tl`, bottom and right in `br`.
+void frame(QPainter& p, const QRect& r, const QColor& tl, const QColor& br) {
+    if (r.width() <= 0 || r.height() <= 0) return;
+    line(p, r.left(), r.top(), r.right(), r.top(), tl);
+    line(p, r.left(), r.top(), r.left(), r.bottom(), tl);
+    line(p, r.left(), r.bottom(), r.right(), r.bottom(), br);
+    line(p, r.right(), r.top(), r.right(), r.bottom(), br);
+}
+}  // namespace
+
+void drawRaised(QPainter& p, const QRect& r, bool thick) {
+    frame(p, r, theme::Light, theme::DarkShadow);
+    if (thick) frame(p, r.adjusted(1, 1, -1, -1), theme::Face, theme::Shadow);
+}
+
+void drawSunken(QPainter& p, const QRect& r, bool thick) {
+    frame(p, r, theme::Shadow, theme::Light);
+    if (thick) frame(p, r.adjusted(1, 1, -1, -1), theme::DarkShadow, theme::Face);
+}
+
+void drawArrow(QPainter& p, const QRect& r, int direction, const QColor& color) {
+    int cx = r.left() + r.width() / 2, cy = r.top() + r.height() / 2;
+    int s = std::max(2, std::min(r.width(), r.height()) / 4);
+    p.setPen(color);
+    // A filled triangle drawn line by line, so that it is crisp at any size.
+    for (int i = 0; i < s; ++i) {
+        switch (direction) {
+            case 0: p.drawLine(cx - i, cy - s / 2 + i, cx + i, cy - s / 2 + i); break;
+            case 1: p.drawLine(cx - i, cy + s / 2 - i, cx + i, cy + s / 2 - i); break;
+            case 2: p.drawLine(cx - s / 2 + i, cy - i, cx - s / 2 + i, cy + i); break;
+            default: p.drawLine(cx + s / 2 - i, cy - i, cx + s / 2 - i, cy + i); break;
+        }
+    }
+}
+
+// ---- fonts -----------------------------------------------------------------------------------
+
+QString FontCache::family(const std::string& face, bool& forceBold, bool& condensed) {
+    forceBold = false;
+    condensed = false;
+    std::string f = text::lower(face);
+    if (f == "verdana" || f == "tahoma") return QStringLiteral("DejaVu Sans");
+    if (f == "impact") {
+        forceBold = true;
+        condensed = true;
+        return QStringLiteral("DejaVu Sans");
+    }
+    if (f == "courier new" || f == "courier") return QStringLiteral("Liberation Mono");
+    if (f == "times new roman") return QStringLiteral("Liberation Serif");
+    // "Arial", "MS Sans Serif" and anything unknown.
+    return QStringLiteral("Liberation Sans");
+}
+
+FontCache::Entry& FontCache::entry(const Font& f) {
+    int flags = (f.bold ? 1 : 0) | (f.italic ? 2 : 0) | (f.underline ? 4 : 0) | (f.strikeOut ? 8 : 0);
+    auto key = std::make_tuple(f.family, f.size, flags);
+    auto it = cache_.find(key);
+    if (it != cache_.end()) return it->second;
+    bool bold = false, condensed = false;
+    QFont q(family(f.family, bold, condensed));
+    // Points at 96 dpi, as logical pixels; a negative size in a layout means pixels.
+    int px = f.size >= 0 ? int(std::lround(f.size * 96.0 / 72.0)) : -f.size;
+    q.setPixelSize(std::max(1, px));
+    q.setBold(f.bold || bold);
+    q.setItalic(f.italic);
+    q.setUnderline(f.underline);
+    q.setStrikeOut(f.strikeOut);
+    if (condensed) q.setStretch(QFont::Condensed);
+    q.setHintingPreference(QFont::PreferFullHinting);
+    Entry e{q, std::make_unique<QFontMetrics>(q)};
+    return cache_.emplace(key, std::move(e)).first->second;
+}
+
+const QFont& FontCache::font(const Font& f) { return entry(f).font; }
+const QFontMetrics& FontCache::metrics(const Font& f) { return *entry(f).metrics; }
+
+void QtTextMeasurer::measure(const Font& font, const std::string& s, int& width, int& height) {
+    const QFontMetrics& m = fonts_.metrics(font);
+    QStringList lines = qs(s).split(QLatin1Char('\n'));
+    int w = 0;
+    for (QString l : lines) {
+        if (l.endsWith(QLatin1Char('\r'))) l.chop(1);
+        w = std::max(w, m.horizontalAdvance(l));
+    }
+    width = w;
+    height = m.height() * int(lines.size());
+}
+
+// ---- pictures --------------------------------------------------------------------------------
+
+const QImage& PictureCache::image(const PicturePtr& pic, bool keyed) {
+    Entry& e = cache_[pic.get()];
+    if (e.picture != pic) e = Entry{pic, {}, {}};
+    QImage& out = keyed ? e.keyed : e.plain;
+    if (out.isNull() && !pic->empty()) {
+        QImage img(pic->width(), pic->height(), QImage::Format_ARGB32);
+        const auto& px = pic->pixels();
+        for (int y = 0; y < pic->height(); ++y)
+            std::copy_n(px.data() + size_t(y) * size_t(pic->width()), pic->width(), reinterpret_cast<uint32_t*>(img.scanLine(y)));
+        if (keyed) {
+            uint32_t key = pic->keyColor().rgb();
+            for (int y = 0; y < img.height(); ++y) {
+                auto* row = reinterpret_cast<uint32_t*>(img.scanLine(y));
+                for (int x = 0; x < img.width(); ++x)
+                    if ((row[x] & 0xFFFFFFu) == key) row[x] = 0;
+            }
+        }
+        out = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    }
+    return out;
+}
+
+void PictureCache::purge() {
+    for (auto it = cache_.begin(); it != cache_.end();) {
+        if (it->second.picture.use_count() <= 1)
+            it = cache_.erase(it);
+        else
+            ++it;
+    }
+}
+
+// ---- geometry --------------------------------------------------------------------------------
+
+namespace geometry {
+
+bool hasCaption(const Form& f) { return f.borderStyle() != BorderStyle::None; }
+
+QRect formRect(const Form& f) { return QRect(f.left(), f.top(), f.width(), f.height()); }
+
+QRect clientRect(const Form& f) {
+    return QRect(f.left() + f.frameWidth(), f.top() + f.captionHeight(), std::max(0, f.clientWidth()),
+                 std::max(0, f.clientHeight()));
+}
+
+QRect captionRect(const Form& f) {
+    if (!hasCaption(f)) return {};
+    int fw = f.frameWidth();
+    return QRect(f.left() + fw, f.top() + fw, std::max(0, f.width() - 2 * fw), f.captionHeight() - fw - 1);
+}
+
+QRect closeBoxRect(const Form& f) {
+    if (!hasCaption(f) || !f.systemMenu) return {};
+    QRect c = captionRect(f);
+    int h = std::max(0, c.height() - 6);
+    return QRect(c.right() - 2 - (h + 2) + 1, c.top() + 3, h + 2, h);
+}
+
+QRect spinUpRect(const Control& c) {
+    int h = c.height() - 4;
+    return QRect(c.width() - 2 - SpinButtonWidth, 2, SpinButtonWidth, h / 2);
+}
+
+QRect spinDownRect(const Control& c) {
+    int h = c.height() - 4;
+    return QRect(c.width() - 2 - SpinButtonWidth, 2 + h / 2, SpinButtonWidth, h - h / 2);
+}
+
+QRect dropButtonRect(const Control& c) {
+    return QRect(c.width() - 2 - DropButtonWidth, 2, DropButtonWidth, std::max(0, c.height() - 4));
+}
+
+std::vector<std::pair<TabSheet*, QRect>> tabs(const PageControl& pc, FontCache& fonts) {
+    std::vector<std::pair<TabSheet*, QRect>> out;
+    int x = 2;
+    for (TabSheet* t : pc.pages()) {
+        if (!t->tabVisible()) continue;
+        int w = std::max(24, fonts.metrics(pc.font()).horizontalAdvance(qs(t->caption())) + 12);
+        QRect r(x, 2, w, PageControl::TabHeight - 2);
+        if (t == pc.activePage()) r.adjust(-2, -2, 2, 0);
+        out.emplace_back(t, r);
+        x += w;
+    }
+    return out;
+}
+
+ScrollParts scrollParts(const ScrollBar& s) {
+    ScrollParts p;
+    int w = s.width(), h = s.height();
+    int length = s.horizontal ? w : h, thickness = s.horizontal ? h : w;
+    int arrow = std::max(0, std::min(thickness, length / 2));
+    p.trackStart = arrow;
+    p.trackLength = std::max(0, length - 2 * arrow);
+    int range = s.max() - s.min();
+    if (range > 0 && p.trackLength >= 8) {
+        int len = s.pageSize > 0 ? int(int64_t(p.trackLength) * s.pageSize / (int64_t(range) + s.pageSize)) : thickness;
+        p.thumbLength = std::clamp(len, std::min(8, p.trackLength), p.trackLength);
+    }
+    auto along = [&](int start, int len) {
+        return s.horizontal ? QRect(start, 0, len, h) : QRect(0, start, w, len);
+    };
+    p.lessArrow = along(0, arrow);
+    p.moreArrow = along(length - arrow, arrow);
+    p.track = along(p.trackStart, p.trackLength);
+    if (p.thumbLength > 0) {
+        int free = p.trackLength - p.thumbLength;
+        int at = p.trackStart + int(int64_t(s.position() - s.min()) * free / range);
+        p.thumb = along(at, p.thumbLength);
+    }
+    return p;
+}
+
+int scrollPositionAt(const ScrollBar& s, int along) {
+    ScrollParts p = scrollParts(s);
+    int free = p.trackLength - p.thumbLength;
+    int range = s.max() - s.min();
+    if (free <= 0 || range <= 0) return s.position();
+    int off = std::clamp(along - p.trackStart, 0, free);
+    return s.min() + int((int64_t(off) * range + free / 2) / free);
+}
+
+int listItemAt(const ListBox& l, int y) {
+    if (y < 0 || y >= l.height()) return -1;
+    int i = y / std::max(1, l.itemHeight);
+    return i < int(l.items().size()) ? i : -1;
+}
+
+}  // namespace geometry
+
+// ---- message box and drop-down ----------------------------------------------------------------
+
+MessageBoxLayout layoutMessageBox(const Application& app, const Message& m, const QSize& screen, FontCache& fonts) {
+    MessageBoxLayout b;
+    b.title = qs(app.title());
+    b.body = qs(m.text);
+    if (m.count > 1) b.body += QStringLiteral(" (×%1)").arg(m.count);
+    Font f;  // the system's dialog font
+    const QFontMetrics& fm = fonts.metrics(f);
+    Font bold = f;
+    bold.bold = true;
+    int maxText = std::max(100, screen.width() - 100);
+    QRect tb = fm.boundingRect(QRect(0, 0, maxText, 10000), Qt::TextWordWrap | Qt::AlignLeft, b.body);
+    int titleW = fonts.metrics(bold).horizontalAdvance(b.title) + 50;
+    int w = std::clamp(std::max(tb.width() + 52, titleW), 180, std::max(180, screen.width() - 40));
+    int textH = std::max(tb.height(), fm.height());
+    int h = 3 + 21 + 18 + textH + 18 + 23 + 12 + 3;
+    b.frame = QRect((screen.width() - w) / 2, (screen.height() - h) / 2, w, h);
+    b.caption = QRect(b.frame.left() + 3, b.frame.top() + 3, w - 6, 21);
+    b.text = QRect(b.frame.left() + 26, b.caption.bottom() + 1 + 18, w - 52, textH);
+    b.ok = QRect(b.frame.left() + (w - 75) / 2, b.text.bottom() + 1 + 18, 75, 23);
+    return b;
+}
+
+DropDownLayout Renderer::layoutDropDown(const ComboBox& c, const QSize& screen) {
+    DropDownLayout d;
+    const Form* f = c.form();
+    QRect client = geometry::clientRect(*f);
+    int x = client.left() + c.absLeft(), y = client.top() + c.absTop();
+    d.itemHeight = fonts_.metrics(c.font()).height() + 2;
+    int n = int(c.items.size());
+    d.rows = std::clamp(n, 1, 8);
+    int h = d.rows * d.itemHeight + 2;
+    int top = y + c.height();
+    if (top + h > screen.height() && y - h >= 0) top = y - h;
+    d.frame = QRect(x, top, std::max(c.width(), 40), h);
+    int sel = c.itemIndex();
+    d.first = (sel >= d.rows) ? std::min(sel, n - d.rows) : 0;
+    return d;
+}
+
+// ---- forms -----------------------------------------------------------------------------------
+
+void Renderer::drawForm(QPainter& p, Form& f, bool active) {
+    QRect outer = geometry::formRect(f);
+    p.setClipRect(outer);
+    if (geometry::hasCaption(f)) {
+        drawRaised(p, outer, true);
+        int fw = f.frameWidth();
+        p.fillRect(outer.adjusted(2, 2, -2, -2), theme::Face);
+        (void)fw;
+        QRect cap = geometry::captionRect(f);
+        QLinearGradient g(cap.topLeft(), cap.topRight());
+        g.setColorAt(0, active ? theme::ActiveCaption1 : theme::InactiveCaption1);
+        g.setColorAt(1, active ? theme::ActiveCaption2 : theme::InactiveCaption2);
+        p.fillRect(cap, g);
+        Font cf;
+        cf.bold = true;
+        p.setFont(fonts_.font(cf));
+        p.setPen(active ? QColor(255, 255, 255) : QColor(224, 224, 224));
+        QRect box = geometry::closeBoxRect(f);
+        QRect textR = cap.adjusted(4, 0, box.isNull() ? -4 : -(box.width() + 8), 0);
+        p.drawText(textR, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextSingleLine,
+                   fonts_.metrics(cf).elidedText(qs(f.caption()), Qt::ElideRight, textR.width()));
+        if (!box.isNull()) {
+            p.fillRect(box, theme::Face);
+            drawRaised(p, box, true);
+            QPen pen(QColor(0, 0, 0));
+            pen.setWidth(2);
+            p.setPen(pen);
+            QRect x = box.adjusted(4, 3, -5, -4);
+            p.drawLine(x.topLeft(), x.bottomRight());
+            p.drawLine(x.topRight(), x.bottomLeft());
+        }
+    }
+    QRect client = geometry::clientRect(f);
+    QRect clip = client & outer;
+    if (clip.isEmpty()) return;
+    p.setClipRect(clip);
+    p.fillRect(client, toQColor(f.color()));
+    for (Control* c : f.children()) drawControl(p, *c, client.topLeft(), clip);
+}
+
+void Renderer::drawControl(QPainter& p, Control& c, const QPoint& origin, const QRect& clip) {
+    if (!c.visible() || !c.isVisual()) return;
+    QRect r(origin.x() + c.left(), origin.y() + c.top(), c.width(), c.height());
+    QRect cl = clip & r;
+    if (cl.isEmpty()) return;  // nothing of it, nor of its children, can show
+    p.setClipRect(cl);
+    drawOne(p, c, r);
+    if (c.children().empty()) return;
+    QPoint inner(r.left() + c.clientOriginX(), r.top() + c.clientOriginY());
+    for (Control* k : c.children()) drawControl(p, *k, inner, cl);
+}
+
+void Renderer::drawText(QPainter& p, const Control& c, const QRect& r, const std::string& s, int flags, bool enabled) {
+    if (s.empty()) return;
+    p.setFont(fonts_.font(c.font()));
+    p.setPen(enabled ? toQColor(c.font().color) : theme::GrayText);
+    p.drawText(r, flags, qs(s));
+}
+
+void Renderer::drawOne(QPainter& p, Control& c, const QRect& r) {
+    switch (c.kind()) {
+        case Kind::Form: break;
+        case Kind::Label: drawLabel(p, static_cast<Label&>(c), r); break;
+        case Kind::Image: drawImage(p, static_cast<Image&>(c), r); break;
+        case Kind::Shape: drawShape(p, static_cast<Shape&>(c), r); break;
+        case Kind::Edit: {
+            drawEditBox(p, c, r);
+            drawTextField(p, static_cast<TextControl&>(c), r, 0);
+            break;
+        }
+        case Kind::SpinEdit: {
+            drawEditBox(p, c, r);
+            drawTextField(p, static_cast<TextControl&>(c), r, geometry::SpinButtonWidth);
+            QRect up = geometry::spinUpRect(c).translated(r.topLeft());
+            QRect down = geometry::spinDownRect(c).translated(r.topLeft());
+            for (const QRect& b : {up, down}) {
+                p.fillRect(b, theme::Face);
+                drawRaised(p, b, b.height() > 8);
+            }
+            QColor ac = c.effectivelyEnabled() ? QColor(0, 0, 0) : theme::GrayText;
+            drawArrow(p, up.adjusted(0, 1, 0, 1), 0, ac);
+            drawArrow(p, down, 1, ac);
+            break;
+        }
+        case Kind::Memo: {
+            auto& m = static_cast<Memo&>(c);
+            drawEditBox(p, c, r);
+            QRect in = r.adjusted(3, 2, -3, -2);
+            const QFontMetrics& fm = fonts_.metrics(c.font());
+            p.setFont(fonts_.font(c.font()));
+            p.setPen(c.effectivelyEnabled() ? toQColor(c.font().color) : theme::GrayText);
+            int y = in.top() + 1;
+            for (const std::string& l : m.lines()) {
+                if (y > in.bottom()) break;
+                p.drawText(QRect(in.left(), y, in.width(), fm.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, qs(l));
+                y += fm.height();
+            }
+            if (caretControl == &c) {
+                int last = m.lineCount() - 1;
+                int cx = in.left() + (last >= 0 ? fm.horizontalAdvance(qs(m.lines().back())) : 0);
+                int cy = in.top() + 1 + std::max(0, last) * fm.height();
+                p.fillRect(QRect(cx, cy, 1, fm.height()), toQColor(c.font().color));
+            }
+            break;
+        }
+        case Kind::ComboBox:
+        case Kind::DriveComboBox: {
+            auto& cb = static_cast<ComboBox&>(c);
+            drawEditBox(p, c, r);
+            drawTextField(p, cb, r, geometry::DropButtonWidth);
+            QRect b = geometry::dropButtonRect(c).translated(r.topLeft());
+            p.fillRect(b, theme::Face);
+            drawRaised(p, b, true);
+            drawArrow(p, b, 1, c.effectivelyEnabled() ? QColor(0, 0, 0) : theme::GrayText);
+            break;
+        }
+        case Kind::ListBox:
+        case Kind::CheckListBox:
+        case Kind::FileListBox:
+        case Kind::DirectoryListBox: drawList(p, static_cast<ListBox&>(c), r); break;
+        case Kind::CheckBox:
+        case Kind::RadioButton: drawCheck(p, static_cast<CheckBox&>(c), r); break;
+        case Kind::Button: {
+            auto& b = static_cast<Button&>(c);
+            drawButton(p, c, r, b.caption(), pressedControl == &c);
+            break;
+        }
+        case Kind::Panel: drawPanel(p, static_cast<Panel&>(c), r); break;
+        case Kind::GroupBox: drawGroupBox(p, static_cast<GroupBox&>(c), r); break;
+        case Kind::PageControl: drawPageControl(p, static_cast<PageControl&>(c), r); break;
+        case Kind::TabSheet: p.fillRect(r, toQColor(c.color())); break;
+        case Kind::ScrollBar: drawScrollBar(p, static_cast<ScrollBar&>(c), r); break;
+        case Kind::ProgressBar: drawProgress(p, static_cast<ProgressBar&>(c), r); break;
+        case Kind::MediaPlayer: drawMediaPlayer(p, c, r); break;
+        case Kind::Timer: break;
+    }
+}
+
+void Renderer::drawLabel(QPainter& p, Label& l, const QRect& r) {
+    if (!l.transparent()) p.fillRect(r, toQColor(l.color()));
+    int flags = 0;
+    switch (l.alignment()) {
+        case Alignment::Left: flags |= Qt::AlignLeft; break;
+        case Alignment::Right: flags |= Qt::AlignRight; break;
+        case Alignment::Center: flags |= Qt::AlignHCenter; break;
+    }
+    switch (l.layout()) {
+        case TextLayout::Top: flags |= Qt::AlignTop; break;
+        case TextLayout::Center: flags |= Qt::AlignVCenter; break;
+        case TextLayout::Bottom: flags |= Qt::AlignBottom; break;
+    }
+    if (l.wordWrap()) flags |= Qt::TextWordWrap;
+    drawText(p, l, r, l.caption(), flags, l.effectivelyEnabled());
+}
+
+void Renderer::drawImage(QPainter& p, Image& i, const QRect& r) {
+    const PicturePtr& pic = i.picture();
+    if (!pic || pic->empty()) return;
+    const QImage& img = pictures_.image(pic, i.transparent());
+    if (i.stretch()) {
+        p.drawImage(r, img);
+    } else if (i.center()) {
+        p.drawImage(QPoint(r.left() + (r.width() - img.width()) / 2, r.top() + (r.height() - img.height()) / 2), img);
+    } else {
+        p.drawImage(r.topLeft(), img);
+    }
+}
+
+void Renderer::drawShape(QPainter& p, Shape& s, const QRect& r) {
+    int pw = std::max(0, s.penWidth());
+    bool noPen = s.penStyle() == PenStyle::Clear || pw == 0;
+    // The outline runs through the middle of the pen; the whole figure stays inside the control.
+    int x = r.left() + pw / 2, y = r.top() + pw / 2;
+    int w = s.width() - std::max(pw, 1) + 1, h = s.height() - std::max(pw, 1) + 1;
+    int side = std::min(w, h);
+    ShapeType t = s.shape();
+    if (t == ShapeType::Square || t == ShapeType::RoundSquare || t == ShapeType::Circle) {
+        x += (w - side) / 2;
+        y += (h - side) / 2;
+        w = h = side;
+    }
+    if (w <= 0 || h <= 0) return;
+    QPen pen(toQColor(s.penColor()));
+    pen.setWidth(std::max(1, pw));
+    pen.setJoinStyle(Qt::MiterJoin);
+    if (s.penStyle() == PenStyle::Dash) pen.setStyle(Qt::DashLine);
+    if (s.penStyle() == PenStyle::Dot) pen.setStyle(Qt::DotLine);
+    p.setPen(noPen ? QPen(Qt::NoPen) : pen);
+    p.setBrush(s.brushStyle() == BrushStyle::Clear ? QBrush(Qt::NoBrush) : QBrush(toQColor(s.brushColor())));
+    // Outline of (w-1) x (h-1): a 1-pixel pen then covers exactly w x h pixels.
+    QRect fig(x, y, std::max(0, w - 1), std::max(0, h - 1));
+    if (noPen) fig = QRect(x, y, w, h);
+    switch (t) {
+        case ShapeType::Rectangle:
+        case ShapeType::Square: p.drawRect(fig); break;
+        case ShapeType::RoundRect:
+        case ShapeType::RoundSquare: {
+            int rad = std::min(w, h) / 4;
+            p.drawRoundedRect(fig, rad / 2.0, rad / 2.0);
+            break;
+        }
+        case ShapeType::Ellipse:
+        case ShapeType::Circle: p.drawEllipse(fig); break;
+    }
+    p.setBrush(Qt::NoBrush);
+}
+
+void Renderer::drawEditBox(QPainter& p, const Control& c, const QRect& r) {
+    p.fillRect(r, toQColor(c.color()));
+    drawSunken(p, r, true);
+}
+
+void Renderer::drawCaret(QPainter& p, const TextControl& c, const QRect& r, int x) {
+    const QFontMetrics& fm = fonts_.metrics(c.font());
+    int h = std::min(fm.height(), r.height() - 4);
+    p.fillRect(QRect(x, r.top() + (r.height() - h) / 2, 1, h), toQColor(c.font().color));
+}
+
+void Renderer::drawTextField(QPainter& p, const TextControl& c, const QRect& r, int rightReserve) {
+    QRect in = r.adjusted(3, 2, -2 - rightReserve - 1, -2);
+    if (in.width() <= 0) return;
+    const QFontMetrics& fm = fonts_.metrics(c.font());
+    QString t = qs(c.text());
+    int tw = fm.horizontalAdvance(t);
+    bool caret = caretControl == &c;
+    // A focused field scrolls so that its end (where typing goes) stays in view.
+    int x = in.left();
+    if (caret && tw + 1 > in.width()) x = in.left() + in.width() - tw - 1;
+    QRect saved = p.clipBoundingRect().toAlignedRect();
+    p.setClipRect(in & saved);
+    p.setFont(fonts_.font(c.font()));
+    p.setPen(c.effectivelyEnabled() ? toQColor(c.font().color) : theme::GrayText);
+    p.drawText(QRect(x, in.top(), std::max(tw + 2, in.width()), in.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, t);
+    if (caret) drawCaret(p, c, r, x + tw);
+    p.setClipRect(saved);
+}
+
+void Renderer::drawList(QPainter& p, ListBox& l, const QRect& r) {
+    drawEditBox(p, l, r);
+    QRect in = r.adjusted(2, 2, -2, -2);
+    QRect saved = p.clipBoundingRect().toAlignedRect();
+    p.setClipRect(in & saved);
+    int ih = std::max(1, l.itemHeight);
+    bool checks = l.kind() == Kind::CheckListBox;
+    auto* cl = checks ? static_cast<CheckListBox*>(&l) : nullptr;
+    p.setFont(fonts_.font(l.font()));
+    bool enabled = l.effectivelyEnabled();
+    const auto& items = l.items();
+    // Rows count from the control's top edge, as clicks on them do.
+    for (int i = 0; i < int(items.size()); ++i) {
+        int y = r.top() + i * ih;
+        if (y > in.bottom()) break;
+        QRect row(in.left(), y, in.width(), ih);
+        int tx = row.left() + 2;
+        if (checks) {
+            QRect box(row.left() + 1, y + (ih - geometry::CheckBoxSize) / 2, geometry::CheckBoxSize, geometry::CheckBoxSize);
+            p.fillRect(box, QColor(255, 255, 255));
+            drawSunken(p, box, true);
+            if (cl->checked(i)) {
+                QPen pen(QColor(0, 0, 0));
+                pen.setWidth(2);
+                p.setPen(pen);
+                p.drawPolyline(QPolygon({QPoint(box.left() + 3, box.top() + 6), QPoint(box.left() + 5, box.top() + 9), QPoint(box.left() + 9, box.top() + 3)}));
+            }
+            tx = box.right() + 4;
+        }
+        bool sel = i == l.itemIndex();
+        QRect textRow(tx, y, row.right() - tx + 1, ih);
+        if (sel) p.fillRect(checks ? textRow.adjusted(-1, 0, 0, 0) : row, theme::Highlight);
+        p.setPen(!enabled ? theme::GrayText : sel ? theme::HighlightText : toQColor(l.font().color));
+        p.drawText(textRow, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, qs(items[size_t(i)]));
+    }
+    p.setClipRect(saved);
+}
+
+void Renderer::drawCheck(QPainter& p, CheckBox& c, const QRect& r) {
+    p.fillRect(r, toQColor(c.color()));
+    constexpr int s = geometry::CheckBoxSize;
+    QRect box(r.left(), r.top() + (r.height() - s) / 2, s, s);
+    bool enabled = c.effectivelyEnabled();
+    if (c.kind() == Kind::RadioButton) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setPen(theme::Shadow);
+        p.setBrush(enabled ? QColor(255, 255, 255) : theme::Face);
+        p.drawEllipse(QRectF(box).adjusted(0.5, 0.5, -0.5, -0.5));
+        if (c.checked()) {
+            p.setPen(Qt::NoPen);
+            p.setBrush(enabled ? QColor(0, 0, 0) : theme::GrayText);
+            p.drawEllipse(QRectF(box).adjusted(4, 4, -4, -4));
+        }
+        p.setBrush(Qt::NoBrush);
+        p.setRenderHint(QPainter::Antialiasing, false);
+    } else {
+        p.fillRect(box, enabled ? QColor(255, 255, 255) : theme::Face);
+        drawSunken(p, box, true);
+        if (c.checked()) {
+            QPen pen(enabled ? QColor(0, 0, 0) : theme::GrayText);
+            pen.setWidth(2);
+            p.setPen(pen);
+            p.drawPolyline(QPolygon({QPoint(box.left() + 3, box.top() + 6), QPoint(box.left() + 5, box.top() + 9), QPoint(box.left() + 9, box.top() + 3)}));
+        }
+    }
+    QRect tr = r.adjusted(s + 4, 0, 0, 0);
+    drawText(p, c, tr, c.caption(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, enabled);
+}
+
+void Renderer::drawButton(QPainter& p, const Control& c, const QRect& r, const std::string& caption, bool down) {
+    p.fillRect(r, theme::Face);
+    if (down) {
+        frame(p, r, theme::DarkShadow, theme::DarkShadow);
+        frame(p, r.adjusted(1, 1, -1, -1), theme::Shadow, theme::Face);
+    } else {
+        drawRaised(p, r, true);
+    }
+    QRect tr = down ? r.translated(1, 1) : r;
+    drawText(p, c, tr, caption, Qt::AlignCenter | Qt::TextSingleLine, c.effectivelyEnabled());
+}
+
+void Renderer::drawPanel(QPainter& p, Panel& pn, const QRect& r) {
+    p.fillRect(r, toQColor(pn.color()));
+    QRect b = r;
+    auto bevel = [&](Bevel kind) {
+        if (kind == Bevel::None) return;
+        for (int i = 0; i < std::max(1, pn.bevelWidth); ++i) {
+            if (kind == Bevel::Raised)
+                frame(p, b, theme::Light, theme::Shadow);
+            else
+                frame(p, b, theme::Shadow, theme::Light);
+            b.adjust(1, 1, -1, -1);
+        }
+    };
+    if (pn.border) {
+        frame(p, b, QColor(0, 0, 0), QColor(0, 0, 0));
+        b.adjust(1, 1, -1, -1);
+    }
+    bevel(pn.bevelOuter);
+    bevel(pn.bevelInner);
+    drawText(p, pn, r, pn.caption(), Qt::AlignCenter | Qt::TextSingleLine, pn.effectivelyEnabled());
+}
+
+void Renderer::drawGroupBox(QPainter& p, GroupBox& g, const QRect& r) {
+    p.fillRect(r, toQColor(g.color()));
+    const QFontMetrics& fm = fonts_.metrics(g.font());
+    int top = r.top() + fm.height() / 2;
+    QRect fr(r.left(), top, r.width() - 1, r.bottom() - top);
+    // An etched frame: a shadow line with a light one beside it.
+    frame(p, fr.adjusted(0, 0, -1, -1), theme::Shadow, theme::Shadow);
+    frame(p, fr.adjusted(1, 1, 0, 0), theme::Light, theme::Light);
+    line(p, fr.left(), fr.bottom() - 1, fr.right() - 1, fr.bottom() - 1, theme::Shadow);
+    line(p, fr.right() - 1, fr.top(), fr.right() - 1, fr.bottom() - 1, theme::Shadow);
+    if (!g.caption().empty()) {
+        QString t = qs(g.caption());
+        QRect tr(r.left() + 8, r.top(), fm.horizontalAdvance(t) + 4, fm.height());
+        p.fillRect(tr, toQColor(g.color()));
+        drawText(p, g, tr.adjusted(2, 0, 0, 0), g.caption(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, g.effectivelyEnabled());
+    }
+}
+
+void Renderer::drawPageControl(QPainter& p, PageControl& pc, const QRect& r) {
+    QRect body(r.left(), r.top() + PageControl::TabHeight, r.width(), r.height() - PageControl::TabHeight);
+    p.fillRect(body, theme::Face);
+    frame(p, body, theme::Light, theme::DarkShadow);
+    frame(p, body.adjusted(1, 1, -1, -1), theme::Face, theme::Shadow);
+    auto tabs = geometry::tabs(pc, fonts_);
+    // The active tab last, so that it stands over its neighbours and joins the sheet.
+    std::stable_sort(tabs.begin(), tabs.end(), [&](auto& a, auto& b) { return a.first != pc.activePage() && b.first == pc.activePage(); });
+    for (auto& [sheet, tr0] : tabs) {
+        QRect tr = tr0.translated(r.topLeft());
+        bool active = sheet == pc.activePage();
+        QRect face = active ? tr.adjusted(0, 0, 0, 1) : tr;
+        p.fillRect(face, theme::Face);
+        line(p, tr.left(), tr.top() + 2, tr.left(), face.bottom(), theme::Light);
+        line(p, tr.left() + 2, tr.top(), tr.right() - 2, tr.top(), theme::Light);
+        p.drawPoint(tr.left() + 1, tr.top() + 1);
+        line(p, tr.right(), tr.top() + 2, tr.right(), face.bottom() - (active ? 1 : 0), theme::DarkShadow);
+        line(p, tr.right() - 1, tr.top() + 1, tr.right() - 1, face.bottom() - (active ? 1 : 0), theme::Shadow);
+        drawText(p, pc, tr.adjusted(0, active ? 0 : 1, 0, 0), sheet->caption(), Qt::AlignCenter | Qt::TextSingleLine, pc.effectivelyEnabled());
+    }
+}
+
+void Renderer::drawScrollBar(QPainter& p, ScrollBar& s, const QRect& r) {
+    auto parts = geometry::scrollParts(s);
+    p.fillRect(r, QColor(232, 232, 232));
+    QColor ac = s.effectivelyEnabled() && s.max() > s.min() ? QColor(0, 0, 0) : theme::GrayText;
+    auto button = [&](const QRect& b0, int dir) {
+        if (b0.isEmpty()) return;
+        QRect b = b0.translated(r.topLeft());
+        p.fillRect(b, theme::Face);
+        drawRaised(p, b, true);
+        if (dir >= 0) drawArrow(p, b, dir, ac);
+    };
+    button(parts.lessArrow, s.horizontal ? 2 : 0);
+    button(parts.moreArrow, s.horizontal ? 3 : 1);
+    button(parts.thumb, -1);
+}
+
+void Renderer::drawProgress(QPainter& p, ProgressBar& b, const QRect& r) {
+    p.fillRect(r, theme::Face);
+    drawSunken(p, r, false);
+    QRect in = r.adjusted(2, 2, -2, -2);
+    int range = b.max() - b.min();
+    if (range <= 0 || in.width() <= 0) return;
+    int filled = int(int64_t(in.width()) * (b.position() - b.min()) / range);
+    // Blocks as the system's progress bars draw them.
+    int bw = std::max(2, in.height() * 2 / 3);
+    for (int x = 0; x < filled; x += bw + 2) p.fillRect(QRect(in.left() + x, in.top(), std::min(bw, filled - x), in.height()), theme::Highlight);
+}
+
+void Renderer::drawMediaPlayer(QPainter& p, const Control& c, const QRect& r) {
+    // A row of the player's buttons; the system plays its sounds with the row hidden.
+    int n = 9;
+    int w = std::max(1, r.width() / n);
+    for (int i = 0; i < n; ++i) {
+        QRect b(r.left() + i * w, r.top(), i == n - 1 ? r.width() - i * w : w, r.height());
+        p.fillRect(b, theme::Face);
+        drawRaised(p, b, true);
+    }
+    drawArrow(p, QRect(r.left(), r.top(), w, r.height()), 3, c.effectivelyEnabled() ? QColor(0, 128, 0) : theme::GrayText);
+}
+
+void Renderer::drawMessageBox(QPainter& p, const MessageBoxLayout& b, bool okPressed) {
+    p.setClipping(false);
+    p.fillRect(b.frame, theme::Face);
+    drawRaised(p, b.frame, true);
+    QLinearGradient g(b.caption.topLeft(), b.caption.topRight());
+    g.setColorAt(0, theme::ActiveCaption1);
+    g.setColorAt(1, theme::ActiveCaption2);
+    p.fillRect(b.caption, g);
+    Font bold;
+    bold.bold = true;
+    p.setFont(fonts_.font(bold));
+    p.setPen(QColor(255, 255, 255));
+    p.drawText(b.caption.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, b.title);
+    Font plain;
+    p.setFont(fonts_.font(plain));
+    p.setPen(QColor(0, 0, 0));
+    p.drawText(b.text, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, b.body);
+    p.fillRect(b.ok, theme::Face);
+    if (okPressed) {
+        frame(p, b.ok, QColor(0, 0, 0), QColor(0, 0, 0));
+        frame(p, b.ok.adjusted(1, 1, -1, -1), theme::Shadow, theme::Shadow);
+    } else {
+        frame(p, b.ok, QColor(0, 0, 0), QColor(0, 0, 0));  // the default button's dark rim
+        drawRaised(p, b.ok.adjusted(1, 1, -1, -1), true);
+    }
+    p.drawText(okPressed ? b.ok.translated(1, 1) : b.ok, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("OK"));
+}
+
+void Renderer::drawDropDown(QPainter& p, const ComboBox& c, const DropDownLayout& d, int hot) {
+    p.setClipping(false);
+    p.fillRect(d.frame, QColor(255, 255, 255));
+    frame(p, d.frame, QColor(0, 0, 0), QColor(0, 0, 0));
+    p.setFont(fonts_.font(c.font()));
+    int sel = hot >= 0 ? hot : c.itemIndex();
+    for (int row = 0; row < d.rows; ++row) {
+        int i = d.first + row;
+        if (i >= int(c.items.size())) break;
+        QRect rr(d.frame.left() + 1, d.frame.top() + 1 + row * d.itemHeight, d.frame.width() - 2, d.itemHeight);
+        if (i == sel) p.fillRect(rr, theme::Highlight);
+        p.setPen(i == sel ? theme::HighlightText : toQColor(c.font().color));
+        p.drawText(rr.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, qs(c.items[size_t(i)]));
+    }
+}
+
+}  // namespace forms::qt

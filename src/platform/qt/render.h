@@ -1,0 +1,177 @@
+#pragma once
+// Drawing of forms and their controls with QPainter, and the geometry of the parts a player can
+// press (spin buttons, scroll bar arrows and thumb, tabs, drop-down buttons), shared by the
+// painter and the input code so that what is drawn is what is hit.
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/application.h"
+#include "platform/control.h"
+#include "platform/form.h"
+
+namespace forms::qt {
+
+// Colours of the desktop theme the windows are drawn in.
+namespace theme {
+inline const QColor Face{240, 240, 240};
+inline const QColor Light{255, 255, 255};
+inline const QColor Shadow{160, 160, 160};
+inline const QColor DarkShadow{105, 105, 105};
+inline const QColor Highlight{51, 153, 255};
+inline const QColor HighlightText{255, 255, 255};
+inline const QColor GrayText{128, 128, 128};
+inline const QColor Desktop{0, 0, 0};
+inline const QColor ActiveCaption1{0, 84, 166};
+inline const QColor ActiveCaption2{64, 150, 226};
+inline const QColor InactiveCaption1{128, 128, 128};
+inline const QColor InactiveCaption2{190, 190, 190};
+}  // namespace theme
+
+inline QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
+
+// The face names of the layouts mapped to the Debian fonts, sizes in points at 96 dpi.
+class FontCache {
+public:
+    const QFont& font(const Font& f);
+    const QFontMetrics& metrics(const Font& f);
+    // The family a layout's face is drawn with (and whether it is drawn bold regardless).
+    static QString family(const std::string& face, bool& forceBold, bool& condensed);
+
+private:
+    struct Entry {
+        QFont font;
+        std::unique_ptr<QFontMetrics> metrics;
+    };
+    Entry& entry(const Font& f);
+    std::map<std::tuple<std::string, int, int>, Entry> cache_;
+};
+
+// Text sizes of auto-sized labels from the real fonts.
+class QtTextMeasurer : public TextMeasurer {
+public:
+    explicit QtTextMeasurer(FontCache& fonts) : fonts_(fonts) {}
+    void measure(const Font& font, const std::string& text, int& width, int& height) override;
+
+private:
+    FontCache& fonts_;
+};
+
+// Pictures converted once to QImages, kept while the picture lives.
+class PictureCache {
+public:
+    // The picture as drawn; with `keyed`, the pixels of its key colour are left out.
+    const QImage& image(const PicturePtr& p, bool keyed);
+    // Forgets the pictures no one else holds any more.
+    void purge();
+    size_t size() const { return cache_.size(); }
+
+private:
+    struct Entry {
+        PicturePtr picture;
+        QImage plain, keyed;
+    };
+    std::unordered_map<const Picture*, Entry> cache_;
+};
+
+// Geometry of the window frame, the parts of controls and the message box.
+namespace geometry {
+// The frame of a form on the screen; the client area lies inside.
+QRect formRect(const Form& f);
+QRect clientRect(const Form& f);
+QRect captionRect(const Form& f);     // the title bar (empty for a borderless form)
+QRect closeBoxRect(const Form& f);    // the close box in the title bar (empty when none)
+bool hasCaption(const Form& f);
+
+// Rectangles in the control's own coordinates.
+constexpr int SpinButtonWidth = 15;
+QRect spinUpRect(const Control& c);
+QRect spinDownRect(const Control& c);
+constexpr int DropButtonWidth = 17;
+QRect dropButtonRect(const Control& c);
+// The tabs of a page control: the pages whose tab shows, with their rectangles.
+std::vector<std::pair<TabSheet*, QRect>> tabs(const PageControl& pc, FontCache& fonts);
+// Scroll bar parts.
+struct ScrollParts {
+    QRect lessArrow, moreArrow, track, thumb;
+    int trackStart = 0, trackLength = 0, thumbLength = 0;  // along the bar's axis
+};
+ScrollParts scrollParts(const ScrollBar& s);
+// The position a thumb dragged to `along` (pixels from the track's start to the thumb's start) means.
+int scrollPositionAt(const ScrollBar& s, int along);
+// The item under a point of a list (or -1).
+int listItemAt(const ListBox& l, int y);
+// The check box of a check list's item row.
+constexpr int CheckBoxSize = 13;
+}  // namespace geometry
+
+// The message box on the screen: its parts for the current message.
+struct MessageBoxLayout {
+    QRect frame, caption, text, ok;
+    QString title, body;
+};
+MessageBoxLayout layoutMessageBox(const Application& app, const Message& m, const QSize& screen, FontCache& fonts);
+
+// The open list of a combo box.
+struct DropDownLayout {
+    QRect frame;       // on the screen
+    int itemHeight = 15;
+    int first = 0;     // the first item shown
+    int rows = 0;
+};
+
+class Renderer {
+public:
+    explicit Renderer(Application& app) : app_(app) {}
+    FontCache& fonts() { return fonts_; }
+    PictureCache& pictures() { return pictures_; }
+
+    // Draws one form (frame, client area, controls) at its place on the screen.
+    void drawForm(QPainter& p, Form& f, bool active);
+    void drawMessageBox(QPainter& p, const MessageBoxLayout& box, bool okPressed);
+    void drawDropDown(QPainter& p, const ComboBox& c, const DropDownLayout& d, int hot);
+    DropDownLayout layoutDropDown(const ComboBox& c, const QSize& screen);
+
+    // The control whose caret shows, and the control whose press shows (a held button).
+    const Control* caretControl = nullptr;
+    const Control* pressedControl = nullptr;
+
+private:
+    void drawControl(QPainter& p, Control& c, const QPoint& origin, const QRect& clip);
+    void drawOne(QPainter& p, Control& c, const QRect& r);
+    void drawText(QPainter& p, const Control& c, const QRect& r, const std::string& text, int flags, bool enabled);
+    void drawLabel(QPainter& p, Label& l, const QRect& r);
+    void drawImage(QPainter& p, Image& i, const QRect& r);
+    void drawShape(QPainter& p, Shape& s, const QRect& r);
+    void drawEditBox(QPainter& p, const Control& c, const QRect& r);
+    void drawTextField(QPainter& p, const TextControl& c, const QRect& r, int rightReserve);
+    void drawList(QPainter& p, ListBox& l, const QRect& r);
+    void drawCheck(QPainter& p, CheckBox& c, const QRect& r);
+    void drawButton(QPainter& p, const Control& c, const QRect& r, const std::string& caption, bool down);
+    void drawPanel(QPainter& p, Panel& pn, const QRect& r);
+    void drawGroupBox(QPainter& p, GroupBox& g, const QRect& r);
+    void drawPageControl(QPainter& p, PageControl& pc, const QRect& r);
+    void drawScrollBar(QPainter& p, ScrollBar& s, const QRect& r);
+    void drawProgress(QPainter& p, ProgressBar& b, const QRect& r);
+    void drawMediaPlayer(QPainter& p, const Control& c, const QRect& r);
+    void drawCaret(QPainter& p, const TextControl& c, const QRect& r, int x);
+
+    Application& app_;
+    FontCache fonts_;
+    PictureCache pictures_;
+};
+
+// Bevels in the colours of the theme.
+void drawRaised(QPainter& p, const QRect& r, bool thick = true);
+void drawSunken(QPainter& p, const QRect& r, bool thick = true);
+void drawArrow(QPainter& p, const QRect& r, int direction, const QColor& color);  // 0 up 1 down 2 left 3 right
+
+}  // namespace forms::qt

@@ -1,0 +1,136 @@
+#pragma once
+// The Qt backend: one top-level window that owns the screen, draws every visible form inside it
+// and feeds the player's input to the application in a form's client coordinates. Forms are plain
+// data; this window paints them after each dispatched event when something visible changed (at
+// most about 60 times a second), and one single-shot timer drives the scheduler on the real clock.
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QWidget>
+#include <functional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/application.h"
+#include "render.h"
+
+namespace forms::qt {
+
+class Screen : public QWidget, public BackendHooks {
+    Q_OBJECT
+public:
+    // Milliseconds of a monotonic clock. Empty: the real one (QElapsedTimer from construction).
+    using Clock = std::function<int64_t()>;
+
+    explicit Screen(Application& app, Clock clock = {}, QWidget* parent = nullptr);
+    ~Screen() override;
+
+    Application& app() { return app_; }
+    Renderer& renderer() { return renderer_; }
+    int64_t now() const;
+
+    // Fires the timers due now, then syncs and re-arms the clock timer.
+    void runDueTimers();
+    // After each dispatched event: orders the windows, repaints if something visible changed,
+    // re-arms the clock timer for the earliest due timer.
+    void sync();
+    // Runs an event as the dispatcher does (failures are shown, the loop goes on), then syncs.
+    void runEvent(const std::function<void()>& event);
+
+    // The windows from bottom to top (every form, shown or not).
+    const std::vector<Form*>& zOrder() const { return z_; }
+    // Draws the whole screen (tests, benchmarks; paintEvent uses it too).
+    void paintScreen(QPainter& p);
+    QImage renderToImage();
+
+    // For tests: the delay the clock timer was last armed with (-1: not armed); how many syncs
+    // found a change; whether a drop-down list is open.
+    int64_t armedDelay() const { return armedDelay_; }
+    uint64_t changeCount() const { return changes_; }
+    bool dropDownOpen() const { return dropForm_ != nullptr; }
+
+    // Frames are at least this far apart.
+    static constexpr int FrameMs = 16;
+
+signals:
+    // The main form closed: the program ends.
+    void quitRequestedSignal();
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent*) override;
+    void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseDoubleClickEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
+    void wheelEvent(QWheelEvent*) override;
+    void keyPressEvent(QKeyEvent*) override;
+    void keyReleaseEvent(QKeyEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void closeEvent(QCloseEvent*) override;
+    bool focusNextPrevChild(bool) override { return false; }  // Tab is a key like the others
+
+    // BackendHooks
+    void formCreated(Form& f) override;
+    void formDestroyed(Form& f) override;
+    void messageQueued() override;
+    void quitRequested() override;
+
+private:
+    void press(QMouseEvent* e, bool dbl);
+    void pressPart(Form& f, int x, int y, bool dbl);
+    void raise(Form* f);
+    void activate(Form* f);
+    Form* formAt(const QPoint& pos) const;
+    bool messageShowing() const { return !app_.messages().empty(); }
+    MessageBoxLayout messageLayout() const;
+    ComboBox* dropCombo() const;
+    void closeDropDown();
+    void chooseFromDropDown(int i);
+    ScrollBar* draggedScrollBar() const;
+    void requestPaint();
+    void arm();
+    void updateCursor(const QPoint& pos);
+    Control* controlByName(Form* f, const std::string& name) const;
+
+    Application& app_;
+    Clock clock_;
+    QElapsedTimer elapsed_;
+    Renderer renderer_;
+    QtTextMeasurer measurer_;
+    QTimer clockTimer_, frameTimer_;
+    int64_t armedDelay_ = -1;
+
+    std::vector<Form*> z_;
+    std::unordered_map<Form*, bool> shown_;
+    Form* lastActive_ = nullptr;
+
+    // What was last painted: a change of any of these repaints.
+    struct Signature {
+        uint64_t stamps = 0, structure = 0, messages = 0;
+        const void* caret = nullptr;
+        const void* pressed = nullptr;
+        const void* active = nullptr;
+        bool operator==(const Signature&) const = default;
+    };
+    Signature signature();
+    Signature painted_;
+    uint64_t structure_ = 0;  // bumped when forms come, go or change order
+    uint64_t changes_ = 0;
+    bool paintPending_ = false;
+    int64_t lastPaint_ = -1000;
+
+    // Input state.
+    Form* pressForm_ = nullptr;      // the form a mouse press went to (gets its release)
+    Form* closeForm_ = nullptr;      // a press on this form's close box
+    bool okDown_ = false;            // a press on the message box's OK
+    Form* dropForm_ = nullptr;       // the open drop-down: its combo box by form and name
+    std::string dropName_;
+    int dropHot_ = -1;
+    Form* dragForm_ = nullptr;       // a scroll bar thumb being dragged
+    std::string dragName_;
+    int dragGrab_ = 0;
+    QPoint mousePos_;
+    int wheelRest_ = 0;
+};
+
+}  // namespace forms::qt

@@ -1,0 +1,69 @@
+// The real clock: one timer armed for the earliest due, an overdue timer fires once, and events
+// of the player count timers from the time they happen.
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "layouts/Example2_layout.h"
+
+using namespace forms;
+using namespace forms::qt;
+
+namespace {
+
+class ClockTest : public forms::qt::testing::ScreenTest {
+protected:
+    void SetUp() override {
+        e2 = app.createForm<TExample2>();
+        e2->Fast->onTimer = [this](Control&) { fired.push_back(clock); };
+        e2->show();
+        screen->sync();
+    }
+    TExample2* e2 = nullptr;
+    std::vector<int64_t> fired;
+};
+
+TEST_F(ClockTest, TenMillisecondTimerFiresOnTimeAndNeverInABurst) {
+    EXPECT_EQ(screen->armedDelay(), -1);  // nothing is on
+    clock = 5;
+    screen->runEvent([&] { e2->Fast->setOn(true); });  // due at 15
+    EXPECT_EQ(screen->armedDelay(), 10);
+    clock = 14;
+    screen->runDueTimers();
+    EXPECT_TRUE(fired.empty());
+    EXPECT_EQ(screen->armedDelay(), 1);
+    clock = 15;
+    screen->runDueTimers();
+    EXPECT_EQ(fired, (std::vector<int64_t>{15}));
+    EXPECT_EQ(screen->armedDelay(), 10);
+    // Long overdue: once, then the period counts from now.
+    clock = 1000;
+    screen->runDueTimers();
+    EXPECT_EQ(fired, (std::vector<int64_t>{15, 1000}));
+    EXPECT_EQ(screen->armedDelay(), 10);
+    screen->runEvent([&] { e2->Fast->setOn(false); });
+    EXPECT_EQ(screen->armedDelay(), -1);
+}
+
+TEST_F(ClockTest, ATimerSwitchedOnByInputCountsFromThen) {
+    // Nothing ran for a long time; a click switches the timer on.
+    clock = 50000;
+    e2->Option->onClick = [this](Control&) { e2->Fast->setOn(true); };
+    click(at(*e2->Option, 5, 8));
+    EXPECT_EQ(screen->armedDelay(), 10);
+    clock = 50005;
+    screen->runDueTimers();
+    EXPECT_TRUE(fired.empty());
+}
+
+TEST_F(ClockTest, TheQtTimerDrivesTheSchedulerWithoutHelp) {
+    // The armed Qt timer itself runs the due timers when the event loop turns: with the fake clock
+    // already past the due time, its zero delay fires at the next processing of events.
+    screen->runEvent([&] { e2->Fast->setOn(true); });
+    clock = 10;
+    screen->sync();  // re-armed with the clock at the due time: no delay
+    EXPECT_EQ(screen->armedDelay(), 0);
+    for (int i = 0; i < 20 && fired.empty(); ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+    EXPECT_EQ(fired, (std::vector<int64_t>{10}));
+}
+
+}  // namespace

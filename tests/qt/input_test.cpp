@@ -1,0 +1,284 @@
+// The player's input through real Qt events: key codes, typing and spinning, mouse capture and
+// click order, drop-down lists, scroll bars, tabs, close boxes, and the modal message box.
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "layouts/Example1_layout.h"
+#include "layouts/Example2_layout.h"
+#include "platform/handlers.h"
+#include "platform/qt/keymap.h"
+
+using namespace forms;
+using namespace forms::qt;
+
+namespace {
+
+std::vector<std::string> events;
+
+void registerExampleHandlers() {
+    auto& r = HandlerRegistry::global();
+    r.onMouse("TExample1.AnyMouseDown", [](Control& s, MouseButton, Shift sh, int x, int y) {
+        events.push_back("down " + s.name() + " " + std::to_string(x) + "," + std::to_string(y) + ((sh & DoubleClick) ? " dbl" : ""));
+    });
+    r.onMouse("TExample1.AnyMouseUp", [](Control& s, MouseButton, Shift, int x, int y) {
+        events.push_back("up " + s.name() + " " + std::to_string(x) + "," + std::to_string(y));
+    });
+    r.onNotify("TExample1.AnyClick", [](Control& s) { events.push_back("click " + s.name()); });
+    r.onNotify("TExample1.AnyDblClick", [](Control& s) { events.push_back("dblclick " + s.name()); });
+    r.onNotify("TExample1.AnyChange", [](Control& s) { events.push_back("change " + s.name() + "=" + static_cast<TextControl&>(s).text()); });
+    r.onNotify("TExample1.ClockTimer", [](Control&) { events.push_back("tick"); });
+    r.onKey("TExample1.FormKeyDown", [](Control&, uint16_t& k, Shift) { events.push_back("form key " + std::to_string(k)); });
+    r.onKey("TExample1.EditKeyDown", [](Control&, uint16_t& k, Shift) { events.push_back("edit key " + std::to_string(k)); });
+}
+
+TEST(KeyMapping, QtKeysGiveVirtualKeysAndWindows1250Characters) {
+    struct Case {
+        int key;
+        Qt::KeyboardModifiers mods;
+        QString text;
+        uint32_t scan;
+        uint16_t vk;
+        uint8_t ch;
+    };
+    const Case cases[] = {
+        {Qt::Key_Escape, Qt::NoModifier, "\x1b", 9, 27, 27},
+        {Qt::Key_Return, Qt::NoModifier, "\r", 36, 13, 13},
+        {Qt::Key_Enter, Qt::KeypadModifier, "\r", 104, 13, 13},
+        {Qt::Key_Backspace, Qt::NoModifier, "\b", 22, 8, 8},
+        {Qt::Key_Left, Qt::NoModifier, "", 113, 37, 0},
+        {Qt::Key_Up, Qt::NoModifier, "", 111, 38, 0},
+        {Qt::Key_Right, Qt::NoModifier, "", 114, 39, 0},
+        {Qt::Key_Down, Qt::NoModifier, "", 116, 40, 0},
+        {Qt::Key_F1, Qt::NoModifier, "", 67, 112, 0},
+        {Qt::Key_F4, Qt::NoModifier, "", 70, 115, 0},
+        {Qt::Key_F9, Qt::NoModifier, "", 75, 120, 0},
+        {Qt::Key_F12, Qt::NoModifier, "", 96, 123, 0},
+        {Qt::Key_Control, Qt::ControlModifier, "", 37, 17, 0},
+        {Qt::Key_Shift, Qt::ShiftModifier, "", 50, 16, 0},
+        {Qt::Key_P, Qt::ShiftModifier, "P", 33, 80, 'P'},
+        {Qt::Key_P, Qt::NoModifier, "p", 33, 80, 'p'},
+        {Qt::Key_A, Qt::ControlModifier, "\x01", 38, 65, 1},
+        {Qt::Key_5, Qt::NoModifier, "5", 14, 53, '5'},
+        {Qt::Key_5, Qt::KeypadModifier, "5", 84, 101, '5'},
+        {Qt::Key_Space, Qt::NoModifier, " ", 65, 32, ' '},
+        {Qt::Key_Delete, Qt::NoModifier, "\x7f", 119, 46, 0},
+        // Czech letters: the character in Windows-1250; the number row reports its digit key.
+        {0x158, Qt::NoModifier, QString::fromUtf8("ř"), 14, '5', 0xF8},
+        {0x17d, Qt::NoModifier, QString::fromUtf8("ž"), 15, '6', 0x9E},
+        {0x10c, Qt::ShiftModifier, QString::fromUtf8("Č"), 13, '4', 0xC8},
+        {0x16e, Qt::NoModifier, QString::fromUtf8("ů"), 47, 0, 0xF9},
+        {Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("€"), 0, 0, 0x80},
+        {Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("中"), 0, 0, 0},  // not in the code page
+    };
+    for (const Case& c : cases) {
+        KeyCodes k = mapKey(c.key, c.mods, c.text, c.scan);
+        EXPECT_EQ(k.vk, c.vk) << c.text.toStdString() << " key " << c.key;
+        EXPECT_EQ(k.ch, c.ch) << c.text.toStdString() << " key " << c.key;
+    }
+    EXPECT_TRUE(isModifierKey(vk::Control));
+    EXPECT_FALSE(isModifierKey(vk::F9));
+    EXPECT_EQ(shiftState(Qt::ShiftModifier | Qt::ControlModifier, Qt::LeftButton), ShiftKey | CtrlKey | LeftButton);
+}
+
+class InputTest : public forms::qt::testing::ScreenTest {
+protected:
+    void SetUp() override {
+        events.clear();
+        registerExampleHandlers();
+        e1 = app.createForm<TExample1>();
+        e1->show();
+        screen->sync();
+    }
+    TExample1* e1 = nullptr;
+};
+
+TEST_F(InputTest, PressOnAControlAndReleaseElsewhereGivesNoClick) {
+    press(at(*e1->Lamp, 15, 15));
+    release(at(*e1, 250, 150));
+    EXPECT_EQ(events, (std::vector<std::string>{"down Lamp 15,15", "up Lamp 235,135"}));
+    events.clear();
+    // A control under another one: the one drawn on top takes the press.
+    click(at(*e1->Lamp, 2, 2));
+    EXPECT_EQ(events, (std::vector<std::string>{"click Cover"}));
+}
+
+TEST_F(InputTest, DoubleClickOrder) {
+    QPoint p = at(*e1->Lamp, 15, 15);
+    mouse(QEvent::MouseButtonPress, p);
+    mouse(QEvent::MouseButtonRelease, p);
+    mouse(QEvent::MouseButtonDblClick, p);
+    mouse(QEvent::MouseButtonRelease, p);
+    EXPECT_EQ(events, (std::vector<std::string>{"down Lamp 15,15", "click Lamp", "up Lamp 15,15", "dblclick Lamp",
+                                                "down Lamp 15,15 dbl", "up Lamp 15,15"}));
+}
+
+TEST_F(InputTest, TypingAndSpinningReachTheChangeHandlerOncePerKeystroke) {
+    SpinEdit* s = e1->Block;  // 1 .. 5, value 1
+    click(at(*s, 10, 10));
+    ASSERT_EQ(e1->activeControl(), s);
+    key(Qt::Key_3, "3");
+    key(Qt::Key_Backspace, "\b");
+    key(Qt::Key_Backspace, "\b");
+    key(Qt::Key_9, "9");
+    EXPECT_EQ(events, (std::vector<std::string>{"change Block=13", "change Block=1", "change Block=", "change Block=9"}));
+    events.clear();
+    // Leaving the field clamps what was typed.
+    click(at(*e1->Track, 10, 10));
+    EXPECT_EQ(events, (std::vector<std::string>{"change Block=5"}));
+    events.clear();
+    // The spin buttons and the arrow keys.
+    click(at(*s, s->width() - 8, 5));   // up: at the maximum, nothing changes
+    click(at(*s, s->width() - 8, 16));  // down
+    key(Qt::Key_Down);
+    EXPECT_EQ(s->text(), "3");
+    EXPECT_EQ(events, (std::vector<std::string>{"change Block=4", "change Block=3"}));
+    // Keys of an edit: its own KeyDown handler, and the characters typed into it.
+    events.clear();
+    click(at(*e1->Track, 10, 10));
+    key(Qt::Key_unknown, QString::fromUtf8("ř"));
+    key(Qt::Key_F9);
+    EXPECT_EQ(events, (std::vector<std::string>{"change Track=Volnář", "edit key 120"}));
+    // Modifier keys do not repeat; other keys do.
+    events.clear();
+    QKeyEvent ctrl(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, QString(), true);
+    QApplication::sendEvent(screen.get(), &ctrl);
+    QKeyEvent f9(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(screen.get(), &f9);
+    EXPECT_EQ(events, (std::vector<std::string>{"edit key 120"}));
+}
+
+TEST_F(InputTest, MessageBoxIsModalOneAtATimeAndTimersGoOn) {
+    app.showMessage("Error 0001");
+    app.showMessage("Error 0001");
+    app.showMessage("Druhá zpráva");
+    screen->sync();
+    ASSERT_EQ(app.messages().size(), 2u);
+    auto layout = layoutMessageBox(app, app.messages().front(), screen->size(), screen->renderer().fonts());
+    EXPECT_TRUE(layout.body.contains(QString::fromUtf8("(×2)")));
+    EXPECT_EQ(layout.title, QString::fromUtf8(app.title().c_str()));
+    // Input goes to the box only.
+    click(at(*e1->Lamp, 15, 15));
+    key(Qt::Key_F9);
+    EXPECT_TRUE(events.empty());
+    // The clock still runs the timers.
+    clock = 1000;
+    screen->runDueTimers();
+    EXPECT_EQ(events, (std::vector<std::string>{"tick"}));
+    // The box's OK answers it; Enter answers the next.
+    QImage img = screen->renderToImage();
+    QColor title = img.pixelColor(layout.caption.left(), layout.caption.center().y());
+    EXPECT_LE(std::abs(title.blue() - theme::ActiveCaption1.blue()) + std::abs(title.red() - theme::ActiveCaption1.red()), 4);
+    EXPECT_EQ(img.pixelColor(layout.text.left() - 5, layout.text.top()), theme::Face);
+    click(layout.ok.center());
+    ASSERT_EQ(app.messages().size(), 1u);
+    EXPECT_EQ(app.messages().front().text, "Druhá zpráva");
+    key(Qt::Key_Return, "\r");
+    EXPECT_TRUE(app.messages().empty());
+    // A press that began on the box and ends elsewhere answers nothing.
+    app.showMessage("x");
+    screen->sync();
+    layout = layoutMessageBox(app, app.messages().front(), screen->size(), screen->renderer().fonts());
+    press(layout.ok.center());
+    release(layout.frame.topLeft() + QPoint(2, 2));
+    EXPECT_EQ(app.messages().size(), 1u);
+}
+
+TEST_F(InputTest, DisabledWindowIsDrawnButDeaf) {
+    e1->setEnabled(false);
+    click(at(*e1->Lamp, 15, 15));
+    key(Qt::Key_F9);
+    EXPECT_TRUE(events.empty());
+    EXPECT_EQ(pixel(at(*e1, 295, 195)), QColor(0, 128, 0));
+}
+
+TEST_F(InputTest, CloseBoxClosesTheWindowAndTheMainOneEndsTheProgram) {
+    auto* e2 = app.createForm<TExample2>();  // borderless, maximised: no title bar
+    EXPECT_TRUE(geometry::closeBoxRect(*e2).isNull());
+    int quits = 0;
+    QObject::connect(screen.get(), &Screen::quitRequestedSignal, [&] { ++quits; });
+    QRect box = geometry::closeBoxRect(*e1);
+    press(box.center());
+    release(box.center() + QPoint(40, 0));  // released off the box: nothing
+    EXPECT_FALSE(app.terminated());
+    click(box.center());
+    EXPECT_TRUE(app.terminated());
+    EXPECT_EQ(quits, 1);
+}
+
+class Example2Test : public forms::qt::testing::ScreenTest {
+protected:
+    void SetUp() override {
+        e2 = app.createForm<TExample2>();
+        e2->show();
+        screen->sync();
+    }
+    TExample2* e2 = nullptr;
+};
+
+TEST_F(Example2Test, TabsScrollBarAndDropDown) {
+    int changes = 0;
+    e2->Scroll->onChange = [&](Control&) { ++changes; };
+    e2->Scroll->smallChange = 5;
+    e2->Scroll->largeChange = 20;
+    // Arrow, track and thumb.
+    click(at(*e2->Scroll, e2->Scroll->width() - 4, 8));
+    EXPECT_EQ(e2->Scroll->position(), 5);
+    click(at(*e2->Scroll, e2->Scroll->width() - 40, 8));
+    EXPECT_EQ(e2->Scroll->position(), 25);
+    click(at(*e2->Scroll, 4, 8));
+    EXPECT_EQ(e2->Scroll->position(), 20);
+    EXPECT_EQ(changes, 3);
+    auto parts = geometry::scrollParts(*e2->Scroll);
+    press(at(*e2->Scroll, parts.thumb.center().x(), 8));
+    mouse(QEvent::MouseMove, at(*e2->Scroll, e2->Scroll->width() + 100, 8));
+    release(at(*e2->Scroll, e2->Scroll->width() + 100, 8));
+    EXPECT_EQ(e2->Scroll->position(), 100);
+    // Tabs: a click on a tab shows its page; the hidden tab is not there to click.
+    auto tabs = geometry::tabs(*e2->Tabs, screen->renderer().fonts());
+    ASSERT_EQ(tabs.size(), 2u);
+    click(at(*e2->Tabs, tabs[0].second.center().x(), tabs[0].second.center().y()));
+    EXPECT_EQ(e2->Tabs->activePage(), e2->First);
+    // The list on the first page: a click selects.
+    click(at(*e2->Aspects, 10, e2->Aspects->itemHeight * 2 + 3));
+    EXPECT_EQ(e2->Aspects->itemIndex(), 2);
+    click(at(*e2->Tabs, tabs[1].second.center().x(), tabs[1].second.center().y()));
+    EXPECT_EQ(e2->Tabs->activePage(), e2->Second);
+    // The drop-down: opened by its button, an item chosen with a click.
+    std::vector<std::string> seen;
+    e2->Section->items = {"Volná", "Obsazená", "Výluka"};
+    e2->Section->onChange = [&](Control& c) { seen.push_back("change " + static_cast<ComboBox&>(c).text()); };
+    e2->Section->onSelect = [&](Control&) { seen.push_back("select"); };
+    click(at(*e2->Section, e2->Section->width() - 5, 10));
+    ASSERT_TRUE(screen->dropDownOpen());
+    DropDownLayout d = screen->renderer().layoutDropDown(*e2->Section, screen->size());
+    click(QPoint(d.frame.left() + 10, d.frame.top() + 1 + 2 * d.itemHeight + 3));
+    EXPECT_FALSE(screen->dropDownOpen());
+    EXPECT_EQ(seen, (std::vector<std::string>{"change Výluka", "select"}));
+    // Keys in the open list; Escape closes it choosing nothing.
+    click(at(*e2->Section, e2->Section->width() - 5, 10));
+    key(Qt::Key_Up);
+    key(Qt::Key_Return, "\r");
+    EXPECT_EQ(e2->Section->text(), "Obsazená");
+    click(at(*e2->Section, e2->Section->width() - 5, 10));
+    key(Qt::Key_Escape, "\x1b");
+    EXPECT_FALSE(screen->dropDownOpen());
+    EXPECT_EQ(e2->Section->text(), "Obsazená");
+    // The check box toggles on a click.
+    click(at(*e2->Option, 5, 8));
+    EXPECT_FALSE(e2->Option->checked());
+}
+
+TEST_F(Example2Test, WheelGivesOneEventPerNotchToTheActiveForm) {
+    std::vector<int> deltas;
+    e2->onMouseWheel = [&](Control&, Shift, int delta, int, int, bool&) { deltas.push_back(delta); };
+    auto wheel = [&](int dy) {
+        QWheelEvent e(QPointF(100, 100), QPointF(100, 100), QPoint(), QPoint(0, dy), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(screen.get(), &e);
+    };
+    wheel(240);
+    wheel(-60);
+    wheel(-60);
+    EXPECT_EQ(deltas, (std::vector<int>{120, 120, -120}));
+}
+
+}  // namespace

@@ -1,0 +1,248 @@
+// What the player sees: every control kind drawn with its exact colours, clipping by parents,
+// hidden controls and tabs left out, windows stacked in the order they were shown.
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "platform/qt/keymap.h"
+
+using namespace forms;
+using namespace forms::qt;
+using forms::qt::testing::q;
+
+namespace {
+
+constexpr Color FormColor{0, 128, 0};
+constexpr Color PanelColor{200, 180, 10};
+constexpr Color LabelColor{10, 200, 30};
+constexpr Color KeyColor{255, 0, 255};
+constexpr Color LampColor{250, 40, 40};
+constexpr Color ShapeColor{0, 0, 255};
+constexpr Color ChildColor{100, 0, 200};
+
+// A 10 x 10 picture: key colour everywhere except a 4 x 4 lit square at (3, 3).
+PicturePtr lampPicture() {
+    std::vector<uint32_t> px(100, 0xFF000000u | KeyColor.rgb());
+    for (int y = 3; y < 7; ++y)
+        for (int x = 3; x < 7; ++x) px[size_t(y * 10 + x)] = 0xFF000000u | LampColor.rgb();
+    return std::make_shared<Picture>(10, 10, std::move(px));
+}
+
+class RenderTest : public forms::qt::testing::ScreenTest {
+protected:
+    void SetUp() override {
+        f = window("Desk", 20, 30, 600, 400, FormColor);
+        panel = f->add<Panel>("P");
+        panel->setBounds(10, 10, 100, 100);
+        panel->setColor(PanelColor);
+        panel->bevelOuter = Bevel::None;
+        label = f->add<Label>("L");
+        label->setAutoSize(false);
+        label->setBounds(120, 10, 60, 20);
+        label->setColor(LabelColor);
+        label->setCaption("Stůj");
+        lamp = f->add<Image>("Lamp", panel);
+        lamp->setBounds(0, 0, 10, 10);
+        lamp->setTransparent(true);
+        lamp->setPicture(lampPicture());
+        shape = f->add<Shape>("S");
+        shape->setBounds(200, 10, 30, 30);
+        shape->setBrushColor(ShapeColor);
+        hidden = f->add<Label>("Hidden", panel);
+        hidden->setAutoSize(false);
+        hidden->setBounds(40, 40, 20, 20);
+        hidden->setColor(LabelColor);
+        hidden->setVisible(false);
+        // Larger than its parent and partly at negative coordinates: only the part inside shows.
+        child = f->add<Shape>("Child", panel);
+        child->setBounds(-10, 60, 300, 20);
+        child->setBrushColor(ChildColor);
+        child->setPenStyle(PenStyle::Clear);
+        f->show();
+    }
+    Form* f = nullptr;
+    Panel* panel = nullptr;
+    Label* label = nullptr;
+    Image* lamp = nullptr;
+    Shape* shape = nullptr;
+    Label* hidden = nullptr;
+    Shape* child = nullptr;
+};
+
+TEST_F(RenderTest, ColoursTransparencyHidingAndClipping) {
+    QImage img = screen->renderToImage();
+    auto px = [&](const Control& c, int x, int y) { return img.pixelColor(at(c, x, y)); };
+    EXPECT_EQ(img.pixelColor(at(*f, 300, 300)), q(FormColor));
+    EXPECT_EQ(px(*label, 58, 18), q(LabelColor));             // background away from the text
+    EXPECT_EQ(px(*lamp, 0, 9), q(PanelColor));                // the key colour is left out
+    EXPECT_EQ(px(*lamp, 4, 4), q(LampColor));
+    EXPECT_EQ(px(*shape, 15, 15), q(ShapeColor));
+    EXPECT_EQ(px(*shape, 0, 0), QColor(0, 0, 0));             // its pen
+    EXPECT_EQ(px(*hidden, 10, 10), q(PanelColor));            // a hidden control is not drawn
+    EXPECT_EQ(px(*panel, 0, 65), q(ChildColor));              // the child's part inside the panel
+    EXPECT_EQ(px(*panel, 99, 65), q(ChildColor));
+    EXPECT_EQ(img.pixelColor(at(*panel, 101, 65)), q(FormColor));  // clipped at the panel's edge
+    EXPECT_EQ(img.pixelColor(at(*panel, -3, 65)), q(FormColor));
+    // The picture drawn without transparency shows its key colour.
+    lamp->setTransparent(false);
+    EXPECT_EQ(pixel(at(*lamp, 0, 9)), q(KeyColor));
+    // A clear brush shows what lies below.
+    shape->setBrushStyle(BrushStyle::Clear);
+    EXPECT_EQ(pixel(at(*shape, 15, 15)), q(FormColor));
+    // Hiding the parent hides its children.
+    panel->setVisible(false);
+    EXPECT_EQ(pixel(at(*f, 10 + 4, 10 + 4)), q(FormColor));
+}
+
+TEST_F(RenderTest, FramedWindowHasTitleBarAndCloseBox) {
+    QImage img = screen->renderToImage();
+    QRect cap = geometry::captionRect(*f);
+    EXPECT_EQ(img.pixelColor(cap.left() + 1, cap.center().y()), theme::ActiveCaption1);
+    QRect box = geometry::closeBoxRect(*f);
+    ASSERT_FALSE(box.isNull());
+    EXPECT_TRUE(cap.contains(box));
+    EXPECT_EQ(geometry::clientRect(*f).topLeft(), QPoint(20 + 3, 30 + 25));
+    // Outside every window: the desktop.
+    EXPECT_EQ(img.pixelColor(5, 5), theme::Desktop);
+}
+
+TEST_F(RenderTest, EveryKindDrawsEvenWithOddGeometry) {
+    Form* g = window("All", 0, 0, 700, 500, colors::BtnFace);
+    int y = 0;
+    auto place = [&](Control* c, int h = 24, int w = 120) {
+        c->setBounds(5, y, w, h);
+        y += h + 4;
+        return c;
+    };
+    place(g->add<Edit>("E"));
+    static_cast<Edit*>(g->find("E"))->setText("Volná");
+    place(g->add<SpinEdit>("Sp"));
+    auto* memo = static_cast<Memo*>(place(g->add<Memo>("M"), 50));
+    memo->setLines({"12", "13", "14", "15", "16", "17"});
+    auto* cb = static_cast<ComboBox*>(place(g->add<ComboBox>("C")));
+    cb->items = {"a", "b"};
+    auto* lb = static_cast<ListBox*>(place(g->add<ListBox>("LB"), 40));
+    lb->setItems({"Stůj", "Volno", "Výstraha", "x", "y", "z"});
+    lb->setItemIndex(1);
+    static_cast<CheckBox*>(place(g->add<CheckBox>("CB")))->setChecked(true);
+    static_cast<RadioButton*>(place(g->add<RadioButton>("RB")))->setChecked(true);
+    auto* cl = static_cast<CheckListBox*>(place(g->add<CheckListBox>("CL"), 40));
+    cl->setItems({"one", "two"});
+    cl->setChecked(1, true);
+    static_cast<Button*>(place(g->add<Button>("B")))->setCaption("OK");
+    static_cast<GroupBox*>(place(g->add<GroupBox>("G"), 40))->setCaption("Skupina");
+    auto* pc = g->add<PageControl>("PC");
+    pc->setBounds(300, 5, 300, 150);
+    auto* t1 = g->add<TabSheet>("T1", pc);
+    t1->setCaption("Návěstidla");
+    auto* t2 = g->add<TabSheet>("T2", pc);
+    t2->setCaption("Nastavení");
+    t2->setTabVisible(false);
+    auto* t3 = g->add<TabSheet>("T3", pc);
+    t3->setCaption("Simulace");
+    pc->setActivePage(t3);
+    auto* sb = g->add<ScrollBar>("SB");
+    sb->setBounds(300, 200, 200, 16);
+    sb->setRange(0, 0);  // an empty range has no thumb
+    auto* vsb = g->add<ScrollBar>("VSB");
+    vsb->horizontal = false;
+    vsb->setBounds(600, 200, 16, 2);  // too short for its arrows
+    auto* pb = g->add<ProgressBar>("PB");
+    pb->setBounds(300, 230, 200, 16);
+    pb->setPosition(50);
+    g->add<FileListBox>("FL")->setBounds(300, 260, 100, 50);
+    g->add<DirectoryListBox>("DL")->setBounds(410, 260, 100, 50);
+    g->add<DriveComboBox>("DC")->setBounds(520, 260, 100, 21);
+    g->add<MediaPlayer>("MP")->setBounds(300, 320, 250, 30);
+    for (auto t : {ShapeType::Rectangle, ShapeType::Square, ShapeType::RoundRect, ShapeType::RoundSquare, ShapeType::Ellipse, ShapeType::Circle}) {
+        auto* s = g->add<Shape>("Sh" + std::to_string(int(t)));
+        s->setShape(t);
+        s->setPenWidth(3);
+        s->setBounds(300 + int(t) * 40, 360, 36, 20);
+    }
+    g->add<Shape>("Zero")->setBounds(10, 480, 0, 0);
+    g->add<Label>("Neg")->setBounds(-50, -50, -10, -10);
+    g->add<Image>("Empty")->setBounds(0, 0, 10, 10);
+    auto* big = g->add<Image>("Big");
+    big->setStretch(true);
+    big->setPicture(lampPicture());
+    big->setBounds(-100000, -100000, 200000, 200000);
+    big->setVisible(false);
+    g->show();
+    QImage img = screen->renderToImage();
+    ASSERT_FALSE(img.isNull());
+    // The hidden tab is not drawn: two tabs, the active one wider at the left edge of its row.
+    auto tabs = geometry::tabs(*pc, screen->renderer().fonts());
+    ASSERT_EQ(tabs.size(), 2u);
+    EXPECT_EQ(tabs[0].first, t1);
+    EXPECT_EQ(tabs[1].first, t3);
+    // The selected list item is highlighted, the others are not.
+    EXPECT_EQ(img.pixelColor(at(*lb, lb->width() - 5, 1 * lb->itemHeight + 5)), theme::Highlight);
+    EXPECT_EQ(img.pixelColor(at(*lb, lb->width() - 5, 2 * lb->itemHeight + 5)), QColor(255, 255, 255));
+    // The stretched picture fills a window-sized control once shown.
+    big->setBounds(0, 0, 700, 500);
+    big->setVisible(true);
+    img = screen->renderToImage();
+    EXPECT_EQ(img.pixelColor(at(*big, 0, 0)), q(KeyColor));
+    EXPECT_EQ(img.pixelColor(at(*big, 350, 250)), q(LampColor));
+}
+
+TEST_F(RenderTest, ShowingOrActivatingAWindowRaisesIt) {
+    Form* top = window("Top", 500, 300, 200, 200, colors::Navy);
+    top->show();
+    screen->sync();
+    QPoint overlap = at(*f, 537, 345);
+    ASSERT_TRUE(geometry::clientRect(*top).contains(overlap));
+    EXPECT_EQ(pixel(overlap), q(colors::Navy));
+    // Showing the first again brings it above.
+    f->hide();
+    screen->sync();
+    f->show();
+    screen->sync();
+    EXPECT_EQ(pixel(overlap), q(FormColor));
+    // A click into the other one activates and raises it.
+    click(at(*top, 177, 175));  // where the first one does not cover it
+    EXPECT_EQ(app.activeForm(), top);
+    EXPECT_EQ(pixel(overlap), q(colors::Navy));
+    EXPECT_EQ(screen->zOrder().back(), top);
+}
+
+TEST_F(RenderTest, RepaintsOnlyWhenSomethingVisibleChanged) {
+    screen->sync();
+    uint64_t before = screen->changeCount();
+    screen->sync();
+    EXPECT_EQ(screen->changeCount(), before);
+    Form* hiddenForm = window("Off", 0, 0, 50, 50, colors::Red);
+    screen->sync();
+    before = screen->changeCount();
+    hiddenForm->find("x");  // nothing
+    screen->sync();
+    EXPECT_EQ(screen->changeCount(), before);
+    label->setCaption("Volno");
+    screen->sync();
+    EXPECT_EQ(screen->changeCount(), before + 1);
+    lamp->setLeft(lamp->left() + 1);
+    screen->sync();
+    EXPECT_EQ(screen->changeCount(), before + 2);
+}
+
+TEST(QtTextMeasurer, AutoSizedLabelTakesTheRealTextSize) {
+    FontCache fonts;
+    QtTextMeasurer m(fonts);
+    Font f;  // MS Sans Serif 8: 11 pixels of Liberation Sans
+    int w1 = 0, h1 = 0, w2 = 0, h2 = 0;
+    m.measure(f, "Stůj", w1, h1);
+    m.measure(f, "Stůj\nStůj stůj", w2, h2);
+    EXPECT_GT(w1, 10);
+    EXPECT_LT(w1, 40);
+    EXPECT_EQ(h1, QFontMetrics(fonts.font(f)).height());
+    EXPECT_EQ(h2, 2 * h1);
+    EXPECT_GT(w2, w1);
+    EXPECT_EQ(fonts.font(f).pixelSize(), 11);
+    Font v{"Verdana", 12};
+    EXPECT_EQ(fonts.font(v).pixelSize(), 16);
+    EXPECT_EQ(fonts.font(v).family(), "DejaVu Sans");
+    EXPECT_EQ(fonts.font(Font{"Arial", 10}).family(), "Liberation Sans");
+    EXPECT_TRUE(fonts.font(Font{"Impact", 10}).bold());
+}
+
+}  // namespace
