@@ -1,0 +1,378 @@
+// The stored content of the two signal boxes St.1 (A7) and St.2 (A8): the levers stand where the
+// clock tick's route readout expects them, the keys, handles, buttons and releases have the
+// positions and picture sizes their handlers compare, and every control the logic names exists
+// in the state it needs at creation.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/program.h"
+#include "layouts/A7_layout.h"
+#include "layouts/A8_layout.h"
+#include "platform/headless/harness.h"
+#if __has_include("views/frame.h")
+#include "views/frame.h"
+#endif
+
+using forms::Color;
+using forms::Control;
+using forms::headless::Harness;
+
+namespace {
+
+constexpr int kChainTop = 1010, kDown = 147, kUp = -291;
+
+class SignalBoxes : public ::testing::Test {
+protected:
+    void SetUp() override {
+        lorenov::registerHandlers();
+#if __has_include("views/frame.h")
+        lorenov::registerViewHandlers();
+#endif
+        h.app().createForm<TA7>();
+        h.app().createForm<TA8>();
+    }
+    Control& c(const std::string& path) { return h.control(path); }
+    int top(const std::string& path) { return c(path).top(); }
+    int left(const std::string& path) { return c(path).left(); }
+
+    // A lever's position as the route readout sees it: 'D' down, 'U' up, '-' between.
+    char lever(const std::string& box, int handle, int chain) {
+        const int d = top(box + ".Paka" + std::to_string(handle) + "b") - top(box + ".Paka" + std::to_string(chain) + "c");
+        return d == kDown ? 'D' : d == kUp ? 'U' : '-';
+    }
+    char lever(const std::string& box, int n) { return lever(box, n, n); }
+
+    Harness h;
+};
+
+// Levers: number, the chain picture it is measured against (its own or its pair's), the stored
+// position and the caption of its number plate.
+struct Lever {
+    int n, chain;
+    char pos;
+    const char* caption;
+};
+const Lever kSt1[] = {{1, 1, 'D', "5"},      {2, 2, 'U', "4"},       {3, 3, 'U', "6"},       {4, 4, 'D', " Z   4"},
+                      {5, 4, 'U', " Z   4"}, {6, 6, 'D', "Vk 2"},    {7, 7, 'D', "3"},       {8, 8, 'U', " Z   3"},
+                      {9, 9, 'D', "2"},      {10, 10, 'D', " Z   2"}, {11, 10, 'U', " Z   2"}, {12, 12, 'D', "1"},
+                      {13, 13, 'D', " Z   1"}, {14, 13, 'U', " Z   1"}};
+const Lever kSt2[] = {{1, 1, 'U', " Z  17"},     {2, 2, 'D', "18"},          {3, 3, 'D', " Z   18"},
+                      {4, 3, 'U', " Z   18"},    {5, 5, 'D', "17"},          {6, 6, 'D', "16b"},
+                      {7, 7, 'D', "16a"},        {8, 8, 'D', " Z   15a"},    {9, 8, 'U', " Z   15a"},
+                      {10, 10, 'D', "15b"},      {11, 11, 'D', "15a"},       {12, 12, 'D', "Z15b /13"},
+                      {13, 12, 'U', "Z15b /13"}, {14, 14, 'D', "14"},        {15, 15, 'D', "13"},
+                      {16, 16, 'D', " Z  14"},   {17, 16, 'U', " Z  14"},    {18, 18, 'D', "12"}};
+
+TEST_F(SignalBoxes, LeversStandAtTheirStoredEndsAgainstTheirChains) {
+    for (const auto& [box, levers] : {std::pair{std::string("A7"), std::vector<Lever>(std::begin(kSt1), std::end(kSt1))},
+                                      std::pair{std::string("A8"), std::vector<Lever>(std::begin(kSt2), std::end(kSt2))}}) {
+        for (const Lever& l : levers) {
+            const std::string p = box + ".Paka" + std::to_string(l.n);
+            SCOPED_TRACE(p);
+            const std::string chain = box + ".Paka" + std::to_string(l.chain) + "c";
+            EXPECT_EQ(top(chain), kChainTop);
+            EXPECT_EQ(lever(box, l.n, l.chain), l.pos);
+            EXPECT_EQ(c(p + "b").width(), 48);
+            EXPECT_EQ(c(p + "b").height(), 418);
+            // The number plate rides on the handle: C - 126 up, C + 372 down.
+            EXPECT_EQ(top(p + "d"), kChainTop + (l.pos == 'U' ? -126 : 372));
+            EXPECT_EQ(h.text(p + "d"), l.caption);
+            EXPECT_TRUE(c(p + "d").visible());
+            // A pair's second handle has no chain or frame of its own.
+            EXPECT_EQ(h.exists(p + "c"), l.chain == l.n);
+            EXPECT_EQ(h.exists(p + "a"), l.chain == l.n);
+            if (l.chain == l.n) {
+                // A single chain is 31 wide, a pair's shared chain 58.
+                const bool pair = std::any_of(levers.begin(), levers.end(), [&](const Lever& o) { return o.chain == l.n && o.n != l.n; });
+                EXPECT_EQ(c(p + "c").width(), pair ? 58 : 31);
+            }
+        }
+    }
+    // The frames dressed at a game start from A7.Paka1a and A7.Paka4a have their sizes already.
+    for (const char* single : {"A7.Paka2a", "A7.Paka12a", "A8.Paka1a", "A8.Paka18a"}) {
+        EXPECT_EQ(c(single).width(), c("A7.Paka1a").width());
+        EXPECT_EQ(c(single).height(), c("A7.Paka1a").height());
+    }
+    for (const char* pair : {"A7.Paka10a", "A7.Paka13a", "A8.Paka3a", "A8.Paka16a"}) {
+        EXPECT_EQ(c(pair).width(), c("A7.Paka4a").width());
+        EXPECT_EQ(c(pair).height(), c("A7.Paka4a").height());
+    }
+}
+
+// The clock tick's route readout, walked on the stored levers; -1 means "keeps its value".
+int kolejA(char l1, char l2, char l4, char l6, char l3, char vk2) {
+    if (l1 == 'D') {
+        if (l2 == 'D') return 1;
+        if (l2 == 'U') return l4 == 'U' ? 2 : l4 == 'D' ? (l6 == 'D' ? 4 : l6 == 'U' ? 0 : -1) : -1;
+        return -1;
+    }
+    if (l1 == 'U') return l3 == 'D' ? 3 : l3 == 'U' ? (vk2 == 'D' ? 0 : vk2 == 'U' ? 5 : -1) : -1;
+    return -1;
+}
+int kolejB(char l18, char l17, char l13, char l16a, char l15a, char l14, char l12) {
+    if (l18 == 'D') {
+        if (l17 == 'D') return l13 == 'D' ? 3 : l13 == 'U' ? 0 : -1;
+        if (l17 == 'U') return l16a == 'D' ? 0 : l16a == 'U' ? 5 : -1;
+        return -1;
+    }
+    if (l18 == 'U') {
+        if (l15a == 'D') return 0;
+        if (l15a != 'U') return -1;
+        if (l14 == 'D') return 1;
+        if (l14 == 'U') return l12 == 'D' ? 4 : l12 == 'U' ? 2 : -1;
+    }
+    return -1;
+}
+int kolejC(char l15a, char l15b, char l14, char l12, char l13) {
+    if (l15a != 'D') return 0;
+    if (l15b == 'D') return l14 == 'D' ? 1 : l14 == 'U' ? (l12 == 'D' ? 4 : l12 == 'U' ? 2 : -1) : -1;
+    if (l15b == 'U') return l13 == 'D' ? 0 : l13 == 'U' ? 3 : -1;
+    return -1;
+}
+
+TEST_F(SignalBoxes, StoredLeversGiveTheRecordsDefaultRoutes) {
+    // Levers by their captions: St.1 "1" = Paka12, "2" = Paka9, "4" = Paka2, "6" = Paka3, "3" = Paka7,
+    // "Vk 2" = Paka6; St.2 "18" = Paka2, "17" = Paka5, "13" = Paka15, "16a" = Paka7, "15a" = Paka11,
+    // "15b" = Paka10, "14" = Paka14, "12" = Paka18.
+    EXPECT_EQ(kolejA(lever("A7", 12), lever("A7", 9), lever("A7", 2), lever("A7", 3), lever("A7", 7), lever("A7", 6)), 1);
+    EXPECT_EQ(kolejB(lever("A8", 2), lever("A8", 5), lever("A8", 15), lever("A8", 7), lever("A8", 11), lever("A8", 14),
+                     lever("A8", 18)),
+              3);
+    EXPECT_EQ(kolejC(lever("A8", 11), lever("A8", 10), lever("A8", 14), lever("A8", 18), lever("A8", 15)), 1);
+    // The helper itself: the other rows of the tables, and a lever between its ends.
+    EXPECT_EQ(kolejA('D', 'U', 'D', 'D', 'D', 'D'), 4);
+    EXPECT_EQ(kolejA('U', 'D', 'D', 'D', 'U', 'U'), 5);
+    EXPECT_EQ(kolejA('-', 'D', 'D', 'D', 'D', 'D'), -1);
+    EXPECT_EQ(kolejB('U', 'D', 'D', 'D', 'U', 'U', 'U'), 2);
+    EXPECT_EQ(kolejC('-', 'D', 'D', 'D', 'D'), 0);
+    EXPECT_EQ(kolejC('D', 'U', 'D', 'D', 'U'), 3);
+}
+
+TEST_F(SignalBoxes, KeysStandNeutralAtTheirLefts) {
+    const struct {
+        const char* key;
+        int left;
+    } keys[] = {{"A7.Zavernik1", 1258}, {"A7.Zavernik2", 1354}, {"A7.Zavernik3", 1450}, {"A7.Se1", 106},
+                {"A7.Se2", 202},        {"A7.Se3", 298},        {"A7.NavD", 2042},      {"A8.Zavernik1", 2166},
+                {"A8.Zavernik2", 2262}, {"A8.Zavernik3", 2358}, {"A8.Zavernik4", 2550}, {"A8.Zavernik5", 2646},
+                {"A8.Zavernik6", 2742}, {"A8.Se1", 3894},       {"A8.Se2", 3990},       {"A8.Se3", 4086},
+                {"A8.Se4", 4182},       {"A8.NavK", 282},       {"A8.NavF", 513}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.key);
+        EXPECT_EQ(left(k.key), k.left);
+        EXPECT_EQ(top(k.key), 918);
+        EXPECT_EQ(c(k.key).width(), 19);  // the upright key picture
+        EXPECT_EQ(c(k.key).height(), 58);
+    }
+    // The signalmen place the signal and route keys against the frame picture's Left.
+    EXPECT_EQ(left("A7.Ram"), 48);
+    EXPECT_EQ(left("A8.Ram"), 86);
+    EXPECT_EQ(left("A7.NavD"), left("A7.Ram") + 1994);
+    EXPECT_EQ(left("A8.NavK"), left("A8.Ram") + 196);
+    EXPECT_EQ(left("A8.NavF"), left("A8.Ram") + 427);
+    EXPECT_EQ(left("A7.Zavernik1"), left("A7.Ram") + 1210);
+    EXPECT_EQ(left("A8.Zavernik1"), left("A8.Ram") + 2080);
+}
+
+TEST_F(SignalBoxes, HandlesBellsAndReleasesRestAgainstTheBlockPanel) {
+    for (const std::string box : {"A7", "A8"}) {
+        const int b = top(box + ".Blok");
+        EXPECT_EQ(b, 160);
+        const std::vector<std::string> blockHandles =
+            box == "A7" ? std::vector<std::string>{"PakaNavDDo", "PakaNavDOd"}
+                        : std::vector<std::string>{"PakaNavKOd", "PakaNavKDo", "PakaNavFOd", "PakaNavFDo"};
+        for (const auto& n : blockHandles) {
+            SCOPED_TRACE(box + "." + n);
+            EXPECT_EQ(top(box + "." + n), b + 339);
+            EXPECT_EQ(c(box + "." + n).width(), 88);
+            EXPECT_EQ(c(box + "." + n).height(), 50);
+        }
+        const std::vector<std::string> routeHandles =
+            box == "A7" ? std::vector<std::string>{"PakaZavD", "PakaVl"}
+                        : std::vector<std::string>{"PakaZavK", "PakaZavF", "PakaSouVl"};
+        for (const auto& n : routeHandles) {
+            SCOPED_TRACE(box + "." + n);
+            EXPECT_EQ(top(box + "." + n), b + 341);
+            EXPECT_EQ(c(box + "." + n).width(), 21);
+            EXPECT_EQ(c(box + "." + n).height(), 50);
+        }
+        EXPECT_EQ(top(box + ".Induktor"), b + 234);
+        EXPECT_EQ(c(box + ".Induktor").width(), 40);
+        EXPECT_EQ(c(box + ".Induktor").height(), 40);
+        for (const std::string bell : box == "A7" ? std::vector<std::string>{"ZvonekA", "ZvonekB"}
+                                                  : std::vector<std::string>{"ZvonekA", "ZvonekB", "ZvonekC", "ZvonekD"}) {
+            EXPECT_EQ(top(box + "." + bell), b + 279);
+            EXPECT_EQ(c(box + "." + bell).width(), 27);
+        }
+    }
+    EXPECT_FALSE(c("A7.PakaVl").visible());
+    // Route-lock releases sealed (26 high) at b + 455; block releases sealed (39 high).
+    for (const char* n : {"A7.NVZZavD", "A8.NVZZavK", "A8.NVZZavF"}) {
+        EXPECT_EQ(c(n).height(), 26) << n;
+        EXPECT_EQ(top(n), 160 + 455) << n;
+    }
+    for (const char* n : {"A7.NVTDDo", "A7.NVTDOd", "A8.NVTKOd", "A8.NVTKDo", "A8.NVTFOd", "A8.NVTFDo"})
+        EXPECT_EQ(c(n).height(), 39) << n;
+    // Section releases sealed (21 high) at their desk picture's Top + 390 (St.1: + 392).
+    EXPECT_EQ(top("A8.NVIKC"), top("A8.Deska") + 390);
+    EXPECT_EQ(top("A8.NVIKB"), top("A8.Deska") + 390);
+    EXPECT_EQ(top("A7.NVIKA"), top("A7.E0") + 392);
+    for (const char* n : {"A8.NVIKC", "A8.NVIKB", "A7.NVIKA"}) EXPECT_EQ(c(n).height(), 21) << n;
+    // Cranks.
+    for (const char* n : {"A7.Klika", "A8.KlikaL", "A8.KlikaP"}) {
+        EXPECT_EQ(c(n).width(), 76) << n;
+        EXPECT_EQ(c(n).height(), 117) << n;
+    }
+}
+
+TEST_F(SignalBoxes, ButtonsAndPlatesAtRest) {
+    // Uncovered push buttons, 12 x 14; the crossing buttons rest at the calling-on button's Top.
+    for (const char* n : {"A7.PNL", "A8.PNS", "A8.PNFS", "A8.PZZM", "A8.PZZA", "A8.PNKOPZZA"}) {
+        EXPECT_EQ(c(n).width(), 12) << n;
+        EXPECT_EQ(c(n).height(), 14) << n;
+    }
+    EXPECT_EQ(top("A8.PNFS"), top("A8.PNS"));
+    EXPECT_EQ(top("A8.PZZM"), top("A8.PNS"));
+    EXPECT_EQ(top("A8.PZZA"), top("A8.PNS"));
+    EXPECT_EQ(top("A7.PNL"), top("A7.PNLa"));
+    EXPECT_FALSE(c("A7.PNLa").visible());
+    EXPECT_EQ(top("A8.PNKOPZZA"), top("A8.Deska") + 120);
+    // Desk plates closed: 1 high, grey; 51 wide; their grips 5 x 25.
+    for (const char* n : {"A7.DestickaA", "A8.DestickaA", "A8.DestickaB"}) {
+        EXPECT_EQ(c(n).width(), 51) << n;
+        EXPECT_EQ(c(n).height(), 1) << n;
+        EXPECT_EQ(c(n).color(), Color(187, 187, 187)) << n;
+        EXPECT_EQ(c(std::string(n) + "2").width(), 5) << n;
+        EXPECT_EQ(c(std::string(n) + "2").height(), 25) << n;
+    }
+    // Tags hidden, hanging at their handle's Top + 27; their places 73 x 33.
+    const char* tags[][3] = {{"A7.CedulkaDDo", "A7.PakaNavDDo", "A7.CedDDo"}, {"A7.CedulkaDOd", "A7.PakaNavDOd", "A7.CedDOd"},
+                             {"A8.CedulkaKOd", "A8.PakaNavKOd", "A8.CedKOd"}, {"A8.CedulkaKDo", "A8.PakaNavKDo", "A8.CedKDo"},
+                             {"A8.CedulkaFOd", "A8.PakaNavFOd", "A8.CedFOd"}, {"A8.CedulkaFDo", "A8.PakaNavFDo", "A8.CedFDo"}};
+    for (const auto& t : tags) {
+        EXPECT_FALSE(c(t[0]).visible()) << t[0];
+        EXPECT_EQ(top(t[0]), top(t[1]) + 27) << t[0];
+        EXPECT_EQ(c(t[0]).width(), 118) << t[0];
+        EXPECT_EQ(c(t[0]).height(), 131) << t[0];
+        EXPECT_EQ(c(t[2]).width(), 73) << t[2];
+        EXPECT_EQ(c(t[2]).height(), 33) << t[2];
+    }
+    // Day/night switches in the day position.
+    for (const std::string box : {"A7", "A8"}) {
+        EXPECT_EQ(c(box + ".DN").width(), 8);
+        EXPECT_EQ(c(box + ".DN").height(), 9);
+        EXPECT_FALSE(c(box + ".DN2").visible());
+        EXPECT_EQ(c(box + ".DN2").width(), 6);
+        EXPECT_EQ(c(box + ".DNPopis").hint(), "Den-Noc");
+    }
+}
+
+TEST_F(SignalBoxes, BlockWindowsShowTheirRestPictures) {
+    // Consent windows red with a red latch, route locks white, train blocks black.
+    const struct {
+        const char* window;
+        const char* latch;
+    } consents[] = {{"A7.NavDOd", "A7.ZapDOd"}, {"A7.NavDDo", "A7.ZapDDo"}, {"A8.NavKOd", "A8.ZapKOd"},
+                    {"A8.NavKDo", "A8.ZapKDo"}, {"A8.NavFOd", "A8.ZapFOd"}, {"A8.NavFDo", "A8.ZapFDo"}};
+    for (const auto& w : consents) {
+        EXPECT_EQ(c(w.window).width(), 23) << w.window;
+        EXPECT_EQ(c(w.latch).width(), 14) << w.latch;
+        EXPECT_EQ(c(w.latch).height(), 14) << w.latch;
+    }
+    for (const char* n : {"A7.ZavD", "A8.ZavK", "A8.ZavF", "A7.HrDOd", "A7.HrDDo", "A8.HrKOd", "A8.HrKDo", "A8.HrFOd", "A8.HrFDo"}) {
+        EXPECT_EQ(c(n).width(), 23) << n;
+        EXPECT_EQ(c(n).height(), 23) << n;
+    }
+    // Route labels "1" to "5", hidden.
+    for (const char* prefix : {"A7.CisloD", "A8.CisloK", "A8.CisloF"})
+        for (int i = 1; i <= 5; ++i) {
+            const std::string n = prefix + std::to_string(i);
+            EXPECT_EQ(h.text(n), std::to_string(i));
+            EXPECT_FALSE(c(n).visible()) << n;
+        }
+}
+
+// Every lamp of the boxes: a hidden 6 x 6 picture.
+TEST_F(SignalBoxes, LampsAreHiddenAtCreation) {
+    std::vector<std::string> lamps = {"ET", "ES", "ER", "EQ", "EU", "EE", "ED", "EA", "E9", "EI", "EH", "E5", "E4",
+                                      "Kmitac", "EC", "E8", "EG", "E3", "EP", "EF", "EB", "EJ", "E6", "IKA",
+                                      "Induktor2", "PNL2"};
+    for (auto& l : lamps) l = "A7." + l;
+    for (const char* l : {"SBila", "SCervena", "SZelena", "SZluta", "PrS", "FSBila", "FSCervena", "FSZelena", "FSZluta",
+                          "PrFS", "Se1Bila", "Kolej1", "Kolej2", "Kolej3", "Kolej4", "IK6", "IK7", "IK8", "IK9", "IK10",
+                          "IK11", "IKB", "IKC", "PZZM2", "PZZA2", "PZZX2", "Induktor2", "PNS2", "PNFS2"})
+        lamps.push_back(std::string("A8.") + l);
+    for (int i = 1; i <= 4; ++i) {
+        lamps.push_back("A8.L" + std::to_string(i) + "Zelena");
+        lamps.push_back("A8.L" + std::to_string(i) + "Bila");
+    }
+    for (int i = 1; i <= 5; ++i) lamps.push_back("A8.KO" + std::to_string(i));
+    for (const auto& l : lamps) {
+        SCOPED_TRACE(l);
+        EXPECT_FALSE(c(l).visible());
+        EXPECT_EQ(c(l).width(), 6);
+        EXPECT_EQ(c(l).height(), 6);
+    }
+}
+
+TEST_F(SignalBoxes, OverviewsAndTheirTrains) {
+    const struct {
+        const char* box;
+        int width, height;
+    } views[] = {{"A7", 562, 391}, {"A8", 426, 215}};
+    for (const auto& v : views) {
+        const std::string n = std::string(v.box) + ".Nahled";
+        EXPECT_FALSE(c(n).visible());
+        EXPECT_EQ(left(n), -1);
+        EXPECT_EQ(top(n), -6);
+        EXPECT_EQ(c(n).width(), v.width);
+        EXPECT_EQ(c(n).height(), v.height);
+        EXPECT_EQ(c(n).color(), Color(0, 128, 0));
+        EXPECT_EQ(c(n).parent(), &h.form(v.box));
+        const std::string s = std::string(v.box) + ".Stavedlo";
+        EXPECT_EQ(left(s), (v.width - c(s).width()) / 2);
+        EXPECT_EQ(c(s).parent(), &c(n));
+    }
+    for (const char* n : {"A7.KolejD", "A7.KolejniceD"}) EXPECT_EQ(c(n).width(), 562) << n;
+    for (const char* n : {"A8.KolejK", "A8.KolejniceK", "A8.KolejF", "A8.KolejniceF"}) EXPECT_EQ(c(n).width(), 426) << n;
+    // Line trains and shunting rows: ten empty vehicle places each (1 x 64), children of the overview.
+    const struct {
+        const char* prefix;
+        int top;  // -1: free
+        bool visible;
+    } rows[] = {{"A7.VlakA1", 424, false}, {"A7.VlakA2", 424, false}, {"A7.VlakA3", 424, false}, {"A7.VlakA4", -1, true},
+                {"A7.PosunA", -1, true},   {"A8.VlakB2", 352, false}, {"A8.VlakB", -1, true},    {"A8.VlakC", 168, true},
+                {"A8.PosunB", -1, true},   {"A8.PosunC", -1, true}};
+    for (const auto& r : rows)
+        for (char ch = 'a'; ch <= 'j'; ++ch) {
+            const std::string n = r.prefix + std::string(1, ch);
+            SCOPED_TRACE(n);
+            EXPECT_EQ(c(n).visible(), r.visible);
+            if (r.top >= 0) EXPECT_EQ(top(n), r.top);
+            EXPECT_EQ(c(n).width(), 1);
+            EXPECT_EQ(c(n).height(), 64);
+            EXPECT_EQ(c(n).parent()->name(), "Nahled");
+        }
+    for (const char* n : {"A7.SPA", "A8.SPB", "A8.SPC"}) {
+        EXPECT_EQ(h.text(n), "souhlas k posunu");
+        EXPECT_FALSE(c(n).visible()) << n;
+        EXPECT_EQ(c(n).parent()->name(), "Nahled") << n;
+    }
+}
+
+TEST_F(SignalBoxes, NamedEquipmentExists) {
+    for (const char* n :
+         {"A7.Blok", "A7.Ciselnik", "A7.E0", "A7.Ram", "A7.Shape1", "A7.DestickaA", "A7.DestickaA2", "A7.PNL", "A7.PNLa",
+          "A8.Blok", "A8.Ciselnik", "A8.Deska", "A8.Ram", "A8.Shape1", "A8.DestickaA", "A8.DestickaA2", "A8.DestickaB",
+          "A8.DestickaB2", "A8.PakaSouVl"})
+        EXPECT_TRUE(h.exists(n)) << n;
+    // The large pictures and boxes lie on the canvas, under everything the player works.
+    for (const char* n : {"A7.Blok", "A7.Ciselnik", "A7.E0", "A7.Ram", "A7.Shape1", "A8.Blok", "A8.Deska", "A8.Ciselnik",
+                          "A8.Ram", "A8.Shape1"})
+        EXPECT_EQ(c(n).parent()->name(), "D5") << n;
+}
+
+}  // namespace
