@@ -212,28 +212,32 @@ void startScreen(Canvas& c) {
 void titlePlate(Canvas& c) {
     c.fill(rect(0, 0, W(c), H(c)), kBlack);
     c.fill(rect(0, 0, W(c), H(c)), radial(40, 20, 180, rgb(0, 34, 6), kBlack));
-    signText(c, U"TESMAR", 16, 12, 2.6f, 0.5f, 0.12f);
-    signText(c, U"ŽST LORENOV", 16, 38, 3.2f, 0.55f, 0.12f);
-    c.fill(rect(16, 70, W(c) - 12, 71.2f), kMenuGreen);
+    signText(c, U"TESMAR", 16, 8, 2.4f, 0.5f, 0.12f);
+    signText(c, U"ŽST LORENOV", 16, 42, 3.2f, 0.55f, 0.12f);
+    c.fill(rect(16, 74, W(c) - 12, 75.2f), kMenuGreen);
 }
 
-// The left strip behind the main buttons: a dark green column with a track running down.
-void leftStrip(Canvas& c) {
-    c.fill(rect(0, 0, W(c), H(c)), linear(0, 0, rgb(0, 30, 6), W(c), 0, kBlack));
-    for (float y = 4; y < H(c); y += 13)
-        c.fill(rect(10, y, 58, y + 6), darken(kSleeper, 0.55f));
+// The track down the left strip, 65 px wide, from y0 to y1: dark green ground, sleepers and two
+// rails; the bottom plate continues it seamlessly.
+void stripTrack(Canvas& c, float y0, float y1) {
+    c.fill(rect(0, y0, 65, y1), linear(0, 0, rgb(0, 30, 6), 65, 0, kBlack));
+    for (float y = 4; y < y1; y += 13)
+        if (y + 6 > y0) c.fill(rect(10, y, 58, y + 6), darken(kSleeper, 0.55f));
     for (float rx : {19.f, 49.f})
-        c.fill(rect(rx - 1.5f, 0, rx + 1.5f, H(c)), linear(rx - 1.5f, 0, rgb(90, 96, 100), rx + 1.5f, 0, rgb(36, 38, 40)));
-    c.fill(rect(W(c) - 2, 0, W(c), H(c)), kMenuGreen, 0.6f);
+        c.fill(rect(rx - 1.5f, y0, rx + 1.5f, y1), linear(rx - 1.5f, 0, rgb(90, 96, 100), rx + 1.5f, 0, rgb(36, 38, 40)));
+    c.fill(rect(63, y0, 65, y1), kMenuGreen, 0.6f);
 }
 
-// The bottom left of the menu: the track leaves the strip past a semaphore at stop.
+// The left strip behind the main buttons.
+void leftStrip(Canvas& c) { stripTrack(c, 0, H(c)); }
+
+// The bottom left of the menu: the strip's track runs on; beside it a siding ends at a
+// semaphore at stop.
 void footPlate(Canvas& c) {
     c.fill(rect(0, 0, W(c), H(c)), kBlack);
-    c.fill(rect(0, 40, W(c), H(c)), linear(0, 40, kBlack, 0, H(c), rgb(0, 34, 6)));
-    // The strip's track bends off to the right.
-    for (float rx : {19.f, 49.f}) c.fill(capsule(rx, -4, rx + 34, 58, 1.5f), rgb(70, 74, 78));
-    sideTrack(c, 62, 30, W(c), 0.7f);
+    c.fill(rect(65, 30, W(c), H(c)), linear(0, 30, kBlack, 0, H(c), rgb(0, 34, 6)));
+    stripTrack(c, 0, H(c));
+    sideTrack(c, 62, 68, W(c), 0.7f);
     semaphore(c, 170, 64, 58);
 }
 
