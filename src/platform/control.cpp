@@ -148,6 +148,7 @@ void Control::setFont(const Font& f) {
     if (font_ == f) return;
     font_ = f;
     changed();
+    fontChanged();
 }
 void Control::setFontColor(Color c) {
     if (font_.color == c) return;

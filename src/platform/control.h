@@ -145,6 +145,7 @@ protected:
     void changed();                         // something visible changed
     void fire(const NotifyEvent& e);        // runs a handler if bound
     virtual void boundsChanged() {}
+    virtual void fontChanged() {}
 
 private:
     Kind kind_;
@@ -247,6 +248,10 @@ public:
     void setLayout(TextLayout l);
     // Recomputes the size from the text when autoSize is on.
     void adjustSize();
+
+protected:
+    // A new font changes the text's size.
+    void fontChanged() override { adjustSize(); }
 
 private:
     std::string caption_;

@@ -245,4 +245,16 @@ TEST(QtTextMeasurer, AutoSizedLabelTakesTheRealTextSize) {
     EXPECT_TRUE(fonts.font(Font{"Impact", 10}).bold());
 }
 
+TEST_F(RenderTest, AutoSizedLabelFollowsItsFont) {
+    auto* l = f->add<Label>("Auto");
+    l->setCaption("Stůj! Verdana 12");
+    int w = l->width(), h = l->height();
+    l->setFont(Font{"Verdana", 12});
+    EXPECT_GT(l->width(), w);
+    EXPECT_GT(l->height(), h);
+    const QFontMetrics& m = screen->renderer().fonts().metrics(l->font());
+    EXPECT_EQ(l->width(), m.horizontalAdvance(QString::fromUtf8("Stůj! Verdana 12")));
+    EXPECT_EQ(l->height(), m.height());
+}
+
 }  // namespace

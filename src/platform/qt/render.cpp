@@ -724,6 +724,7 @@ void Renderer::drawMessageBox(QPainter& p, const MessageBoxLayout& b, bool okPre
         frame(p, b.ok, QColor(0, 0, 0), QColor(0, 0, 0));  // the default button's dark rim
         drawRaised(p, b.ok.adjusted(1, 1, -1, -1), true);
     }
+    p.setPen(QColor(0, 0, 0));
     p.drawText(okPressed ? b.ok.translated(1, 1) : b.ok, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("OK"));
 }
 
