@@ -1,9 +1,30 @@
 #include "app/program.h"
 
+#include "core/register.h"
+#include "core/windows.h"
+
 namespace lorenov {
 
-void registerHandlers() {}
+void registerHandlers() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    core::registerCoreHandlers();
+}
 
-void createWindows(forms::Application& app) { app.setTitle(Title); }
+void createWindows(forms::Application& app) {
+    registerHandlers();
+    app.setTitle(Title);
+    app.createForm<TA0>();
+    app.createForm<TA1>();
+    app.createForm<TA2>();
+    app.createForm<TA3>();
+    app.createForm<TA4>();
+    app.createForm<TA5>();
+    app.createForm<TA6>();
+    app.createForm<TA7>();
+    app.createForm<TA8>();
+    app.createForm<TA9>();
+}
 
 }  // namespace lorenov

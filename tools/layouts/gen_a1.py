@@ -518,6 +518,42 @@ if errors:
     raise SystemExit("gen_a1: geometry:\n  " + "\n  ".join(errors))
 
 
+# ---- handlers ------------------------------------------------------------------------------------
+
+FORM["events"] = {"OnClose": "FormClose"}
+
+EVENTS = {
+    "Hodiny": {"OnTimer": "HodinyTimer"},
+    "Blikac": {"OnTimer": "BlikacTimer"},
+    "Kmitac": {"OnTimer": "KmitacTimer"},
+    "Label1": {"OnClick": "Label1Click"},
+    "Rychlost": {"OnChange": "RychlostChange"},
+    "Varovani": {"OnChange": "VarovaniChange"},
+    "PosledniVlakA": {"OnChange": "VarovaniChange"},
+    "C60": {"OnClick": "C60Click"},
+    "SimulaceScroll": {"OnChange": "SimulaceScrollChange"},
+}
+# Aspect cells and their lists.
+for cell, lst in (("C03", "C04"), ("C06", "C07"), ("C09", "C10"), ("C16", "C17"), ("C19", "C20"), ("C22", "C23"),
+                  ("C25", "C26"), ("C28", "C29"), ("C31", "C32"), ("C34", "C35"), ("C37", "C38"), ("C40", "C41")):
+    EVENTS[cell] = {"OnChange": cell + "Change"}
+    EVENTS[lst] = {"OnClick": lst + "Click"}
+# Block fields and indicator cells: each bound to the handler named after it.
+for name in ("NavDOd NavDDo NavKOd NavKDo NavFOd NavFDo ZavD ZavK ZavF NavDOdSt NavDDoSt NavKOdSt NavKDoSt "
+             "NavFOdSt NavFDoSt ZavDSt ZavKSt ZavFSt HrDOd HrDDo HrKOd HrKDo HrFOd HrFDo PHDOd PHDDo TSD "
+             "Kolej1 Kolej2 Kolej3 Kolej4 KO1 KO2 KO3 KO4 KO5 IK1 IK2 IK3 IK4 IK5 IK6 IK7 IK8 IK9 IK10 IK11 "
+             "IKA IKB IKC PZM PZA PZX").split():
+    EVENTS[name] = {"OnChange": name + "Change"}
+# The play and stop buttons of the media players on the tab "Zvuky".
+for c in list(controls):
+    if c["kind"] == "Button" and c["name"].startswith("Snd") and c["name"].endswith(("Play", "Stop")):
+        EVENTS[c["name"]] = {"OnClick": "SoundButtonClick"}
+for name, events in EVENTS.items():
+    if name not in by_name:
+        raise SystemExit("gen_a1: events for a control that does not exist: " + name)
+    by_name[name]["events"] = events
+
+
 def dump():
     out = ['{', '  "form": ' + json.dumps(FORM, ensure_ascii=False) + ',', '  "controls": [']
     out.append(",\n".join("    " + json.dumps(c, ensure_ascii=False) for c in controls))

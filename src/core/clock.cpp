@@ -1,0 +1,352 @@
+// The clock tick: one tick of A1.Hodiny is one simulated second. It sets the timer's interval from
+// the speed, steps the clock, shows the time on the views and shades their track diagrams by the
+// hour, drives the line traffic, runs the countdowns and readouts that belong to no other routine,
+// and feeds the timetable.
+#include "core/clock.h"
+
+#include <array>
+#include <string>
+
+#include "core/phases.h"
+#include "core/sound.h"
+#include "core/windows.h"
+#include "platform/guards.h"
+#include "platform/text.h"
+
+namespace core {
+
+using forms::text::intToStr;
+using forms::text::strToInt;
+
+namespace {
+
+// A number in a clock line or the seconds cell; anything else is a failure of the tick.
+int64_t number(const std::string& s) { return strToInt(s); }
+
+// The tick writes minutes and seconds with two digits: "5" -> "05". Seconds are padded from 1 to 9,
+// minutes from 0 to 9 (a minute line written as "-1" at the start of a game steps to "00").
+std::string padded(int64_t v, int64_t from) {
+    std::string s = intToStr(v);
+    if (v >= from && v <= 9) s = "0" + s;
+    return s;
+}
+
+// A countdown cell counts down: above 1 it is lowered by 1.
+void countDown(forms::SpinEdit& cell) {
+    if (cell.value() > 1) cell.setValue(cell.value() - 1);
+}
+
+void setSpeedInterval() {
+    static const std::array<std::pair<const char*, int>, 11> intervals = {{{"1", 1000},
+                                                                          {"2", 500},
+                                                                          {"4", 250},
+                                                                          {"8", 125},
+                                                                          {"16", 63},
+                                                                          {"32", 32},
+                                                                          {"64", 16},
+                                                                          {"128", 8},
+                                                                          {"256", 4},
+                                                                          {"512", 2},
+                                                                          {"1024", 1}}};
+    const std::string& speed = A1->Rychlost->text();
+    for (auto& [text, ms] : intervals)
+        if (speed == text) A1->Hodiny->setInterval(ms);
+}
+
+void stepClock() {
+    int64_t s = number(A1->Sekunda->text()) + 1;
+    A1->Sekunda->setText(padded(s, 1));
+    if (A1->Sekunda->text() != "60") return;
+    A1->Sekunda->setText("00");
+    for (int d = 0; d <= 5; ++d) {
+        std::string minute = padded(number(A1->Minuta->line(d)) + 1, 0);
+        if (minute != "60") {
+            A1->Minuta->setLine(d, minute);
+            continue;
+        }
+        A1->Minuta->setLine(d, "00");
+        int64_t hour = number(A1->Hodina->line(d)) + 1;
+        A1->Hodina->setLine(d, hour == 24 ? std::string("0") : intToStr(hour));
+    }
+}
+
+void showTime() {
+    const std::string time = A1->Hodina->line(0) + ":" + A1->Minuta->line(0) + ":" + A1->Sekunda->text();
+    if (A5) A5->D7->setCaption(time);
+    if (A6) A6->D7->setCaption(time);
+    if (A7) A7->D7->setCaption(time);
+    if (A8) A8->D7->setCaption(time);
+    if (A5) A5->H01->setCaption(time);
+    if (A6) A6->H01->setCaption(time);
+    if (A7) A7->H01->setCaption(time);
+    if (A8) A8->H01->setCaption(time);
+}
+
+void shadeByHour() {
+    const std::string hm = A1->Hodina->line(0) + ":" + A1->Minuta->line(0);
+    for (const DayShade& shade : dayShades()) {
+        if (hm != shade.time) continue;
+        const forms::Color c(0, shade.green, 0);
+        if (A5) A5->D5->setColor(c);
+        if (A7) A7->Nahled->setColor(c);
+        if (A8) A8->Nahled->setColor(c);
+    }
+}
+
+void blockPostLever() {
+    countDown(*A1->TSDOn);
+    if (A1->TSDOn->value() == 2) {
+        A1->PakaTSB->setTop(A1->PakaTSB->top() + 2);
+        if (A1->TSB->value() == 6) A1->TSB->setValue(5);
+        A1->PakaTSB->setTop(A1->PakaTSB->top() + 5);
+        A1->ZaverD->setOn(true);
+    }
+    if (A1->TSDOn->value() == 1 && A1->TSB->value() == 6) {
+        A1->PakaTSB->setTop(A1->PakaNavBOd->top());
+        A1->ZaverD->setOn(false);
+        Zvuk("ZaverDStop");
+        A1->ZaverD->setInterval(300);
+        A1->Induktor->setOn(false);
+        if (A6) {
+            A6->InduktorA2->setVisible(false);
+            A6->InduktorB2->setVisible(false);
+            A6->InduktorC2->setVisible(false);
+        }
+        if (A7) A7->Induktor2->setVisible(false);
+        if (A8) A8->Induktor2->setVisible(false);
+        A1->Klika->setOn(false);
+        A1->TSDOn->setValue(0);
+    }
+}
+
+void banner() {
+    countDown(*A1->VarovaniT);
+    if (A1->VarovaniT->value() == 1) {
+        A1->VarovaniT->setValue(0);
+        A1->Varovani->setText("");
+    }
+}
+
+void dialling() {
+    countDown(*A1->TelOn);
+    if (A1->TelOn->value() != 1) return;
+    A1->TelOn->setValue(0);
+    if (!A6) return;
+    for (forms::Edit* name : {A1->StaniceA1, A1->StaniceB1, A1->StaniceC1}) {
+        // The call display shows "<neighbour> - vytáčí se ..." while dialling; any other text stays.
+        if (A6->G1->lineCount() > 0 && A6->G1->line(0) == name->text() + " - vytáčí se ...")
+            A6->G1->setLine(0, name->text() + ".");
+    }
+    A6->G2->setEnabled(true);
+}
+
+void levelCrossing(forms::SpinEdit& delay, forms::Edit& state) {
+    countDown(delay);
+    if (delay.value() == 1) {
+        if (state.text() == "Uzavíraný") state.setText("Uzavřený");
+        delay.setValue(0);
+    }
+    if (delay.value() < -1) delay.setValue(delay.value() + 1);
+    if (delay.value() == -1) {
+        if (state.text() == "Otevíraný") state.setText("Otevřený");
+        delay.setValue(0);
+    }
+}
+
+void technicalFaults() {
+    countDown(*A1->PoruchaDalsi);
+    if (A1->PoruchaDalsi->value() == 1) {
+        A1->PoruchaDalsi->setValue(0);
+        if (A1->KodPoruchy->checked()) {
+            startFault(int(A1->PoruchaCislo->value()));
+            A1->PoruchaKonec->setValue(600);
+        }
+    }
+    countDown(*A1->PoruchaKonec);
+    if (A1->PoruchaKonec->value() == 1) {
+        A1->PoruchaKonec->setValue(0);
+        int64_t m = number(A1->Minuta->line(0));
+        int64_t s = number(A1->Sekunda->text());
+        A1->PoruchaDalsi->setValue(((60 - m) + (60 - s)) * 60 + 600);
+        endFaults();
+    }
+    int64_t h = number(A1->Hodina->line(0));
+    int64_t n = A1->PoruchaCislo->value() + (24 - h) + 3;
+    while (n > 15) n -= 15;
+    A1->PoruchaCislo->setValue(n);
+}
+
+void call(const std::function<void()>& f) {
+    if (f) f();
+}
+
+void timetableFeed() {
+    TickPhases& p = tickPhases();
+    bool fileInUse = A1->Grafikon->lineCount() > 0 && !A1->Grafikon->line(0).empty();
+    call(fileInUse ? p.hlidaniGrafikonu : p.vestaveneOhlaseni);
+    call(p.zapisVlakuGrafikon);
+    for (auto& z : p.zapisVlaku) call(z);
+}
+
+void tick() {
+    if (A1->Rychlost->text() == "P") {
+        A1->Hodiny->setInterval(1);
+        return;
+    }
+    setSpeedInterval();
+    stepClock();
+    showTime();
+    shadeByHour();
+    TickPhases& p = tickPhases();
+    call(p.nabidkyVlaku);
+    call(p.vlakyOd);
+    call(p.vlakyDo);
+    countDown(*A1->PZZOpen);
+    readRoutes();
+    blockPostLever();
+    banner();
+    dialling();
+    levelCrossing(*A1->PZM2, *A1->PZM);
+    levelCrossing(*A1->PZA2, *A1->PZA);
+    levelCrossing(*A1->PZX2, *A1->PZX);
+    technicalFaults();
+    timetableFeed();
+}
+
+}  // namespace
+
+const std::vector<DayShade>& dayShades() {
+    static const std::vector<DayShade> shades = {{"3:00", 21},  {"4:00", 43},  {"5:00", 64},  {"6:00", 85},
+                                                 {"7:00", 106}, {"8:00", 128}, {"18:00", 106}, {"19:00", 85},
+                                                 {"20:00", 64}, {"21:00", 43}, {"22:00", 21}, {"23:00", 0}};
+    return shades;
+}
+
+uint8_t shadeForHour(int hour) {
+    uint8_t g = 0;
+    int best = -1;
+    // The shade in force at the start of an hour: the last table entry at or before it.
+    for (const DayShade& s : dayShades()) {
+        int h = int(strToInt(s.time.substr(0, s.time.find(':'))));
+        if (h <= hour && h > best) {
+            best = h;
+            g = s.green;
+        }
+    }
+    if (best < 0) g = 0;  // 0:00 to 2:59 is night
+    return g;
+}
+
+LeverPosition leverPosition(const forms::Control& handle, const forms::Control& chain) {
+    if (handle.top() == chain.top() + 147) return LeverPosition::Down;
+    if (handle.top() == chain.top() - 291) return LeverPosition::Up;
+    return LeverPosition::Between;
+}
+
+void readRoutes() {
+    using P = LeverPosition;
+    auto pos = [](const forms::Control* b, const forms::Control* c) { return leverPosition(*b, *c); };
+    if (A7) {
+        P l1 = pos(A7->Paka12b, A7->Paka12c), l2 = pos(A7->Paka9b, A7->Paka9c), l4 = pos(A7->Paka2b, A7->Paka2c),
+          l6 = pos(A7->Paka3b, A7->Paka3c), l3 = pos(A7->Paka7b, A7->Paka7c), vk2 = pos(A7->Paka6b, A7->Paka6c);
+        int k = -1;
+        if (l1 == P::Down) {
+            if (l2 == P::Down) k = 1;
+            else if (l2 == P::Up) {
+                if (l4 == P::Down && l6 == P::Down) k = 4;
+                else if (l4 == P::Down && l6 == P::Up) k = 0;
+                else if (l4 == P::Up) k = 2;
+            }
+        } else if (l1 == P::Up) {
+            if (l3 == P::Down) k = 3;
+            else if (l3 == P::Up && vk2 == P::Down) k = 0;
+            else if (l3 == P::Up && vk2 == P::Up) k = 5;
+        }
+        if (k >= 0) A1->KolejA->setValue(k);
+    }
+    if (A8) {
+        P l18 = pos(A8->Paka2b, A8->Paka2c), l17 = pos(A8->Paka5b, A8->Paka5c), l13 = pos(A8->Paka15b, A8->Paka15c),
+          l16a = pos(A8->Paka7b, A8->Paka7c), l15a = pos(A8->Paka11b, A8->Paka11c), l14 = pos(A8->Paka14b, A8->Paka14c),
+          l12 = pos(A8->Paka18b, A8->Paka18c), l15b = pos(A8->Paka10b, A8->Paka10c);
+        int k = -1;
+        if (l18 == P::Down) {
+            if (l17 == P::Down && l13 == P::Down) k = 3;
+            else if (l17 == P::Down && l13 == P::Up) k = 0;
+            else if (l17 == P::Up && l16a == P::Down) k = 0;
+            else if (l17 == P::Up && l16a == P::Up) k = 5;
+        } else if (l18 == P::Up) {
+            if (l15a == P::Down) k = 0;
+            else if (l15a == P::Up && l14 == P::Down) k = 1;
+            else if (l15a == P::Up && l14 == P::Up && l12 == P::Down) k = 4;
+            else if (l15a == P::Up && l14 == P::Up && l12 == P::Up) k = 2;
+        }
+        if (k >= 0) A1->KolejB->setValue(k);
+        k = -1;
+        if (l15a != P::Down) k = 0;
+        else if (l15b == P::Down) {
+            if (l14 == P::Down) k = 1;
+            else if (l14 == P::Up && l12 == P::Down) k = 4;
+            else if (l14 == P::Up && l12 == P::Up) k = 2;
+        } else if (l15b == P::Up) {
+            if (l13 == P::Down) k = 0;
+            else if (l13 == P::Up) k = 3;
+        }
+        if (k >= 0) A1->KolejC->setValue(k);
+    }
+}
+
+namespace {
+struct FaultCell {
+    forms::Edit* (*cell)();
+    const char* endText;
+};
+// The twelve aspect cells in the order of their fault numbers.
+const std::array<FaultCell, 12>& faultCells() {
+    static const std::array<FaultCell, 12> cells = {{
+        {[] { return A1->C03; }, "Stůj"},
+        {[] { return A1->C06; }, "Stůj"},
+        {[] { return A1->C09; }, "Stůj"},
+        {[] { return A1->C16; }, "Posun zakázán"},
+        {[] { return A1->C19; }, "Stůj"},
+        {[] { return A1->C22; }, "Stůj"},
+        {[] { return A1->C25; }, "Stůj"},
+        {[] { return A1->C28; }, "Stůj"},
+        {[] { return A1->C31; }, "Stůj"},
+        {[] { return A1->C34; }, "Stůj"},
+        {[] { return A1->C37; }, "Stůj"},
+        {[] { return A1->C40; }, "Stůj"},
+    }};
+    return cells;
+}
+}  // namespace
+
+void startFault(int number) {
+    const auto& cells = faultCells();
+    if (number >= 1 && number <= 3) cells[size_t(number - 1)].cell()->setText("Porucha");
+    else if (number == 4) A1->C12->setChecked(true);
+    else if (number == 5) A1->C13->setChecked(true);
+    else if (number == 6) A1->C14->setChecked(true);
+    else if (number >= 7 && number <= 15) cells[size_t(number - 4)].cell()->setText("Porucha");
+}
+
+void endFaults() {
+    for (const FaultCell& f : faultCells()) {
+        forms::Edit* cell = f.cell();
+        if (cell->text() == "Porucha") cell->setText(f.endText);
+    }
+    A1->C12->setChecked(false);
+    A1->C13->setChecked(false);
+    A1->C14->setChecked(false);
+    if (A7) A7->EU->setVisible(false);
+    if (A8) {
+        A8->PrS->setVisible(false);
+        A8->PrFS->setVisible(false);
+    }
+}
+
+void hodinyTimer(forms::Control&) {
+    // The whole tick is one guarded unit: a failure skips the rest of it and is always shown.
+    forms::guardError("A1H", [] { tick(); });
+}
+
+}  // namespace core

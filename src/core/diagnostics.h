@@ -1,0 +1,9 @@
+#pragma once
+// Handlers of the diagnostics face itself: scrolling the long tab and the players' buttons.
+#include "platform/handlers.h"
+
+namespace core {
+
+void registerDiagnosticsHandlers(forms::HandlerRegistry& r);
+
+}  // namespace core

@@ -1,0 +1,10 @@
+#include "core/phases.h"
+
+namespace core {
+
+TickPhases& tickPhases() {
+    static TickPhases phases;
+    return phases;
+}
+
+}  // namespace core

@@ -1,0 +1,28 @@
+#include "core/register.h"
+
+#include "core/aspects.h"
+#include "core/blinker.h"
+#include "core/blocks.h"
+#include "core/clock.h"
+#include "core/diagnostics.h"
+#include "core/indicators.h"
+#include "core/sound.h"
+#include "core/state_window.h"
+#include "platform/handlers.h"
+
+namespace core {
+
+void registerCoreHandlers() {
+    auto& r = forms::HandlerRegistry::global();
+    r.onNotify("TA1.HodinyTimer", hodinyTimer);
+    r.onClose("TA1.FormClose", formClose);
+    r.onNotify("TA1.Label1Click", label1Click);
+    registerAspectHandlers(r);
+    registerBlockHandlers(r);
+    registerIndicatorHandlers(r);
+    registerBlinkerHandlers(r);
+    registerDiagnosticsHandlers(r);
+    r.onNotify("TA1.SoundButtonClick", soundButtonClick);
+}
+
+}  // namespace core

@@ -1,0 +1,296 @@
+// The clock tick: time, speed, pause, the countdowns and readouts it runs, and its failures.
+#include "core/clock.h"
+
+#include "support/game.h"
+
+using testing_support::GameTest;
+
+namespace {
+
+class ClockTest : public GameTest {
+protected:
+    // Sets the clock to h:m:s with line d of the memos holding the time + d minutes.
+    void setClock(int hour, int minute, int second) {
+        for (int d = 0; d <= 5; ++d) {
+            int m = minute + d, hh = hour;
+            if (m >= 60) {
+                m -= 60;
+                hh = (hh + 1) % 24;
+            }
+            A1->Hodina->setLine(d, std::to_string(hh));
+            A1->Minuta->setLine(d, (m < 10 ? "0" : "") + std::to_string(m));
+        }
+        A1->Sekunda->setText((second < 10 ? "0" : "") + std::to_string(second));
+    }
+    std::vector<std::string> lines(forms::Memo* m) { return m->lines(); }
+};
+
+}  // namespace
+
+TEST_F(ClockTest, RunsFromCreationAtNoonAndShowsTheTimeOnEveryView) {
+    tick();
+    EXPECT_EQ(clockText(), "12:00:01");
+    for (auto* label : {A5->D7, A6->D7, A7->D7, A8->D7, A5->H01, A6->H01, A7->H01, A8->H01})
+        EXPECT_EQ(label->caption(), "12:00:01") << label->path();
+}
+
+TEST_F(ClockTest, MinuteAndHourCarryInEveryLine) {
+    struct Case {
+        int h, m, s;
+        std::vector<std::string> hours, minutes;
+        std::string shown;
+    };
+    std::vector<Case> cases = {
+        {12, 59, 59, {"13", "13", "13", "13", "13", "13"}, {"00", "01", "02", "03", "04", "05"}, "13:00:00"},
+        {23, 59, 59, {"0", "0", "0", "0", "0", "0"}, {"00", "01", "02", "03", "04", "05"}, "0:00:00"},
+        {7, 57, 59, {"7", "7", "8", "8", "8", "8"}, {"58", "59", "00", "01", "02", "03"}, "7:58:00"},
+        {7, 5, 8, {"7", "7", "7", "7", "7", "7"}, {"05", "06", "07", "08", "09", "10"}, "7:05:09"},
+    };
+    for (auto& c : cases) {
+        setClock(c.h, c.m, c.s);
+        tick();
+        EXPECT_EQ(lines(A1->Hodina), c.hours) << c.shown;
+        EXPECT_EQ(lines(A1->Minuta), c.minutes) << c.shown;
+        EXPECT_EQ(A6->D7->caption(), c.shown);
+    }
+}
+
+TEST_F(ClockTest, GameStartLinesWithoutLeadingZerosAreCorrectedByTheFirstMinute) {
+    // A game started at 7:00 writes the minute lines -1 ... 4 without leading zeros.
+    A1->Hodina->setLines({"7", "7", "7", "7", "7", "7"});
+    A1->Minuta->setLines({"-1", "0", "1", "2", "3", "4"});
+    A1->Sekunda->setText("59");
+    tick();
+    EXPECT_EQ(lines(A1->Minuta), (std::vector<std::string>{"00", "01", "02", "03", "04", "05"}));
+    // A minute line reading 75 counts on and never carries.
+    A1->Minuta->setLine(3, "75");
+    A1->Sekunda->setText("59");
+    tick();
+    EXPECT_EQ(A1->Minuta->line(3), "76");
+    EXPECT_EQ(A1->Hodina->line(3), "7");
+}
+
+TEST_F(ClockTest, SpeedSetsTheIntervalAndPauseFreezesEverything) {
+    struct Case {
+        const char* speed;
+        int interval;
+    };
+    std::vector<Case> cases = {{"1", 1000}, {"2", 500},  {"4", 250},   {"8", 125},   {"16", 63},  {"32", 32},
+                               {"64", 16},  {"128", 8},  {"256", 4},   {"512", 2},   {"1024", 1}, {"3", 1},
+                               {"P", 1},    {"2", 500},  {"ab", 500}};
+    for (auto& c : cases) {
+        A1->Rychlost->setText(c.speed);
+        h.advance(A1->Hodiny->interval());
+        EXPECT_EQ(A1->Hodiny->interval(), c.interval) << c.speed;
+    }
+    A1->Rychlost->setText("P");
+    A1->TelOn->setValue(5);
+    std::string before = clockText();
+    h.advance(5000);
+    EXPECT_EQ(clockText(), before);
+    EXPECT_EQ(A1->TelOn->value(), 5);
+}
+
+TEST_F(ClockTest, DayAndNightShadeAtTheListedMinutesOnly) {
+    setClock(17, 59, 59);
+    A5->D5->setColor(forms::colors::Black);
+    tick();  // 18:00:00
+    EXPECT_EQ(A5->D5->color(), forms::Color(0, 106, 0));
+    EXPECT_EQ(A7->Nahled->color(), forms::Color(0, 106, 0));
+    EXPECT_EQ(A8->Nahled->color(), forms::Color(0, 106, 0));
+    A5->D5->setColor(forms::colors::Black);
+    tick();  // 18:00:01: still the listed minute
+    EXPECT_EQ(A5->D5->color(), forms::Color(0, 106, 0));
+    setClock(18, 0, 59);
+    A5->D5->setColor(forms::colors::Black);
+    tick();  // 18:01:00
+    EXPECT_EQ(A5->D5->color(), forms::colors::Black);
+    EXPECT_EQ(core::shadeForHour(2), 0);
+    EXPECT_EQ(core::shadeForHour(7), 106);
+    EXPECT_EQ(core::shadeForHour(12), 128);
+    EXPECT_EQ(core::shadeForHour(23), 0);
+}
+
+TEST_F(ClockTest, CountdownsFireAfterTheirTicks) {
+    struct Case {
+        const char* name;
+        std::function<void()> arm;
+        std::function<bool()> fired;
+        int ticks;
+    };
+    std::vector<Case> cases = {
+        {"dial 1", [] { A1->TelOn->setValue(1); }, [] { return A1->TelOn->value() == 0; }, 1},
+        {"dial 5", [] { A1->TelOn->setValue(5); }, [] { return A1->TelOn->value() == 0; }, 4},
+        {"banner 6", [] { A1->Varovani->setText("x"); }, [] { return A1->Varovani->text().empty(); }, 5},
+        {"crossing closes", [] { A1->PZM->setText("Uzavíraný"); A1->PZM2->setValue(4); },
+         [] { return A1->PZM->text() == "Uzavřený"; }, 3},
+        {"crossing opens", [] { A1->PZA->setText("Otevíraný"); A1->PZA2->setValue(-4); },
+         [] { return A1->PZA->text() == "Otevřený"; }, 3},
+        {"reopening delay stops at 1", [] { A1->PZZOpen->setValue(3); }, [] { return A1->PZZOpen->value() == 1; }, 2},
+    };
+    for (auto& c : cases) {
+        c.arm();
+        for (int i = 1; i < c.ticks; ++i) {
+            tick();
+            EXPECT_FALSE(c.fired()) << c.name << " fired early, at tick " << i;
+        }
+        tick();
+        EXPECT_TRUE(c.fired()) << c.name;
+    }
+    tick(3);
+    EXPECT_EQ(A1->PZZOpen->value(), 1);
+    EXPECT_EQ(A1->PZM2->value(), 0);
+}
+
+TEST_F(ClockTest, DiallingConnectsTheCallOnTheDisplayAndEnablesTheMessages) {
+    A6->G1->setLines({A1->StaniceB1->text() + " - vytáčí se ..."});
+    A6->G2->setEnabled(false);
+    A1->TelOn->setValue(2);
+    tick();
+    EXPECT_EQ(A6->G1->line(0), A1->StaniceB1->text() + ".");
+    EXPECT_TRUE(A6->G2->enabled());
+    // Any other text stays; the list is enabled all the same.
+    A6->G1->setLines({"Kralín východ - hovor"});
+    A6->G2->setEnabled(false);
+    A1->TelOn->setValue(1);
+    tick();
+    EXPECT_EQ(A6->G1->line(0), "Kralín východ - hovor");
+    EXPECT_TRUE(A6->G2->enabled());
+}
+
+TEST_F(ClockTest, BlockPostLeverIsPressedAndReleased) {
+    int rest = A1->PakaNavBOd->top();
+    A1->TSB->setValue(6);
+    A1->TSDOn->setValue(10);
+    tick(7);
+    EXPECT_EQ(A1->PakaTSB->top(), rest);
+    EXPECT_FALSE(A1->ZaverD->on());
+    tick();  // the 8th tick presses the lever
+    EXPECT_EQ(A1->PakaTSB->top(), rest + 7);
+    EXPECT_EQ(A1->TSB->value(), 5);
+    EXPECT_TRUE(A1->ZaverD->on());
+    // While the block post's field is not 6 the release waits.
+    tick(3);
+    EXPECT_EQ(A1->TSDOn->value(), 1);
+    A1->ZaverD->setOn(false);
+    A1->TSB->setValue(6);
+    A1->ZaverD->setInterval(200);
+    tick();
+    EXPECT_EQ(A1->PakaTSB->top(), rest);
+    EXPECT_EQ(A1->TSDOn->value(), 0);
+    EXPECT_EQ(A1->ZaverD->interval(), 300);
+    EXPECT_FALSE(A6->InduktorA2->visible());
+}
+
+TEST_F(ClockTest, RoutesAreReadFromTheLevers) {
+    // The stored levers read 1, 3 and 1.
+    A1->KolejA->setValue(9);
+    A1->KolejB->setValue(9);
+    A1->KolejC->setValue(9);
+    tick();
+    EXPECT_EQ(A1->KolejA->value(), 1);
+    EXPECT_EQ(A1->KolejB->value(), 3);
+    EXPECT_EQ(A1->KolejC->value(), 1);
+    auto up = [](forms::Image* b, forms::Image* c) { b->setTop(c->top() - 291); };
+    auto between = [](forms::Image* b, forms::Image* c) { b->setTop(c->top() + 20); };
+    // St.2 lever "15a" up: no route from line C, and "18" down with "17" down keeps track 3 for line B.
+    up(A8->Paka11b, A8->Paka11c);
+    tick();
+    EXPECT_EQ(A1->KolejC->value(), 0);
+    // St.1 lever "1" between positions: line A keeps its last value.
+    between(A7->Paka12b, A7->Paka12c);
+    A1->KolejA->setValue(4);
+    tick();
+    EXPECT_EQ(A1->KolejA->value(), 4);
+    // Lever "1" up, "3" up, "Vk 2" up: track 5.
+    up(A7->Paka12b, A7->Paka12c);
+    up(A7->Paka7b, A7->Paka7c);
+    up(A7->Paka6b, A7->Paka6c);
+    tick();
+    EXPECT_EQ(A1->KolejA->value(), 5);
+}
+
+TEST_F(ClockTest, TechnicalFaultsFollowTheirTickCounts) {
+    A1->KodPoruchy->setChecked(true);
+    tick(998);
+    EXPECT_EQ(A1->PoruchaDalsi->value(), 2);
+    A1->PoruchaCislo->setValue(2);  // the number the 999th tick starts
+    tick();
+    EXPECT_EQ(A1->C06->text(), "Porucha");
+    EXPECT_EQ(A1->PoruchaKonec->value(), 599);
+    tick(597);
+    EXPECT_EQ(A1->C06->text(), "Porucha");
+    tick();  // the 598th tick after the start ends it
+    EXPECT_EQ(A1->C06->text(), "Stůj");
+    int64_t m = std::stoll(A1->Minuta->line(0)), s = std::stoll(A1->Sekunda->text());
+    EXPECT_EQ(A1->PoruchaDalsi->value(), ((60 - m) + (60 - s)) * 60 + 600);
+}
+
+TEST_F(ClockTest, AFaultFallingDueWithTheOptionOffEndsTheSeries) {
+    A1->KodPoruchy->setChecked(false);
+    tick(999);
+    EXPECT_EQ(A1->PoruchaDalsi->value(), 0);
+    EXPECT_EQ(A1->PoruchaKonec->value(), 0);
+    tick(2000);
+    EXPECT_EQ(A1->PoruchaDalsi->value(), 0);
+}
+
+TEST_F(ClockTest, FaultEndRestoresOnlyCellsStillAtFault) {
+    struct Case {
+        int number;
+        forms::Edit* cell;
+        const char* endText;
+    };
+    for (auto c : std::vector<Case>{{1, A1->C03, "Stůj"}, {7, A1->C16, "Posun zakázán"}, {9, A1->C22, "Stůj"}, {15, A1->C40, "Stůj"}}) {
+        core::startFault(c.number);
+        EXPECT_EQ(c.cell->text(), "Porucha") << c.number;
+        core::endFaults();
+        EXPECT_EQ(c.cell->text(), c.endText) << c.number;
+    }
+    core::startFault(5);
+    EXPECT_TRUE(A1->C13->checked());
+    core::startFault(2);
+    A1->C06->setText("Volno");  // the player mended it
+    A7->EU->setVisible(true);
+    core::endFaults();
+    EXPECT_EQ(A1->C06->text(), "Volno");
+    EXPECT_FALSE(A1->C13->checked());
+    EXPECT_FALSE(A7->EU->visible());
+}
+
+TEST_F(ClockTest, FaultNumberStepsByTheHourEveryTick) {
+    setClock(10, 0, 0);
+    A1->PoruchaCislo->setValue(0);
+    tick();
+    EXPECT_EQ(A1->PoruchaCislo->value(), 2);  // 0 + (24 - 10) + 3 = 17 -> 2
+    tick();
+    EXPECT_EQ(A1->PoruchaCislo->value(), 4);
+}
+
+TEST_F(ClockTest, ASecondThatIsNotANumberFailsTheTickWithItsCode) {
+    A1->Sekunda->setText("ab");
+    A1->Rychlost->setText("2");
+    h.advance(1000);
+    EXPECT_EQ(A1->Hodiny->interval(), 500);  // the first step ran
+    ASSERT_GE(h.messages().size(), 2u);
+    EXPECT_EQ(h.messages()[0], "Error A1H");
+    EXPECT_EQ(h.messages()[1], "'ab' is not a valid integer value");
+    // The clock stands until the cell is mended; every tick reports again, merged in the queue.
+    h.advance(5000);
+    EXPECT_EQ(A1->Sekunda->text(), "ab");
+    EXPECT_LE(h.app().messages().size(), 2u);
+    A1->Sekunda->setText("10");
+    h.advance(500);
+    EXPECT_EQ(A1->Sekunda->text(), "11");
+}
+
+TEST_F(ClockTest, AnHourOfSimulatedTimeAtFullSpeed) {
+    A1->Rychlost->setText("1024");
+    A1->VarovaniT->setValue(6);
+    A1->TelOn->setValue(100);
+    ASSERT_TRUE(h.runUntil([] { return A1->Hodina->line(0) == "13"; }, 3'600'000));
+    EXPECT_EQ(clockText(), "13:00:00");
+    EXPECT_EQ(A1->VarovaniT->value(), 0);
+    EXPECT_EQ(A1->TelOn->value(), 0);
+    EXPECT_TRUE(h.messages().empty());
+}

@@ -1,0 +1,126 @@
+// The sound service and the dressing of the equipment at the start of a game.
+#include "core/sound.h"
+
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "support/game.h"
+
+using testing_support::bundledData;
+using testing_support::GameTest;
+
+namespace {
+
+class SoundTest : public GameTest {
+protected:
+    void startWithData(const std::string& dir) {
+        A0->C3->setDirectory(dir);
+        h.clearSounds();
+        h.app().dispatch([] { core::Start(); });
+    }
+};
+
+}  // namespace
+
+TEST_F(SoundTest, StartOpensTheTwentyTwoPlayersInOrder) {
+    startWithData(bundledData());
+    std::vector<std::string> opened;
+    for (auto& s : h.sounds())
+        if (s.rfind("open ", 0) == 0) opened.push_back(s.substr(5));
+    EXPECT_EQ(opened, (std::vector<std::string>{"Telefon.wav", "Induktor1.wav", "Induktor2.wav", "Induktor3.wav",
+                                                "Hrtl1.wav", "Hrtl2.wav", "Zvonek1.wav", "Zvonek2.wav", "Desticka1.wav",
+                                                "Desticka2.wav", "Desticka3.wav", "Desticka4.wav", "Desticka5.wav",
+                                                "Desticka6.wav", "IK.wav", "ID.wav", "Zavernik.wav", "Zaver1.wav",
+                                                "Zaver2.wav", "Zaver3.wav", "Zaver4.wav", "Zarazka.wav"}));
+    EXPECT_TRUE(h.messages().empty());
+}
+
+TEST_F(SoundTest, CommandsPlayStopAndRewindExactlyAsListed) {
+    startWithData(bundledData());
+    EXPECT_EQ(core::soundCommands().size(), 31u);
+    struct Case {
+        const char* command;
+        const char* logged;  // nullptr: nothing happens
+    };
+    std::vector<Case> cases = {
+        {"TelefonPlay", "play Telefon.wav"},   {"TelefonStop", "stop Telefon.wav"},
+        {"TelefonRewind", "rewind Telefon.wav"}, {"KlikaPlay", "play Induktor3.wav"},
+        {"KlikaRewind", nullptr},              {"PakaOnStop", nullptr},
+        {"telefonPlay", nullptr},              {"TelefonPlay ", nullptr},
+        {"IKPlay", nullptr},                   {"ZaverSt2Stop", "stop Zaver3.wav"},
+        {"ZarazkaPlay", "play Zarazka.wav"},   {"DestickaDKPlay", "play Desticka1.wav"},
+        {"", nullptr},
+    };
+    for (auto& c : cases) {
+        h.clearSounds();
+        core::Zvuk(c.command);
+        if (c.logged)
+            EXPECT_EQ(h.sounds(), (std::vector<std::string>{c.logged})) << c.command;
+        else
+            EXPECT_TRUE(h.sounds().empty()) << c.command;
+    }
+    EXPECT_TRUE(h.messages().empty());
+}
+
+TEST_F(SoundTest, ARingRequestedEveryTickPlaysThroughAndStartsAgainAtTheEnd) {
+    startWithData(bundledData());
+    forms::MediaPlayer* ring = A1->SndTelefon;
+    core::Zvuk("TelefonPlay");
+    h.advance(1000);
+    core::Zvuk("TelefonPlay");
+    EXPECT_EQ(ring->positionMs(), 1000);  // playing on, not restarted
+    h.advance(ring->lengthMs());
+    EXPECT_FALSE(ring->playing());
+    core::Zvuk("TelefonPlay");
+    EXPECT_TRUE(ring->playing());
+    EXPECT_EQ(ring->positionMs(), 0);
+}
+
+TEST_F(SoundTest, NothingSoundsWhileTheOptionIsOffOrBeforeAGame) {
+    // Before the first game the players are closed: requests are ignored, not reported.
+    core::Zvuk("TelefonPlay");
+    EXPECT_TRUE(h.messages().empty());
+    startWithData(bundledData());
+    A1->Zvuky->setChecked(false);
+    h.clearSounds();
+    core::Zvuk("TelefonPlay");
+    EXPECT_TRUE(h.sounds().empty());
+}
+
+TEST_F(SoundTest, AMissingWaveFileStopsTheStartBeforeTheDressing) {
+    namespace fs = std::filesystem;
+    fs::path dir = fs::temp_directory_path() / ("lorenov-snd-" + std::to_string(::getpid()));
+    fs::create_directories(dir / "Data" / "Snd");
+    for (auto& e : fs::directory_iterator(bundledData() + "/Data/Snd"))
+        if (e.path().filename() != "Zaver3.wav") fs::copy_file(e.path(), dir / "Data" / "Snd" / e.path().filename(), fs::copy_options::overwrite_existing);
+    auto storedHandle = A8->Paka2b->picture();
+    startWithData(dir.string());
+    ASSERT_FALSE(h.messages().empty());
+    EXPECT_EQ(h.messages().front(), "Error 10St");
+    EXPECT_TRUE(A1->SndZaverSt1->isOpen());
+    EXPECT_FALSE(A1->SndZaverSt2->isOpen());
+    EXPECT_FALSE(A1->SndZarazka->isOpen());
+    EXPECT_EQ(A8->Paka2b->picture(), storedHandle);
+    fs::remove_all(dir);
+}
+
+TEST_F(SoundTest, DressingGivesTargetsTheSourcesPictureAndSize) {
+    startWithData(bundledData());
+    struct Case {
+        forms::Image* source;
+        forms::Image* target;
+    };
+    for (auto c : std::vector<Case>{{A6->InduktorA, A8->Induktor}, {A6->PakaZavD, A8->PakaSouVl}, {A3->Zavernik0, A6->ZavernikC},
+                                    {A3->PakaDL, A8->Paka18b}, {A3->PakaHL, A7->Paka2b}, {A3->PakaHP, A7->Paka14b},
+                                    {A3->Paka6, A8->Paka16c}, {A3->Paka11, A7->Paka6c}, {A7->Paka4a, A8->Paka12a}}) {
+        EXPECT_EQ(c.target->picture(), c.source->picture()) << c.target->path();
+        EXPECT_EQ(c.target->width(), c.source->picture()->width()) << c.target->path();
+        EXPECT_EQ(c.target->height(), c.source->picture()->height()) << c.target->path();
+    }
+    // Dressing moves nothing: the routes still read from the stored positions.
+    h.advance(1000);
+    EXPECT_EQ(A1->KolejA->value(), 1);
+    EXPECT_EQ(A1->KolejB->value(), 3);
+    EXPECT_EQ(A1->KolejC->value(), 1);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// A whole program under the harness: the ten windows created as the program creates them, with
+// every handler registered, on a 1024 x 768 screen and the virtual clock.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/program.h"
+#include "core/windows.h"
+#include "platform/headless/harness.h"
+
+namespace testing_support {
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override { lorenov::createWindows(h.app()); }
+
+    // One tick of the clock at speed 1 (the clock timer fires every 1000 ms).
+    void tick(int n = 1) { h.advance(int64_t(n) * A1->Hodiny->interval()); }
+
+    // The clock as the views show it ("7:05:09").
+    static std::string clockText() {
+        return A1->Hodina->line(0) + ":" + A1->Minuta->line(0) + ":" + A1->Sekunda->text();
+    }
+
+    forms::headless::Harness h;
+};
+
+// The repository's bundled data directory.
+inline std::string bundledData() { return std::string(LORENOV_SOURCE_DIR) + "/data"; }
+
+}  // namespace testing_support
