@@ -2,6 +2,7 @@
 
 #include "core/register.h"
 #include "core/windows.h"
+#include "views/frame.h"
 
 namespace lorenov {
 
@@ -10,6 +11,7 @@ void registerHandlers() {
     if (done) return;
     done = true;
     core::registerCoreHandlers();
+    registerViewHandlers();
 }
 
 void createWindows(forms::Application& app) {

@@ -1,0 +1,330 @@
+// The view frame's definitions, its typed access, the menu bar, the position panel and the
+// scrolling of the canvas, and the registration of every frame handler.
+#include "views/frame.h"
+
+#include <algorithm>
+
+#include "layouts/A5_layout.h"
+#include "layouts/A6_layout.h"
+#include "layouts/A7_layout.h"
+#include "layouts/A8_layout.h"
+#include "platform/application.h"
+#include "platform/failure.h"
+#include "platform/handlers.h"
+#include "views/frame_parts.h"
+
+namespace lorenov::views {
+
+using forms::colors::Green;
+using forms::colors::Lime;
+
+const std::array<ViewDef, 4> kViews = {{
+    {View::St2, "TA8", "A8", Target::St2,
+     "81B0", "81B1", "81B6", "81B7", "81B8", "80H02", "80H03", "80H04",
+     "80V", "80V2", "80B1", "80B2", "80B3", "80B4", "80B5",
+     "80B8-A", "80B7-B", "80B8-A", "80B8-B", "80B9", "80C0-A", "80C0-B", "80C1",
+     {nullptr, "80C4-A", "80C5-A", "80C6-A", "80C7-A"},
+     {"80C3", "80C4-B", "80C5-B", "80C6-B", "80C7-B"},
+     "80D5", {Target::DK, Target::St1, Target::Toggle}, true},
+    {View::St1, "TA7", "A7", Target::St1,
+     "71B0", "71B1", "71B6", "71B7", "71B8", "70H02", "70H03", "70H04",
+     "70V", "70V2", "70B1", "70B2", "70B3", "70B4", "70B5",
+     "70B7-A", "70B7-B", "70B8-A", "70B8-B", "70B9", "70C0-A", "70C0-B", "70C1",
+     {"70C3-A", "70C4-A", "70C5-A", nullptr, "70C7-A"},
+     {"70C3-B", "70C4-B", "70C5-B", "70C6", "70C7-B"},
+     "70D5", {Target::DK, Target::Toggle, Target::St2}, true},
+    {View::DK, "TA6", "A6", Target::DK,
+     "61B0", "61B1", "61B6", "61B7", "61B8", "60H02", "60H03", "60H04",
+     "60V", "60V2", "60B1", "60B2", "60B3", "60B4", "60B5",
+     "60B7-A", "60B7-B", "60B8-A", "60B8-B", "60B9", "60C0-A", "60C0-B", "60C1",
+     {"60C3-A", nullptr, "60C5-A", "60C6-A", "60C7-A"},
+     {"60C3-B", "60C4", "60C5-B", "60C6-B", "60C7-B"},
+     "60D5", {Target::Peron, Target::St1, Target::St2}, true},
+    // The platform view does not scroll: its right and bottom strips reveal nothing and its
+    // vertical bar moves nothing (those handlers have no guard and do nothing).
+    {View::Peron, "TA5", "A5", Target::Peron,
+     "51B0", "51B1", "51B6", "51B7", "51B8", "50H02", "50H03", "50H04",
+     "50VP", "50VP2", nullptr, "50B2", nullptr, "50B4", nullptr,
+     "50B7-A", "50B7-B", "50B8-A", "50B8-B", "50B9-B", "50C0-A", "50C0-B", "50C1",
+     {"50C3-A", "60C4-A", nullptr, "50C6-A", "50C7-A"},
+     {"50C3-B", "50C4-B", "50C5", "50C6-B", "50C7-B"},
+     "50A5-A", {Target::DK, Target::St1, Target::St2}, false},
+}};
+
+const ViewDef& viewDef(View v) { return kViews[size_t(v)]; }
+
+namespace {
+
+std::array<ViewKeys, 4> gViewKeys{};
+
+template <class W>
+Frame bind(W* w, const char* name) {
+    if (!w) throw forms::Failure(std::string("window ") + name + " does not exist");
+    Frame f;
+    f.form = w;
+    f.B0 = w->B0;
+    f.B1 = w->B1;
+    f.B2 = w->B2;
+    f.B3 = w->B3;
+    f.B4 = w->B4;
+    f.B5 = w->B5;
+    f.B6 = w->B6;
+    f.B7 = w->B7;
+    f.B8 = w->B8;
+    f.B9 = w->B9;
+    f.C0 = w->C0;
+    f.menu = {w->B7, w->B8, w->B9, w->C0};
+    f.C1 = w->C1;
+    f.C9 = w->C9;
+    f.areas = {w->C3, w->C4, w->C5, w->C6, w->C7};
+    f.captions = {w->D0, w->D1, w->D2, w->D3, w->D4};
+    f.D5 = w->D5;
+    f.D6 = w->D6;
+    f.D7 = w->D7;
+    f.Pauza = w->Pauza;
+    f.D8 = w->D8;
+    return f;
+}
+
+}  // namespace
+
+ViewKeys& viewKeys(View v) { return gViewKeys[size_t(v)]; }
+
+void resetViewKeys() { gViewKeys = {}; }
+
+Frame frameOf(View v) {
+    switch (v) {
+        case View::St2: return bind(A8, "A8");
+        case View::St1: return bind(A7, "A7");
+        case View::DK: return bind(A6, "A6");
+        case View::Peron: return bind(A5, "A5");
+    }
+    throw forms::Failure("unknown view");
+}
+
+forms::Form* windowNamed(const char* name) {
+    if (!forms::Application::exists()) return nullptr;
+    return forms::Application::instance().findForm(name);
+}
+
+forms::Form* targetWindow(Target t) {
+    switch (t) {
+        case Target::St2: return A8;
+        case Target::St1: return A7;
+        case Target::DK: return A6;
+        case Target::Peron: return A5;
+        case Target::St3: return windowNamed("A9");
+        case Target::Toggle: break;
+    }
+    return nullptr;
+}
+
+bool paused() { return A1->Rychlost->text() == "P"; }
+
+// ---- highlight resets -------------------------------------------------------------------------
+
+void resetMenuHighlight(View v) {
+    forms::guardCode(viewDef(v).menuReset, [&] {
+        Frame f = frameOf(v);
+        for (forms::Label* item : f.menu)
+            if (item->color() == Lime) item->setColor(Green);
+        if (f.C1->visible()) f.C1->setVisible(false);
+    });
+}
+
+void resetPoziceHighlight(View v) {
+    forms::guardCode(viewDef(v).poziceReset, [&] {
+        Frame f = frameOf(v);
+        if (f.C9->visible()) f.C9->setVisible(false);
+        for (forms::Label* caption : f.captions)
+            if (caption->font().color == Lime) caption->setFontColor(Green);
+    });
+}
+
+// ---- scrolling ------------------------------------------------------------------------------
+
+// The canvas follows the bars: position 0 puts it at Left -1 (Top -4), position 100 its far
+// edge at the window's far edge. While paused a bar's move leaves the canvas where it is.
+void scrollHorizontal(View v) {
+    forms::guardCode(viewDef(v).b4Change, [&] {
+        if (paused()) return;
+        Frame f = frameOf(v);
+        const int span = f.D5->width() - f.form->clientWidth() - 2;
+        f.D5->setLeft(span * f.B4->position() / -100 - 1);
+    });
+}
+
+void scrollVertical(View v) {
+    const ViewDef& d = viewDef(v);
+    if (!d.scrolls) return;
+    forms::guardCode(d.b5Change, [&] {
+        if (paused()) return;
+        Frame f = frameOf(v);
+        const int span = f.D5->height() - f.form->clientHeight() - 4;
+        f.D5->setTop(span * f.B5->position() / -100 - 4);
+    });
+}
+
+namespace {
+
+// ---- menu bar and edge strips ---------------------------------------------------------------
+
+void showViewOf(Target t, View own) {
+    if (forms::Form* target = targetWindow(t)) target->show();
+    frameOf(own).form->hide();
+}
+
+void edgeRight(View v) {
+    const ViewDef& d = viewDef(v);
+    if (!d.b1Move) return;
+    Frame f = frameOf(v);
+    if (f.B5->visible()) return;
+    forms::guardCode(d.b1Move, [&] { f.B5->setVisible(true); });
+}
+
+void edgeTop(View v) {
+    Frame f = frameOf(v);
+    if (f.B6->visible()) return;
+    forms::guardCode(viewDef(v).b2Move, [&] { f.B6->setVisible(true); });
+}
+
+void edgeBottom(View v) {
+    const ViewDef& d = viewDef(v);
+    if (!d.b3Move) return;
+    Frame f = frameOf(v);
+    if (f.B4->visible()) return;
+    forms::guardCode(d.b3Move, [&] { f.B4->setVisible(true); });
+}
+
+// Hovering a menu item at rest lights it after returning everything else to rest.
+void menuHover(View v, forms::Label* item, const char* code, bool opensPanel) {
+    if (item->color() != Green) return;
+    forms::guardCode(code, [&] {
+        resetMenuHighlight(v);
+        item->setColor(Lime);
+        if (opensPanel) frameOf(v).C1->setVisible(true);
+    });
+}
+
+void menuClick(View v) {
+    forms::guardCode(viewDef(v).b7Click, [&] {
+        Frame f = frameOf(v);
+        if (forms::Form* a0 = windowNamed("A0")) a0->show();
+        f.form->hide();
+        f.B7->setColor(Green);
+    });
+}
+
+// The timetable window over the disabled view; closing it enables and shows the view again.
+void timetableClick(View v) {
+    forms::guardCode(viewDef(v).b8Click, [&] {
+        Frame f = frameOf(v);
+        if (forms::Form* a2 = windowNamed("A2")) a2->show();
+        f.form->setEnabled(false);
+        f.B8->setColor(Green);
+    });
+}
+
+// "konec": closing the main window ends the program at once, without a question.
+void quitClick(View v) {
+    forms::guardCode(viewDef(v).c0Click, [&] {
+        if (forms::Form* a0 = windowNamed("A0")) a0->close();
+    });
+}
+
+// ---- position panel -------------------------------------------------------------------------
+
+void areaHover(View v, size_t area) {
+    Frame f = frameOf(v);
+    forms::Label* caption = f.captions[area];
+    if (caption->font().color != Green) return;
+    forms::guardCode(viewDef(v).areaMove[area], [&] {
+        resetPoziceHighlight(v);
+        f.C9->setLeft(kOutlineLeft[area]);
+        f.C9->setVisible(true);
+        caption->setFontColor(Lime);
+    });
+}
+
+void areaClick(View v, size_t area) {
+    const char* code = viewDef(v).areaClick[area];
+    if (!code) return;  // the own view's area takes no click
+    forms::guardCode(code, [&] {
+        showViewOf(kAreaTargets[area], v);
+        resetPoziceHighlight(v);
+    });
+}
+
+void panelHover(View v) {
+    forms::guardCode(viewDef(v).c1Move, [&] { resetPoziceHighlight(v); });
+}
+
+// Moving onto the canvas (or a picture covering it) closes the menu bar, the panel and the bars.
+void canvasHover(View v) {
+    forms::guardCode(viewDef(v).d5Move, [&] {
+        resetMenuHighlight(v);
+        resetPoziceHighlight(v);
+        Frame f = frameOf(v);
+        for (forms::Control* c : std::array<forms::Control*, 5>{f.B4, f.B5, f.B6, f.D6, f.D7})
+            if (c->visible()) c->setVisible(false);
+    });
+}
+
+}  // namespace
+
+}  // namespace lorenov::views
+
+namespace lorenov {
+
+void registerViewHandlers() {
+    using namespace views;
+    using forms::Control;
+    using forms::Shift;
+    auto& r = forms::HandlerRegistry::global();
+    for (const ViewDef& d : kViews) {
+        const View v = d.view;
+        const std::string c = std::string(d.cls) + ".";
+        auto move = [&](const std::string& name, auto fn) {
+            r.onMouseMove(c + name, [v, fn](Control&, Shift, int, int) { fn(v); });
+        };
+        auto notify = [&](const std::string& name, auto fn) {
+            r.onNotify(c + name, [v, fn](Control&) { fn(v); });
+        };
+
+        r.onKey(c + "FormKeyDown", [v](Control&, uint16_t& key, Shift) { viewKeyDown(v, key); });
+        r.onKeyPress(c + "FormKeyPress", [v](Control&, uint8_t& ch) { viewKeyPress(v, ch); });
+        r.onKey(c + "FormKeyUp", [v](Control&, uint16_t& key, Shift) { viewKeyUp(v, key); });
+        // One step per notch of 120; the event's handled mark stays unset.
+        r.onWheel(c + "FormMouseWheel", [v](Control&, Shift, int delta, int, int, bool&) {
+            const int notches = std::max(1, (delta < 0 ? -delta : delta) / 120);
+            for (int i = 0; i < notches && delta != 0; ++i) delta < 0 ? viewWheelDown(v) : viewWheelUp(v);
+        });
+        notify("FormResize", viewResize);
+
+        move("B0MouseMove", [](View) {});
+        move("B1MouseMove", edgeRight);
+        move("B2MouseMove", edgeTop);
+        move("B3MouseMove", edgeBottom);
+        notify("B4Change", scrollHorizontal);
+        notify("B5Change", scrollVertical);
+        move("B7MouseMove", [](View w) { menuHover(w, frameOf(w).B7, viewDef(w).b7Move, false); });
+        move("B8MouseMove", [](View w) { menuHover(w, frameOf(w).B8, viewDef(w).b8Move, false); });
+        move("B9MouseMove", [](View w) { menuHover(w, frameOf(w).B9, viewDef(w).b9Move, true); });
+        move("C0MouseMove", [](View w) { menuHover(w, frameOf(w).C0, viewDef(w).c0Move, false); });
+        notify("B7Click", menuClick);
+        notify("B8Click", timetableClick);
+        notify("C0Click", quitClick);
+        move("C1MouseMove", panelHover);
+        static const char* const areaNames[5] = {"C3", "C4", "C5", "C6", "C7"};
+        for (size_t a = 0; a < 5; ++a) {
+            r.onMouseMove(c + areaNames[a] + "MouseMove", [v, a](Control&, Shift, int, int) { areaHover(v, a); });
+            r.onNotify(c + areaNames[a] + "Click", [v, a](Control&) { areaClick(v, a); });
+        }
+        move("D5MouseMove", canvasHover);
+        notify("H02Click", slower);
+        notify("H03Click", realTime);
+        notify("H04Click", faster);
+    }
+}
+
+}  // namespace lorenov

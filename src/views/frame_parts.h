@@ -1,0 +1,100 @@
+#pragma once
+// What the frame's routines share: each view's definition (window class, failure codes, where
+// its keys and hot areas lead) and typed access to the frame's controls of a view window.
+#include <array>
+#include <string>
+
+#include "layouts/A1_layout.h"
+#include "platform/control.h"
+#include "platform/form.h"
+#include "platform/guards.h"
+#include "views/frame.h"
+
+namespace lorenov::views {
+
+// Where a key or a hot area of the position panel leads.
+enum class Target { St2, St1, DK, Peron, St3, Toggle };
+
+struct ViewDef {
+    View view;
+    const char* cls;       // window class
+    const char* window;    // window name
+    Target self;           // the own view as a target
+    // Codes of the guards shown as "Error " + code, as the options say.
+    const char* keyDown;
+    const char* keyPress;
+    const char* wheelDown;
+    const char* wheelUp;
+    const char* resize;
+    const char* slower;
+    const char* realTime;
+    const char* faster;
+    // Codes shown bare; nullptr where the handler does nothing and has no guard.
+    const char* menuReset;
+    const char* poziceReset;
+    const char* b1Move;
+    const char* b2Move;
+    const char* b3Move;
+    const char* b4Change;
+    const char* b5Change;
+    const char* b7Click;
+    const char* b7Move;
+    const char* b8Click;
+    const char* b8Move;
+    const char* b9Move;
+    const char* c0Click;
+    const char* c0Move;
+    const char* c1Move;
+    std::array<const char*, 5> areaClick;  // C3 ... C7
+    std::array<const char*, 5> areaMove;   // C3 ... C7
+    const char* d5Move;
+    // F5, F6, F7.
+    std::array<Target, 3> fKeys;
+    bool scrolls;  // the canvas follows the bars (not in the platform view)
+};
+
+const ViewDef& viewDef(View v);
+extern const std::array<ViewDef, 4> kViews;
+
+// The hot areas C3 ... C7 lead to St.2, DK, Peron, St.1, St.3.
+inline constexpr std::array<Target, 5> kAreaTargets = {Target::St2, Target::DK, Target::Peron, Target::St1, Target::St3};
+// C9's Left over each hot area.
+inline constexpr std::array<int, 5> kOutlineLeft = {4, 100, 196, 292, 388};
+
+// The frame's controls of one view window.
+struct Frame {
+    forms::Form* form = nullptr;
+    forms::Panel *B0 = nullptr, *B1 = nullptr, *B2 = nullptr, *B3 = nullptr;
+    forms::ScrollBar *B4 = nullptr, *B5 = nullptr;
+    forms::Panel* B6 = nullptr;
+    std::array<forms::Label*, 4> menu{};  // B7, B8, B9, C0
+    forms::Label *B7 = nullptr, *B8 = nullptr, *B9 = nullptr, *C0 = nullptr;
+    forms::Panel* C1 = nullptr;
+    forms::Shape* C9 = nullptr;
+    std::array<forms::Label*, 5> areas{};     // C3 ... C7
+    std::array<forms::Label*, 5> captions{};  // D0 ... D4
+    forms::Panel* D5 = nullptr;
+    forms::Image* D6 = nullptr;
+    forms::Label* D7 = nullptr;
+    forms::Label* Pauza = nullptr;
+    forms::Panel* D8 = nullptr;
+};
+
+// The frame of the view's current window; fails when the window does not exist.
+Frame frameOf(View v);
+// A window by target (St.3 and the windows outside the frame by name); nullptr when absent.
+forms::Form* targetWindow(Target t);
+forms::Form* windowNamed(const char* name);
+
+// The speed text "P" means paused.
+bool paused();
+
+// The guard whose report the options A1.NCK (show) and A1.NCD (pass on) decide.
+template <class Body>
+void guardByOptions(const std::string& code, Body&& body) {
+    const bool show = !A1 || A1->NCK->checked();
+    const bool pass = !A1 || A1->NCD->checked();
+    forms::guardGated(code, show, pass, body);
+}
+
+}  // namespace lorenov::views
