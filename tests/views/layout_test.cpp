@@ -1,0 +1,184 @@
+// The frame laid out for the screen, and the canvas following the scroll bars.
+#include "view_fixture.h"
+
+namespace viewtest {
+namespace {
+
+struct LaidOut {
+    const char* window;
+    int horizontal, vertical;  // bar positions after the first layout
+    int left, top;             // canvas offset after it
+};
+
+// On a 1024 x 768 screen the bars take the canvas's stored offset and move it to the
+// position's own offset.
+TEST_F(ViewsTest, FirstLayoutSetsBarsFromTheCanvasOffsetAndMovesTheCanvasToThem) {
+    const LaidOut cases[] = {
+        {"A8", 94, 40, -3118, -330},
+        {"A7", 4, 40, -55, -330},
+        {"A6", 91, 49, -1721, -260},
+    };
+    for (const LaidOut& c : cases) {
+        SCOPED_TRACE(c.window);
+        forms::Form& f = showView(c.window);
+        EXPECT_EQ(bar(c.window, "B4").position(), c.horizontal);
+        EXPECT_EQ(bar(c.window, "B5").position(), c.vertical);
+        EXPECT_EQ(ctl(c.window, "D5").left(), c.left);
+        EXPECT_EQ(ctl(c.window, "D5").top(), c.top);
+        f.hide();
+    }
+    EXPECT_TRUE(h.messages().empty());
+}
+
+TEST_F(ViewsTest, FrameStretchesToTheScreenEdgesAndCentresMenuAndPanel) {
+    for (const char* w : {"A8", "A7", "A6"}) {
+        SCOPED_TRACE(w);
+        showView(w);
+        EXPECT_EQ(ctl(w, "B0").height(), 768);
+        EXPECT_EQ(ctl(w, "B1").height(), 768);
+        EXPECT_EQ(ctl(w, "B1").left(), 1022);
+        EXPECT_EQ(ctl(w, "B2").width(), 1024);
+        EXPECT_EQ(ctl(w, "B3").width(), 1024);
+        EXPECT_EQ(ctl(w, "B3").top(), 766);
+        EXPECT_EQ(ctl(w, "B4").top(), 750);
+        EXPECT_EQ(ctl(w, "B4").width(), 1020);
+        EXPECT_EQ(ctl(w, "B5").left(), 1006);
+        EXPECT_EQ(ctl(w, "B5").height(), 764);
+        EXPECT_EQ(ctl(w, "B6").left(), (1024 - 332) / 2);
+        EXPECT_EQ(ctl(w, "C1").left(), (1024 - 389) / 2);
+        EXPECT_EQ(ctl(w, "D8").top(), 708);
+    }
+}
+
+// The strips follow the screen, the bars the window: a work area smaller than the screen.
+TEST_F(ViewsTest, StripsFollowTheScreenAndBarsTheWindow) {
+    forms::Form& f = view("A6");
+    f.setWindowState(forms::WindowState::Normal);
+    f.setBorderStyle(forms::BorderStyle::None);
+    f.setBounds(0, 0, 1000, 700);
+    f.show();
+    EXPECT_EQ(ctl("A6", "B1").left(), 1022);
+    EXPECT_EQ(ctl("A6", "B3").top(), 766);
+    EXPECT_EQ(ctl("A6", "B4").top(), 682);
+    EXPECT_EQ(ctl("A6", "B4").width(), 996);
+    EXPECT_EQ(ctl("A6", "B5").left(), 982);
+    // A later change of the window's size lays it out again.
+    f.setBounds(0, 0, 1024, 768);
+    EXPECT_EQ(ctl("A6", "B4").top(), 750);
+    EXPECT_EQ(ctl("A6", "B5").height(), 764);
+}
+
+// The platform view fits its canvas to the window, two pixels wider, so it never scrolls.
+TEST_F(ViewsTest, PlatformViewFitsItsCanvasAndDoesNotScroll) {
+    forms::Control* panel = view("A5").find("Panel");
+    ASSERT_NE(panel, nullptr);
+    const int panelHeight = panel->height();
+    showView("A5");
+    EXPECT_EQ(ctl("A5", "D5").width(), 1026);
+    EXPECT_EQ(ctl("A5", "D5").height(), 768 - panelHeight + 5);
+    EXPECT_EQ(ctl("A5", "B1").height(), 768 - panelHeight);
+    EXPECT_EQ(ctl("A5", "B3").top(), 768 - panelHeight - 2);
+    EXPECT_EQ(ctl("A5", "B4").top(), 768 - panelHeight - 18);
+    EXPECT_EQ(ctl("A5", "B5").height(), 768 - panelHeight - 4);
+    EXPECT_EQ(panel->width(), 1026);
+    EXPECT_EQ(panel->top(), 768 - panelHeight);
+    const int top = ctl("A5", "D5").top();
+    for (int i = 0; i < 3; ++i) {
+        h.key(forms::vk::Right);
+        h.key(forms::vk::Down);
+    }
+    EXPECT_EQ(bar("A5", "B4").position(), 30);
+    EXPECT_EQ(bar("A5", "B5").position(), 30);
+    EXPECT_EQ(ctl("A5", "D5").left(), -1);
+    EXPECT_EQ(ctl("A5", "D5").top(), top);
+    EXPECT_TRUE(h.messages().empty());
+}
+
+// Controls of the platform view placed by the canvas width (present once the platform view has them).
+TEST_F(ViewsTest, PlatformContentFollowsTheCanvasWidth) {
+    forms::Form& f = view("A5");
+    for (const char* name : {"Kolej1", "Kolejnice5", "Peron1a", "KA", "GE", "Panel"}) ASSERT_NE(f.find(name), nullptr) << name;
+    showView("A5");
+    EXPECT_EQ(f.find("Kolej1")->width(), 1026);
+    EXPECT_EQ(f.find("Kolejnice5")->width(), 1026);
+    EXPECT_EQ(f.find("Peron1a")->width(), 926);
+    EXPECT_EQ(f.find("KA")->left(), 993);
+    EXPECT_EQ(f.find("GE")->left(), 998);
+}
+
+TEST_F(ViewsTest, SignalBoxOverviewFillsTheWindow) {
+    for (const char* w : {"A8", "A7"}) {
+        SCOPED_TRACE(w);
+        forms::Control* overview = view(w).find("Nahled");
+        ASSERT_NE(overview, nullptr);
+        showView(w);
+        EXPECT_EQ(overview->width(), 1026);
+        EXPECT_EQ(overview->height(), 773);
+        if (forms::Control* box = view(w).find("Stavedlo")) EXPECT_EQ(box->left(), (1026 - box->width()) / 2);
+    }
+}
+
+// St.2 on a 1024-wide window: horizontal position 0 puts the canvas at Left -1, 100 at -3317.
+TEST_F(ViewsTest, BarPositionsMoveTheCanvasByTheScrollFormula) {
+    showView("A8");
+    struct Case {
+        int horizontal, vertical, left, top;
+    } cases[] = {{100, 100, -3317, -821}, {0, 0, -1, -4}, {50, 50, -1659, -412}, {33, 7, -1095, -61}};
+    for (const Case& c : cases) {
+        bar("A8", "B4").setPosition(c.horizontal);
+        bar("A8", "B5").setPosition(c.vertical);
+        EXPECT_EQ(ctl("A8", "D5").left(), c.left) << c.horizontal;
+        EXPECT_EQ(ctl("A8", "D5").top(), c.top) << c.vertical;
+    }
+}
+
+TEST_F(ViewsTest, WhilePausedTheBarsMoveButTheCanvasStaysUntilTheNextMoveAfterResuming) {
+    showView("A7");
+    setSpeed("P");
+    bar("A7", "B4").setPosition(100);
+    bar("A7", "B5").setPosition(0);
+    EXPECT_EQ(ctl("A7", "D5").left(), -55);
+    EXPECT_EQ(ctl("A7", "D5").top(), -330);
+    setSpeed("1");
+    EXPECT_EQ(ctl("A7", "D5").left(), -55);
+    bar("A7", "B4").setPosition(90);
+    EXPECT_EQ(ctl("A7", "D5").left(), -1372 * 90 / 100 - 1);
+    EXPECT_EQ(ctl("A7", "D5").top(), -330);
+}
+
+// A canvas exactly two pixels larger than the window has no span to scroll over: the layout
+// leaves the bars at their start instead of dividing by zero.
+TEST_F(ViewsTest, CanvasWithoutSpanKeepsTheBarsAtTheirStart) {
+    forms::Control& canvas = ctl("A6", "D5");
+    canvas.setBounds(-1, -4, 1026, 770);
+    showView("A6");
+    EXPECT_EQ(bar("A6", "B4").position(), 0);
+    EXPECT_EQ(bar("A6", "B5").position(), 0);
+    EXPECT_EQ(canvas.left(), -1);
+    EXPECT_EQ(canvas.top(), -4);
+    EXPECT_TRUE(h.messages().empty());
+}
+
+// Each view's copy of the shared frame carries its own differences.
+TEST_F(ViewsTest, EachViewCarriesItsOwnFrameDifferences) {
+    struct Case {
+        const char* window;
+        int b1Height, b5Height, c1Width, c8Left, c8Top;
+    } cases[] = {{"A8", 161, 167, 389, 48, 22}, {"A6", 193, 183, 389, 144, 84}, {"A5", 193, 167, 388, 240, 51}, {"A7", 193, 199, 389, 335, 19}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        EXPECT_EQ(ctl(c.window, "B1").height(), c.b1Height);
+        EXPECT_EQ(ctl(c.window, "B5").height(), c.b5Height);
+        EXPECT_EQ(ctl(c.window, "C1").width(), c.c1Width);
+        EXPECT_EQ(ctl(c.window, "C8").left(), c.c8Left);
+        EXPECT_EQ(ctl(c.window, "C8").top(), c.c8Top);
+        EXPECT_FALSE(ctl(c.window, "C7").visible());
+        EXPECT_FALSE(ctl(c.window, "D4").visible());
+        // The frame lies over the canvas: the clock bar is hit before anything below it.
+        EXPECT_EQ(ctl(c.window, "H00").parent(), &view(c.window));
+        EXPECT_EQ(ctl(c.window, "Pauza").parent(), &ctl(c.window, "D5"));
+    }
+}
+
+}  // namespace
+}  // namespace viewtest

@@ -1,0 +1,57 @@
+#pragma once
+// The program's ten windows on a 1024 x 768 screen, created as the program creates them, with
+// the views' keyboard state as at program start.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/program.h"
+#include "core/windows.h"
+#include "platform/headless/harness.h"
+#include "views/frame.h"
+
+namespace viewtest {
+
+using forms::headless::Harness;
+using lorenov::views::View;
+
+struct ViewInfo {
+    View view;
+    const char* window;
+};
+inline constexpr ViewInfo kAll[] = {{View::St2, "A8"}, {View::St1, "A7"}, {View::DK, "A6"}, {View::Peron, "A5"}};
+
+class ViewsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        lorenov::createWindows(h.app());
+        lorenov::views::resetViewKeys();
+        h.clearMessages();
+    }
+
+    forms::Form& view(const char* name) { return h.form(name); }
+    // Shows a view as the program does: maximised, which lays it out for the screen.
+    forms::Form& showView(const char* name) {
+        forms::Form& f = view(name);
+        f.show();
+        return f;
+    }
+    forms::ScrollBar& bar(const std::string& window, const char* name) { return h.get<forms::ScrollBar>(window + "." + name); }
+    forms::Control& ctl(const std::string& window, const char* name) { return h.control(window + "." + name); }
+    std::string speed() { return A1->Rychlost->text(); }
+    void setSpeed(const std::string& s) { A1->Rychlost->setText(s); }
+
+    // A point of the window where the mouse lands on the canvas itself.
+    bool canvasPoint(const char* window, int& x, int& y) {
+        forms::Form& f = view(window);
+        forms::Control* canvas = f.find("D5");
+        for (y = 40; y < f.clientHeight() - 40; y += 7)
+            for (x = 40; x < f.clientWidth() - 40; x += 7)
+                if (h.app().hitTest(f, x, y) == canvas) return true;
+        return false;
+    }
+
+    Harness h{1024, 768};
+};
+
+}  // namespace viewtest
