@@ -1,6 +1,7 @@
 // The view frame's definitions, its typed access, the menu bar, the position panel and the
 // scrolling of the canvas, and the registration of every frame handler.
 #include "views/frame.h"
+#include "views/panels.h"
 
 #include <algorithm>
 
@@ -281,6 +282,7 @@ void registerViewHandlers() {
     using forms::Control;
     using forms::Shift;
     auto& r = forms::HandlerRegistry::global();
+    registerPanelHandlers(r);
     for (const ViewDef& d : kViews) {
         const View v = d.view;
         const std::string c = std::string(d.cls) + ".";

@@ -1,0 +1,121 @@
+#include "views/panels.h"
+
+#include <vector>
+
+#include "core/refs.h"
+#include "core/windows.h"
+#include "platform/guards.h"
+
+namespace lorenov::views {
+
+namespace {
+
+using core::Ref;
+namespace colors = forms::colors;
+
+struct LampColours {
+    forms::Color day, night;
+};
+const LampColours kGreen{colors::Lime, colors::Green}, kRed{colors::Red, colors::Maroon},
+    kWhite{colors::White, colors::Silver}, kYellow{colors::Yellow, colors::Olive}, kBlue{colors::Blue, colors::Navy};
+
+struct Lamp {
+    Ref<forms::Shape> shape;
+    const LampColours* colours;
+};
+
+// The platform view's lamps that St.2's switch colours (L1 to L4 and Se 1), in its order.
+const std::vector<Lamp>& st2Lamps() {
+    static const std::vector<Lamp> t = {
+        {{&A5, &TA5::F1}, &kGreen}, {{&A5, &TA5::F2}, &kRed}, {{&A5, &TA5::F3}, &kWhite}, {{&A5, &TA5::F4}, &kYellow},
+        {{&A5, &TA5::H1}, &kGreen}, {{&A5, &TA5::H2}, &kRed}, {{&A5, &TA5::H3}, &kWhite}, {{&A5, &TA5::H4}, &kYellow},
+        {{&A5, &TA5::J1}, &kGreen}, {{&A5, &TA5::J2}, &kRed}, {{&A5, &TA5::J3}, &kWhite}, {{&A5, &TA5::J4}, &kYellow},
+        {{&A5, &TA5::L1}, &kGreen}, {{&A5, &TA5::L2}, &kRed}, {{&A5, &TA5::L3}, &kWhite}, {{&A5, &TA5::L4}, &kYellow},
+        {{&A5, &TA5::N1}, &kWhite}, {{&A5, &TA5::N2}, &kBlue},
+    };
+    return t;
+}
+
+// The platform view's lamps that St.1's switch colours (S1 to S4), in its order.
+const std::vector<Lamp>& st1Lamps() {
+    static const std::vector<Lamp> t = {
+        {{&A5, &TA5::GB}, &kGreen}, {{&A5, &TA5::GC}, &kRed}, {{&A5, &TA5::GD}, &kWhite}, {{&A5, &TA5::GE}, &kYellow},
+        {{&A5, &TA5::IB}, &kGreen}, {{&A5, &TA5::IC}, &kRed}, {{&A5, &TA5::ID}, &kWhite}, {{&A5, &TA5::IE}, &kYellow},
+        {{&A5, &TA5::KB}, &kGreen}, {{&A5, &TA5::KC}, &kRed}, {{&A5, &TA5::KD}, &kWhite}, {{&A5, &TA5::KE}, &kYellow},
+        {{&A5, &TA5::MB}, &kGreen}, {{&A5, &TA5::MC}, &kRed}, {{&A5, &TA5::MD}, &kWhite}, {{&A5, &TA5::ME}, &kYellow},
+    };
+    return t;
+}
+
+// The switch: DN2 visible means night. Each click turns day into night or back, moving the
+// switch's lever by 2 pixels, and colours its signal box's lamps on the platform view.
+void dayNight(forms::Image* dn, forms::Image* dn2, const std::vector<Lamp>& lamps) {
+    bool night = !dn2->visible();
+    dn2->setVisible(night);
+    dn->setTop(dn->top() + (night ? 2 : -2));
+    for (const Lamp& l : lamps)
+        if (forms::Shape* s = l.shape()) s->setBrushColor(night ? l.colours->night : l.colours->day);
+}
+
+// The tabs "vlaky", "posun", "ostatní": at most one panel is open; clicking the open tab closes it.
+void tab(int which) {
+    forms::Label* tabs[] = {A5->TlL1, A5->TlL2, A5->TlL3};
+    forms::Panel* panels[] = {A5->PanelA, A5->PanelB, A5->PanelC};
+    if (panels[which]->visible()) {
+        panels[which]->setVisible(false);
+        tabs[which]->setColor(colors::Green);
+        return;
+    }
+    for (int i = 0; i < 3; ++i) {
+        panels[i]->setVisible(i == which);
+        tabs[i]->setColor(i == which ? colors::Lime : colors::Green);
+    }
+}
+
+std::vector<forms::Control*> rightSignals() {
+    return {A5->KA, A5->KB, A5->KC, A5->KD, A5->KE, A5->IA, A5->IB, A5->IC, A5->ID, A5->IE,
+            A5->MA, A5->MB, A5->MC, A5->MD, A5->ME, A5->GA, A5->GB, A5->GC, A5->GD, A5->GE};
+}
+std::vector<forms::Control*> leftSignals() {
+    return {A5->J0, A5->J1, A5->J2, A5->J3, A5->J4, A5->H0, A5->H1, A5->H2, A5->H3, A5->H4, A5->L0, A5->L1,
+            A5->L2, A5->L3, A5->L4, A5->F0, A5->F1, A5->F2, A5->F3, A5->F4, A5->N0, A5->N1, A5->N2};
+}
+std::vector<forms::Control*> platforms() {
+    return {A5->Peron1a, A5->Peron1b, A5->Peron1c, A5->Peron1d, A5->Peron2a, A5->Peron2b,
+            A5->Peron2c, A5->Peron2d, A5->Peron3a, A5->Peron3b, A5->Peron4a, A5->Peron5a};
+}
+
+// "skrýt návěstidla" moves both signal groups 100 pixels off the canvas and lengthens the
+// platforms by 100 at each end; "zobrazit návěstidla" undoes it.
+void hideOrShowSignals() {
+    bool hide = A5->PC05->caption() == "skrýt návěstidla";
+    A5->PC05->setCaption(hide ? "zobrazit návěstidla" : "skrýt návěstidla");
+    int d = hide ? 100 : -100;
+    for (forms::Control* c : rightSignals()) c->setLeft(c->left() + d);
+    for (forms::Control* c : leftSignals()) c->setLeft(c->left() - d);
+    for (forms::Control* c : platforms()) c->setWidth(c->width() + 2 * d);
+    for (forms::Control* c : platforms()) c->setLeft(c->left() - d);
+}
+
+void hideOrShowPlatforms() {
+    bool hide = A5->PC06->caption() == "skrýt nástupiště";
+    A5->PC06->setCaption(hide ? "zobrazit nástupiště" : "skrýt nástupiště");
+    for (forms::Control* c : platforms()) c->setVisible(!hide);
+}
+
+bool nck() { return A1->NCK->checked(); }
+bool ncd() { return A1->NCD->checked(); }
+
+}  // namespace
+
+void registerPanelHandlers(forms::HandlerRegistry& r) {
+    r.onNotify("TA8.DNClick", [](forms::Control&) { dayNight(A8->DN, A8->DN2, st2Lamps()); });
+    r.onNotify("TA7.DNClick", [](forms::Control&) { dayNight(A7->DN, A7->DN2, st1Lamps()); });
+    r.onNotify("TA5.TlL1Click", [](forms::Control&) { forms::guardGated("50TLL1", nck(), ncd(), [] { tab(0); }); });
+    r.onNotify("TA5.TlL2Click", [](forms::Control&) { forms::guardGated("50TLL2", nck(), ncd(), [] { tab(1); }); });
+    r.onNotify("TA5.TlL3Click", [](forms::Control&) { forms::guardGated("50TLL3", nck(), ncd(), [] { tab(2); }); });
+    r.onNotify("TA5.PC05Click", [](forms::Control&) { forms::guardGated("50PC05", nck(), ncd(), hideOrShowSignals); });
+    r.onNotify("TA5.PC06Click", [](forms::Control&) { forms::guardGated("50PC06", nck(), ncd(), hideOrShowPlatforms); });
+}
+
+}  // namespace lorenov::views

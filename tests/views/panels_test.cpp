@@ -1,0 +1,77 @@
+// The signal boxes' day/night switches and the platform view's bottom-panel tabs and buttons.
+#include "support/game.h"
+
+using testing_support::GameTest;
+namespace colors = forms::colors;
+
+TEST_F(GameTest, DayNightSwitchColoursOnlyItsOwnSignalsLamps) {
+    int top = A8->DN->top();
+    h.click("A8.DN");
+    EXPECT_TRUE(A8->DN2->visible());
+    EXPECT_EQ(A8->DN->top(), top + 2);
+    struct Case {
+        forms::Shape* lamp;
+        forms::Color colour;
+    };
+    for (auto c : std::vector<Case>{{A5->F1, colors::Green}, {A5->H2, colors::Maroon}, {A5->J3, colors::Silver},
+                                    {A5->L4, colors::Olive}, {A5->N1, colors::Silver}, {A5->N2, colors::Navy},
+                                    {A5->KB, colors::Lime}, {A5->GC, colors::Red}})
+        EXPECT_EQ(c.lamp->brushColor(), c.colour) << c.lamp->path();
+    // A hidden lamp is coloured too, and shows in the night colour when its aspect lights it.
+    A1->C19->setText("Volno");
+    EXPECT_TRUE(A5->J1->visible());
+    EXPECT_EQ(A5->J1->brushColor(), colors::Green);
+    h.click("A8.DN");
+    EXPECT_FALSE(A8->DN2->visible());
+    EXPECT_EQ(A8->DN->top(), top);
+    EXPECT_EQ(A5->J1->brushColor(), colors::Lime);
+    h.click("A7.DN");
+    EXPECT_EQ(A5->MD->brushColor(), colors::Silver);
+    EXPECT_EQ(A5->L3->brushColor(), colors::White);
+}
+
+TEST_F(GameTest, BottomPanelTabsOpenOnePanelAtATime) {
+    A5->show();
+    struct Step {
+        const char* tab;
+        bool a, b, c;
+    };
+    for (auto s : std::vector<Step>{{"A5.TlL3", false, false, true}, {"A5.TlL2", false, true, false},
+                                    {"A5.TlL2", false, false, false}, {"A5.TlL1", true, false, false}}) {
+        h.click(s.tab);
+        EXPECT_EQ(A5->PanelA->visible(), s.a) << s.tab;
+        EXPECT_EQ(A5->PanelB->visible(), s.b) << s.tab;
+        EXPECT_EQ(A5->PanelC->visible(), s.c) << s.tab;
+        for (auto* t : {A5->TlL1, A5->TlL2, A5->TlL3}) {
+            bool open = (t == A5->TlL1 && s.a) || (t == A5->TlL2 && s.b) || (t == A5->TlL3 && s.c);
+            EXPECT_EQ(t->color(), open ? colors::Lime : colors::Green) << s.tab << " " << t->name();
+        }
+    }
+}
+
+TEST_F(GameTest, HidingSignalsAndPlatformsIsUndoneExactly) {
+    A5->show();
+    auto snapshot = [] {
+        std::vector<std::tuple<int, int, bool>> v;
+        for (auto* c : std::vector<forms::Control*>{A5->KA, A5->KE, A5->GA, A5->J0, A5->J4, A5->N2, A5->Peron1a, A5->Peron5a})
+            v.emplace_back(c->left(), c->width(), c->visible());
+        return v;
+    };
+    auto before = snapshot();
+    int ka = A5->KA->left(), j0 = A5->J0->left(), peron = A5->Peron2c->left(), width = A5->Peron2c->width();
+    h.click("A5.TlL3");
+    h.click("A5.PC05");
+    EXPECT_EQ(A5->PC05->caption(), "zobrazit návěstidla");
+    EXPECT_EQ(A5->KA->left(), ka + 100);
+    EXPECT_EQ(A5->J0->left(), j0 - 100);
+    EXPECT_EQ(A5->Peron2c->left(), peron - 100);
+    EXPECT_EQ(A5->Peron2c->width(), width + 200);
+    h.click("A5.PC06");
+    EXPECT_EQ(A5->PC06->caption(), "zobrazit nástupiště");
+    EXPECT_FALSE(A5->Peron4a->visible());
+    EXPECT_EQ(A5->KA->left(), ka + 100);  // hiding the platforms moves no signal
+    h.click("A5.PC06");
+    h.click("A5.PC05");
+    EXPECT_EQ(A5->PC05->caption(), "skrýt návěstidla");
+    EXPECT_EQ(snapshot(), before);
+}
