@@ -25,6 +25,9 @@ int main(int argc, char** argv) {
     forms::qt::Screen window(app);
     QObject::connect(&window, &forms::qt::Screen::quitRequestedSignal, &qapp, &QApplication::quit, Qt::QueuedConnection);
     window.resize(screen);
+    // A screen larger than the views' canvases allow is shown as a smaller one scaled up; this also
+    // gives the application that logical screen's size.
+    window.setMaxLogicalSize(lorenov::MaxScreenWidth, lorenov::MaxScreenHeight);
 
     // The windows are built and shown inside the dispatcher: a failure while building one is shown
     // in a message box instead of ending the program.

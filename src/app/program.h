@@ -8,6 +8,13 @@ namespace lorenov {
 // The program's title; message boxes carry it.
 inline constexpr const char* Title = "Tesmar ŽST Lorenov";
 
+// The largest screen the views can be laid out on: the scroll formulas of the office and the
+// signal boxes divide by the span between their canvas and the screen, which must stay positive
+// (the smallest canvases are St.1's 2398 wide and the office's 1295 high). A larger screen shows
+// this logical screen scaled up.
+inline constexpr int MaxScreenWidth = 2395;
+inline constexpr int MaxScreenHeight = 1290;
+
 // Registers every handler that the windows' layouts bind (once per process; repeat calls do nothing).
 void registerHandlers();
 

@@ -282,3 +282,20 @@ TEST_F(Example2Test, WheelGivesOneEventPerNotchToTheActiveForm) {
 }
 
 }  // namespace
+
+TEST_F(InputTest, AWindowLargerThanTheLogicalScreenIsScaledUpAndInputScaledDown) {
+    screen->setMaxLogicalSize(400, 300);
+    EXPECT_EQ(screen->logicalSize(), QSize(400, 300));
+    EXPECT_DOUBLE_EQ(screen->scale(), 2.0);
+    EXPECT_EQ(app.screenWidth(), 400);
+    EXPECT_EQ(app.screenHeight(), 300);
+    // A press at twice the logical position lands on the same control.
+    QPoint logical = at(*e1->Lamp, 15, 15);
+    press(logical * 2);
+    release(logical * 2);
+    EXPECT_EQ(events, (std::vector<std::string>{"down Lamp 15,15", "click Lamp", "up Lamp 15,15"}));
+    // A window no larger than the limit is not scaled.
+    screen->setMaxLogicalSize(2000, 2000);
+    EXPECT_DOUBLE_EQ(screen->scale(), 1.0);
+    EXPECT_EQ(app.screenWidth(), 800);
+}

@@ -198,14 +198,14 @@ void Screen::quitRequested() { emit quitRequestedSignal(); }
 
 void Screen::paintScreen(QPainter& p) {
     p.setClipping(false);
-    p.fillRect(QRect(QPoint(0, 0), size()), theme::Desktop);
+    p.fillRect(QRect(QPoint(0, 0), logicalSize()), theme::Desktop);
     Form* act = app_.activeForm();
     for (Form* f : z_) {
         if (!f->visible()) continue;
         renderer_.drawForm(p, *f, f == act);
     }
     p.setClipping(false);
-    if (ComboBox* c = dropCombo()) renderer_.drawDropDown(p, *c, renderer_.layoutDropDown(*c, size()), dropHot_);
+    if (ComboBox* c = dropCombo()) renderer_.drawDropDown(p, *c, renderer_.layoutDropDown(*c, logicalSize()), dropHot_);
     if (messageShowing()) {
         MessageBoxLayout b = messageLayout();
         renderer_.drawMessageBox(p, b, okDown_ && b.ok.contains(mousePos_));
@@ -216,19 +216,23 @@ void Screen::paintEvent(QPaintEvent*) {
     paintPending_ = false;
     lastPaint_ = now();
     QPainter p(this);
+    if (scale_ != 1.0) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.scale(scale_, scale_);
+    }
     paintScreen(p);
     renderer_.pictures().purge();
 }
 
 QImage Screen::renderToImage() {
-    QImage img(size(), QImage::Format_ARGB32_Premultiplied);
+    QImage img(logicalSize(), QImage::Format_ARGB32_Premultiplied);
     QPainter p(&img);
     paintScreen(p);
     return img;
 }
 
 MessageBoxLayout Screen::messageLayout() const {
-    return layoutMessageBox(app_, app_.messages().front(), size(), const_cast<Renderer&>(renderer_).fonts());
+    return layoutMessageBox(app_, app_.messages().front(), logicalSize(), const_cast<Renderer&>(renderer_).fonts());
 }
 
 // ---- windows under the pointer ------------------------------------------------------------------
@@ -289,7 +293,7 @@ void Screen::mousePressEvent(QMouseEvent* e) { press(e, false); }
 void Screen::mouseDoubleClickEvent(QMouseEvent* e) { press(e, true); }
 
 void Screen::press(QMouseEvent* e, bool dbl) {
-    QPoint pos = e->position().toPoint();
+    QPoint pos = toLogical(e->position());
     mousePos_ = pos;
     app_.scheduler().fireDue(now());
     if (messageShowing()) {
@@ -300,7 +304,7 @@ void Screen::press(QMouseEvent* e, bool dbl) {
         return;
     }
     if (ComboBox* c = dropCombo()) {
-        DropDownLayout d = renderer_.layoutDropDown(*c, size());
+        DropDownLayout d = renderer_.layoutDropDown(*c, logicalSize());
         if (d.frame.contains(pos)) {
             int i = d.first + (pos.y() - d.frame.top() - 1) / std::max(1, d.itemHeight);
             chooseFromDropDown(i < int(c->items.size()) ? i : -1);
@@ -422,7 +426,7 @@ void Screen::pressPart(Form& f, int x, int y, bool dbl) {
 }
 
 void Screen::mouseReleaseEvent(QMouseEvent* e) {
-    QPoint pos = e->position().toPoint();
+    QPoint pos = toLogical(e->position());
     mousePos_ = pos;
     app_.scheduler().fireDue(now());
     if (okDown_ && e->button() == Qt::LeftButton) {
@@ -460,13 +464,13 @@ void Screen::mouseReleaseEvent(QMouseEvent* e) {
 }
 
 void Screen::mouseMoveEvent(QMouseEvent* e) {
-    QPoint pos = e->position().toPoint();
+    QPoint pos = toLogical(e->position());
     bool moved = pos != mousePos_;
     mousePos_ = pos;
     app_.scheduler().fireDue(now());
     updateCursor(pos);
     if (ComboBox* c = dropCombo()) {
-        DropDownLayout d = renderer_.layoutDropDown(*c, size());
+        DropDownLayout d = renderer_.layoutDropDown(*c, logicalSize());
         int hot = dropHot_;
         if (d.frame.contains(pos)) {
             int i = d.first + (pos.y() - d.frame.top() - 1) / std::max(1, d.itemHeight);
@@ -509,7 +513,7 @@ void Screen::wheelEvent(QWheelEvent* e) {
     }
     // One event per notch (120), as the system's wheel messages come; finer steps add up.
     wheelRest_ += e->angleDelta().y();
-    QPoint pos = e->position().toPoint();
+    QPoint pos = toLogical(e->position());
     Shift s = shiftState(e->modifiers(), e->buttons());
     while (wheelRest_ >= 120 || wheelRest_ <= -120) {
         int d = wheelRest_ > 0 ? 120 : -120;
@@ -572,8 +576,24 @@ void Screen::keyReleaseEvent(QKeyEvent* e) {
 
 // ---- the window ----------------------------------------------------------------------------------
 
-void Screen::resizeEvent(QResizeEvent*) {
-    int w = width(), h = height();
+QPoint Screen::toLogical(const QPointF& p) const { return QPoint(int(p.x() / scale_), int(p.y() / scale_)); }
+
+void Screen::setMaxLogicalSize(int width, int height) {
+    maxLogical_ = QSize(width, height);
+    relayout();
+}
+
+void Screen::resizeEvent(QResizeEvent*) { relayout(); }
+
+void Screen::relayout() {
+    // The windows' layouts divide by the span between a canvas and the screen, so the screen they
+    // see must stay smaller than the canvases: a larger window shows a scaled-up logical screen.
+    double s = 1.0;
+    if (maxLogical_.width() > 0) s = std::max(s, double(width()) / maxLogical_.width());
+    if (maxLogical_.height() > 0) s = std::max(s, double(height()) / maxLogical_.height());
+    scale_ = s;
+    logical_ = QSize(int(width() / s), int(height() / s));
+    int w = logical_.width(), h = logical_.height();
     if (w == app_.screenWidth() && h == app_.screenHeight()) return;
     app_.setScreenSize(w, h);
     // Maximised windows follow the screen.

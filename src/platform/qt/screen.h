@@ -52,6 +52,13 @@ public:
     // Frames are at least this far apart.
     static constexpr int FrameMs = 16;
 
+    // The largest screen the windows can be laid out on. A larger window shows a logical screen
+    // of at most this size, scaled up uniformly to fill it (0: no limit).
+    void setMaxLogicalSize(int width, int height);
+    // The screen the windows are laid out on, and the scale from it to the window.
+    QSize logicalSize() const { return logical_.isEmpty() ? size() : logical_; }
+    double scale() const { return scale_; }
+
 signals:
     // The main form closed: the program ends.
     void quitRequestedSignal();
@@ -90,6 +97,9 @@ private:
     void requestPaint();
     void arm();
     void updateCursor(const QPoint& pos);
+    // A point of the window in the logical screen's coordinates.
+    QPoint toLogical(const QPointF& p) const;
+    void relayout();
     Control* controlByName(Form* f, const std::string& name) const;
 
     Application& app_;
@@ -131,6 +141,9 @@ private:
     int dragGrab_ = 0;
     QPoint mousePos_;
     int wheelRest_ = 0;
+    QSize maxLogical_{0, 0};
+    QSize logical_{0, 0};
+    double scale_ = 1.0;
 };
 
 }  // namespace forms::qt
