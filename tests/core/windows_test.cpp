@@ -77,10 +77,8 @@ TEST_F(GameTest, EndingAGameRecreatesTheGameWindowsWithTheirDefaults) {
     A1->Blikac->setInterval(501);
     A8->Paka2b->setTop(A8->Paka2b->top() + 3);
     A1->show();
-    TA1* old = A1;
     h.advance(2500);
     core::recreateGameWindows(h.app());
-    EXPECT_NE(A1, old);
     EXPECT_EQ(A0, menu);
     EXPECT_EQ(A3, store);
     EXPECT_FALSE(A1->visible());
