@@ -16,18 +16,45 @@ namespace {
 
 enum class Family { OfficeConsent, OfficeLock, BoxLock, BoxConsent, TrainBlock, PHDOd, PHDDo, TSD };
 
-// Store pictures of values 1 to 6; nullptr where a value has none (the window stays as it is).
-using Pictures = std::array<forms::Image* TA3::*, 6>;
+using Picture = forms::Image* TA3::*;
 
-const Pictures& picturesOf(Family f) {
-    static const Pictures officeConsent = {&TA3::ClonkaR, &TA3::ClonkaBR1, &TA3::ClonkaBR2, &TA3::ClonkaBR3, &TA3::ClonkaB, nullptr};
-    static const Pictures officeLock = {&TA3::ClonkaB, &TA3::ClonkaBZ3, &TA3::ClonkaBZ2, &TA3::ClonkaBZ1, &TA3::ClonkaZ, nullptr};
-    static const Pictures boxLock = {&TA3::ClonkaB, &TA3::ClonkaZB1, &TA3::ClonkaZB2, &TA3::ClonkaZB3, &TA3::ClonkaZ, nullptr};
-    static const Pictures boxConsent = {&TA3::ClonkaR, &TA3::ClonkaRB3, &TA3::ClonkaRB2, &TA3::ClonkaRB1, &TA3::ClonkaB, nullptr};
-    static const Pictures trainBlock = {&TA3::ClonkaC, &TA3::ClonkaCB3, &TA3::ClonkaCB2, &TA3::ClonkaCB1, &TA3::ClonkaB, nullptr};
-    static const Pictures phdOd = {&TA3::ClonkaB, &TA3::ClonkaB, &TA3::ClonkaCB1, &TA3::ClonkaCB2, &TA3::ClonkaCB3, &TA3::ClonkaC};
-    static const Pictures phdDo = {&TA3::ClonkaB, &TA3::ClonkaRB1, &TA3::ClonkaRB2, &TA3::ClonkaRB3, &TA3::ClonkaR, nullptr};
-    static const Pictures tsd = {&TA3::ClonkaR, &TA3::ClonkaRB3, &TA3::ClonkaRB2, &TA3::ClonkaRB1, &TA3::ClonkaB, &TA3::ClonkaB};
+// What a family of fields shows. The window (and the latch, where the family has one) takes the
+// store picture of the value, 1 to 6; an empty entry leaves it as it is. Then the latch rule: a
+// value below `threshold` puts `latchBelow` on the latch, a value at or above it puts
+// `latchFrom` on the latch and `windowFrom` on the window (each where given).
+struct FamilyPictures {
+    std::array<Picture, 6> window;
+    std::array<Picture, 6> latch;
+    int threshold;
+    Picture latchBelow, latchFrom, windowFrom;
+};
+
+const FamilyPictures& picturesOf(Family f) {
+    static const FamilyPictures officeConsent = {
+        {&TA3::ClonkaR, &TA3::ClonkaBR1, &TA3::ClonkaBR2, &TA3::ClonkaBR3, &TA3::ClonkaB, nullptr}, {}, 0, {}, {}, {}};
+    static const FamilyPictures officeLock = {
+        {&TA3::ClonkaB, &TA3::ClonkaBZ3, &TA3::ClonkaBZ2, &TA3::ClonkaBZ1, &TA3::ClonkaZ, nullptr}, {}, 0, {}, {}, {}};
+    static const FamilyPictures boxLock = {
+        {&TA3::ClonkaB, &TA3::ClonkaZB1, &TA3::ClonkaZB2, &TA3::ClonkaZB3, &TA3::ClonkaZ, nullptr}, {}, 0, {}, {}, {}};
+    // The latch is white only at 6, where the window shows the white shutter.
+    static const FamilyPictures boxConsent = {
+        {&TA3::ClonkaR, &TA3::ClonkaRB3, &TA3::ClonkaRB2, &TA3::ClonkaRB1, &TA3::ClonkaB, nullptr},
+        {nullptr, nullptr, nullptr, nullptr, nullptr, &TA3::ZapadkaB},
+        6, &TA3::ZapadkaR, nullptr, &TA3::ClonkaB};
+    static const FamilyPictures trainBlock = {
+        {&TA3::ClonkaC, &TA3::ClonkaCB3, &TA3::ClonkaCB2, &TA3::ClonkaCB1, &TA3::ClonkaB, nullptr}, {}, 0, {}, {}, {}};
+    // The latch is white only at 1.
+    static const FamilyPictures phdOd = {
+        {&TA3::ClonkaB, &TA3::ClonkaB, &TA3::ClonkaCB1, &TA3::ClonkaCB2, &TA3::ClonkaCB3, &TA3::ClonkaC},
+        {&TA3::ZapadkaB, nullptr, nullptr, nullptr, nullptr, nullptr},
+        2, nullptr, &TA3::ZapadkaC, nullptr};
+    static const FamilyPictures phdDo = {
+        {&TA3::ClonkaB, &TA3::ClonkaRB1, &TA3::ClonkaRB2, &TA3::ClonkaRB3, &TA3::ClonkaR, nullptr}, {}, 0, {}, {}, {}};
+    // The latch is white only at 6.
+    static const FamilyPictures tsd = {
+        {&TA3::ClonkaR, &TA3::ClonkaRB3, &TA3::ClonkaRB2, &TA3::ClonkaRB1, &TA3::ClonkaB, &TA3::ClonkaB},
+        {nullptr, nullptr, nullptr, nullptr, nullptr, &TA3::ZapadkaB},
+        6, &TA3::ZapadkaR, nullptr, nullptr};
     switch (f) {
         case Family::OfficeConsent: return officeConsent;
         case Family::OfficeLock: return officeLock;
@@ -83,32 +110,26 @@ const std::vector<Field>& fields() {
     return t;
 }
 
-forms::Image* store(forms::Image* TA3::*member) { return A3->*member; }
+// Puts a store picture on an image; an empty entry, or an image that does not exist, changes nothing.
+void put(forms::Image* image, Picture picture) {
+    if (image && picture) image->assignFrom(*(A3->*picture));
+}
 
 void paint(const Field& f) {
     forms::Image* window = f.window();
-    if (!window) return;
-    int64_t v = f.cell()->value();
-    const Pictures& pics = picturesOf(f.family);
-    if (v >= 1 && v <= 6 && pics[size_t(v - 1)]) window->assignFrom(*store(pics[size_t(v - 1)]));
     forms::Image* latch = f.latch();
-    switch (f.family) {
-        case Family::BoxConsent:
-            // The latch is white only at 6, which is shown on the window by the white shutter.
-            if (v < 6) latch->assignFrom(*A3->ZapadkaR);
-            else window->assignFrom(*A3->ClonkaB);
-            if (v == 6) latch->assignFrom(*A3->ZapadkaB);
-            break;
-        case Family::PHDOd:
-            if (v == 1) latch->assignFrom(*A3->ZapadkaB);
-            if (v >= 2) latch->assignFrom(*A3->ZapadkaC);
-            break;
-        case Family::TSD:
-            if (v == 6) latch->assignFrom(*A3->ZapadkaB);
-            if (v < 6) latch->assignFrom(*A3->ZapadkaR);
-            break;
-        default:
-            break;
+    int64_t v = f.cell()->value();
+    const FamilyPictures& p = picturesOf(f.family);
+    if (v >= 1 && v <= 6) {
+        put(window, p.window[size_t(v - 1)]);
+        put(latch, p.latch[size_t(v - 1)]);
+    }
+    if (!p.threshold) return;
+    if (v < p.threshold) {
+        put(latch, p.latchBelow);
+    } else {
+        put(latch, p.latchFrom);
+        put(window, p.windowFrom);
     }
 }
 

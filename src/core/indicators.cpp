@@ -62,20 +62,38 @@ const std::vector<Crossing>& crossings() {
     return t;
 }
 
+// What a crossing's text does to its office lamp; the St.2 lamp then takes the office lamp's state.
+// A text without a row (and a crossing closing or opening) leaves the lamp as it is, for the
+// blinker to blink.
+enum class Office { Dark, Lit, Unchanged };
+struct CrossingRow {
+    const char* text;
+    Office office;
+};
+const CrossingRow crossingStates[] = {
+    {"Otevřený", Office::Dark},
+    {"Uzavíraný", Office::Unchanged},
+    {"Uzavřený", Office::Lit},
+    {"Otevíraný", Office::Unchanged},
+};
+
+// A track or section lamp is dark at this text and lit at any other.
+constexpr const char* Free = "Volná";
+
 }  // namespace
 
 void registerIndicatorHandlers(forms::HandlerRegistry& r) {
     for (const Indicator& i : occupancy()) {
         r.onNotify(std::string("TA1.") + i.cell + "Change", [&i](forms::Control&) {
-            bool lit = i.text()->text() != "Volná";
+            bool lit = i.text()->text() != Free;
             for (const Ref<>& lamp : i.lamps) show(lamp, lit);
         });
     }
     for (const Crossing& c : crossings()) {
         r.onNotify(std::string("TA1.") + c.cell + "Change", [&c](forms::Control&) {
             const std::string& s = c.text()->text();
-            if (s == "Otevřený") show(c.office, false);
-            if (s == "Uzavřený") show(c.office, true);
+            for (const CrossingRow& row : crossingStates)
+                if (s == row.text && row.office != Office::Unchanged) show(c.office, row.office == Office::Lit);
             if (forms::Control* office = c.office()) show(c.box, office->visible());
         });
     }
