@@ -1,5 +1,6 @@
 // The sound service and the dressing of the equipment at the start of a game.
 #include "core/sound.h"
+#include "core/lifecycle.h"
 
 #include <unistd.h>
 
@@ -63,6 +64,52 @@ TEST_F(SoundTest, CommandsPlayStopAndRewindExactlyAsListed) {
     EXPECT_TRUE(h.messages().empty());
 }
 
+// The whole command table: every player with the operations that have a command; every other
+// operation word for that player does nothing.
+TEST_F(SoundTest, EveryPlayerAnswersExactlyItsListedOperations) {
+    startWithData(bundledData());
+    struct Row {
+        const char* player;
+        const char* file;
+        const char* ops;  // P play, S stop, R rewind
+    };
+    const Row rows[] = {
+        {"Telefon", "Telefon.wav", "PSR"},       {"InduktorOn", "Induktor1.wav", "P"},
+        {"InduktorOff", "Induktor2.wav", "P"},   {"Klika", "Induktor3.wav", "PS"},
+        {"PakaOn", "Hrtl1.wav", "P"},            {"PakaOff", "Hrtl2.wav", "P"},
+        {"ZvonekOn", "Zvonek1.wav", "P"},        {"ZvonekOff", "Zvonek2.wav", "P"},
+        {"DestickaDK", "Desticka1.wav", "P"},    {"DestickaSt1", "Desticka2.wav", "P"},
+        {"DestickaSt2", "Desticka3.wav", "P"},   {"DestickaD", "Desticka4.wav", "P"},
+        {"DestickaOn", "Desticka5.wav", "P"},    {"DestickaOff", "Desticka6.wav", "P"},
+        {"IK", "IK.wav", ""},                    {"ID", "ID.wav", ""},
+        {"Zavernik", "Zavernik.wav", "P"},       {"ZaverDK", "Zaver1.wav", "PSR"},
+        {"ZaverSt1", "Zaver2.wav", "PSR"},       {"ZaverSt2", "Zaver3.wav", "PSR"},
+        {"ZaverD", "Zaver4.wav", "PSR"},         {"Zarazka", "Zarazka.wav", "P"},
+    };
+    const struct {
+        char letter;
+        const char* word;
+        const char* logged;
+    } ops[] = {{'P', "Play", "play "}, {'S', "Stop", "stop "}, {'R', "Rewind", "rewind "}};
+    size_t listed = 0;
+    for (const Row& r : rows)
+        for (const auto& op : ops) {
+            const std::string command = std::string(r.player) + op.word;
+            const bool exists = std::string(r.ops).find(op.letter) != std::string::npos;
+            listed += exists;
+            h.clearSounds();
+            core::Zvuk(command);
+            core::Zvuk("Snd" + command);  // the player's own name is no command
+            if (exists)
+                EXPECT_EQ(h.sounds(), std::vector<std::string>{op.logged + std::string(r.file)}) << command;
+            else
+                EXPECT_TRUE(h.sounds().empty()) << command;
+        }
+    EXPECT_EQ(listed, 31u);
+    EXPECT_EQ(core::soundCommands().size(), listed);
+    EXPECT_TRUE(h.messages().empty());
+}
+
 TEST_F(SoundTest, ARingRequestedEveryTickPlaysThroughAndStartsAgainAtTheEnd) {
     startWithData(bundledData());
     forms::MediaPlayer* ring = A1->SndTelefon;
@@ -123,4 +170,41 @@ TEST_F(SoundTest, DressingGivesTargetsTheSourcesPictureAndSize) {
     EXPECT_EQ(A1->KolejA->value(), 1);
     EXPECT_EQ(A1->KolejB->value(), 3);
     EXPECT_EQ(A1->KolejC->value(), 1);
+}
+
+// "Ukončit hru" closes the players with the old A1; the clock goes on requesting sounds in the
+// menu, and those requests are ignored, not reported, so the ticks keep running.
+TEST_F(SoundTest, CommandsAfterTheGameEndedAreIgnored) {
+    startWithData(bundledData());
+    core::recreateGameWindows(h.app());
+    h.clearSounds();
+    for (const std::string& c : core::soundCommands()) core::Zvuk(c);
+    EXPECT_TRUE(h.sounds().empty());
+    EXPECT_TRUE(h.messages().empty());
+    tick(3);
+    EXPECT_EQ(A1->Sekunda->text(), "03");
+    // The next game opens the new players.
+    startWithData(bundledData());
+    EXPECT_TRUE(A1->SndZarazka->isOpen());
+    h.clearSounds();
+    core::Zvuk("ZarazkaPlay");
+    EXPECT_EQ(h.sounds(), std::vector<std::string>{"play Zarazka.wav"});
+}
+
+// The option gates the commands only; a second start closes each open player before reopening it.
+TEST_F(SoundTest, StartOpensThePlayersWhateverTheOptionAndReopensThemInAnotherGame) {
+    A1->Zvuky->setChecked(false);
+    startWithData(bundledData());
+    EXPECT_TRUE(A1->SndTelefon->isOpen());
+    EXPECT_TRUE(A1->SndZarazka->isOpen());
+    h.clearSounds();
+    core::Zvuk("TelefonPlay");
+    EXPECT_TRUE(h.sounds().empty());
+    startWithData(bundledData());
+    const std::vector<std::string> log = h.sounds();
+    ASSERT_EQ(log.size(), 44u);
+    EXPECT_EQ(log[0], "close Telefon.wav");
+    EXPECT_EQ(log[1], "open Telefon.wav");
+    EXPECT_EQ(log[43], "open Zarazka.wav");
+    EXPECT_TRUE(h.messages().empty());
 }
