@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "support/game.h"
 
@@ -135,21 +136,38 @@ TEST_F(SoundTest, NothingSoundsWhileTheOptionIsOffOrBeforeAGame) {
     EXPECT_TRUE(h.sounds().empty());
 }
 
-TEST_F(SoundTest, AMissingWaveFileStopsTheStartBeforeTheDressing) {
+// A wave file missing, or one that is no wave, ends the start there: the players before it are
+// open, the rest stay closed, and no equipment image takes its shared picture.
+TEST_F(SoundTest, AMissingOrBrokenWaveFileStopsTheStartBeforeTheDressing) {
     namespace fs = std::filesystem;
-    fs::path dir = fs::temp_directory_path() / ("lorenov-snd-" + std::to_string(::getpid()));
-    fs::create_directories(dir / "Data" / "Snd");
-    for (auto& e : fs::directory_iterator(bundledData() + "/Data/Snd"))
-        if (e.path().filename() != "Zaver3.wav") fs::copy_file(e.path(), dir / "Data" / "Snd" / e.path().filename(), fs::copy_options::overwrite_existing);
-    auto storedHandle = A8->Paka2b->picture();
-    startWithData(dir.string());
-    ASSERT_FALSE(h.messages().empty());
-    EXPECT_EQ(h.messages().front(), "Error 10St");
-    EXPECT_TRUE(A1->SndZaverSt1->isOpen());
-    EXPECT_FALSE(A1->SndZaverSt2->isOpen());
-    EXPECT_FALSE(A1->SndZarazka->isOpen());
-    EXPECT_EQ(A8->Paka2b->picture(), storedHandle);
-    fs::remove_all(dir);
+    for (const bool broken : {false, true}) {
+        SCOPED_TRACE(broken ? "broken Zaver3.wav" : "missing Zaver3.wav");
+        fs::path dir = fs::temp_directory_path() / ("lorenov-snd-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "Data" / "Snd");
+        for (auto& e : fs::directory_iterator(bundledData() + "/Data/Snd"))
+            if (e.path().filename() != "Zaver3.wav")
+                fs::copy_file(e.path(), dir / "Data" / "Snd" / e.path().filename(), fs::copy_options::overwrite_existing);
+        if (broken) std::ofstream(dir / "Data" / "Snd" / "Zaver3.wav") << "RIFF, but no wave";
+        forms::Image* untouched[] = {A8->Paka2b, A7->Paka2a, A8->Paka3c, A7->Induktor, A8->PakaZavK, A6->KnoflikB,
+                                     A6->ZavernikA};
+        std::vector<const void*> stored;
+        for (forms::Image* i : untouched) stored.push_back(i->picture().get());
+        h.clearMessages();
+        startWithData(dir.string());
+        ASSERT_FALSE(h.messages().empty());
+        EXPECT_EQ(h.messages().front(), "Error 10St");
+        size_t opened = 0;
+        for (auto& line : h.sounds()) opened += line.rfind("open ", 0) == 0;
+        EXPECT_EQ(opened, 19u);
+        EXPECT_TRUE(A1->SndZaverSt1->isOpen());
+        EXPECT_FALSE(A1->SndZaverSt2->isOpen());
+        EXPECT_FALSE(A1->SndZaverD->isOpen());
+        EXPECT_FALSE(A1->SndZarazka->isOpen());
+        for (size_t k = 0; k < stored.size(); ++k)
+            EXPECT_EQ(untouched[k]->picture().get(), stored[k]) << untouched[k]->path();
+        fs::remove_all(dir);
+    }
 }
 
 TEST_F(SoundTest, DressingGivesTargetsTheSourcesPictureAndSize) {
