@@ -171,18 +171,26 @@ TEST_F(SoundTest, AMissingOrBrokenWaveFileStopsTheStartBeforeTheDressing) {
 }
 
 TEST_F(SoundTest, DressingGivesTargetsTheSourcesPictureAndSize) {
-    startWithData(bundledData());
     struct Case {
         forms::Image* source;
         forms::Image* target;
     };
-    for (auto c : std::vector<Case>{{A6->InduktorA, A8->Induktor}, {A6->PakaZavD, A8->PakaSouVl}, {A3->Zavernik0, A6->ZavernikC},
-                                    {A3->PakaDL, A8->Paka18b}, {A3->PakaHL, A7->Paka2b}, {A3->PakaHP, A7->Paka14b},
-                                    {A3->Paka6, A8->Paka16c}, {A3->Paka11, A7->Paka6c}, {A7->Paka4a, A8->Paka12a}}) {
+    const std::vector<Case> cases = {{A6->InduktorA, A8->Induktor}, {A6->PakaZavD, A8->PakaSouVl}, {A3->Zavernik0, A6->ZavernikC},
+                                     {A3->PakaDL, A8->Paka18b},     {A3->PakaHL, A7->Paka2b},     {A3->PakaHP, A7->Paka14b},
+                                     {A3->Paka6, A8->Paka16c},      {A3->Paka11, A7->Paka6c},     {A7->Paka4a, A8->Paka12a},
+                                     {A6->KnoflikA, A6->KnoflikC},  {A6->InduktorA2, A7->Induktor2}};
+    // A turned key's picture on every target first, so that a picture copied without its size shows.
+    for (const Case& c : cases) c.target->assignFrom(*A3->KlickaL);
+    const forms::PicturePtr sources[] = {A6->InduktorA->picture(), A3->PakaDL->picture()};
+    startWithData(bundledData());
+    for (const Case& c : cases) {
         EXPECT_EQ(c.target->picture(), c.source->picture()) << c.target->path();
         EXPECT_EQ(c.target->width(), c.source->picture()->width()) << c.target->path();
         EXPECT_EQ(c.target->height(), c.source->picture()->height()) << c.target->path();
     }
+    // The sources keep their own pictures.
+    EXPECT_EQ(A6->InduktorA->picture(), sources[0]);
+    EXPECT_EQ(A3->PakaDL->picture(), sources[1]);
     // Dressing moves nothing: the routes still read from the stored positions.
     h.advance(1000);
     EXPECT_EQ(A1->KolejA->value(), 1);
