@@ -4,7 +4,9 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -175,6 +177,49 @@ TEST_F(SoundFiles, MissingFileFailsNamingIt) {
         EXPECT_THAT(f.what(), HasSubstr("Nowhere.wav"));
     }
 }
+
+// The committed sounds of the game: 16-bit PCM, small, short, audible from their first moment
+// and never clipped; the crank's sound, which loops while the crank turns, meets itself at the
+// seam without a click.
+TEST(GameSounds, ShortSmallAudibleAndUnclipped) {
+    const std::string dir = std::string(LORENOV_SOURCE_DIR) + "/data/Data/Snd/";
+    const char* files[] = {"Telefon.wav",   "Induktor1.wav", "Induktor2.wav", "Induktor3.wav", "Hrtl1.wav",
+                           "Hrtl2.wav",     "Zvonek1.wav",   "Zvonek2.wav",   "Desticka1.wav", "Desticka2.wav",
+                           "Desticka3.wav", "Desticka4.wav", "Desticka5.wav", "Desticka6.wav", "IK.wav",
+                           "ID.wav",        "Zavernik.wav",  "Zaver1.wav",    "Zaver2.wav",    "Zaver3.wav",
+                           "Zaver4.wav",    "Zarazka.wav"};
+    for (const char* file : files) {
+        SCOPED_TRACE(file);
+        Bytes bytes;
+        const forms::WavInfo info = forms::readWav(dir + file, &bytes);
+        EXPECT_EQ(info.bitsPerSample, 16);
+        EXPECT_LE(bytes.size(), 160u * 1024);
+        EXPECT_LE(info.durationMs, 3000);
+        std::vector<int> pcm;
+        for (int64_t k = 0; k + 1 < info.dataBytes; k += 2)
+            pcm.push_back(int16_t(uint16_t(bytes[size_t(info.dataOffset + k)]) |
+                                  uint16_t(bytes[size_t(info.dataOffset + k + 1)]) << 8));
+        ASSERT_FALSE(pcm.empty());
+        int peak = 0, clipped = 0;
+        for (int v : pcm) {
+            peak = std::max(peak, std::abs(v));
+            clipped += std::abs(v) >= 32767;
+        }
+        EXPECT_GE(peak, 16384) << "quieter than -6 dB";
+        EXPECT_EQ(clipped, 0);
+        // Something sounds within the first 30 ms: a click on the desk is heard when it is made.
+        const size_t early = size_t(info.sampleRate * info.channels * 30 / 1000);
+        int earlyPeak = 0;
+        for (size_t k = 0; k < early && k < pcm.size(); ++k) earlyPeak = std::max(earlyPeak, std::abs(pcm[k]));
+        EXPECT_GE(earlyPeak, peak / 20);
+        if (std::string(file) == "Induktor3.wav") {
+            int largestStep = 0;
+            for (size_t k = 1; k < pcm.size(); ++k) largestStep = std::max(largestStep, std::abs(pcm[k] - pcm[k - 1]));
+            EXPECT_LE(std::abs(pcm.front() - pcm.back()), largestStep);
+        }
+    }
+}
+
 
 // A fake sound system on a clock the test moves, with two wave files of known length.
 class FakeSound : public SoundFiles {

@@ -104,18 +104,22 @@ void thump(Buffer& out, double at, double freqFrom, double freqTo, double decay,
     }
 }
 
-// Hand-cranked inductor: the magneto's alternating current hums through the armature at a
-// frequency proportional to the crank speed, the gears tick, and the brushes hiss.
-// speed(t) in crank turns per second; the hum is 'poles' cycles per turn.
+// Hand-cranked inductor: the crank drives the armature through a step-up gear. What the ear
+// takes for the inductor is the whirr of that gear train: the mesh of the teeth sings at a pitch
+// that follows the crank speed (a few hundred hertz), the armature's brushes hiss in a rhythm of
+// its turns, and the magneto's alternating current hums underneath. The gear's own ticks ride on
+// top. speed(t) in crank turns per second.
 void inductor(Buffer& out, const std::function<double(double)>& speed,
               const std::function<double(double)>& level, uint32_t seed) {
     Noise noise(seed);
-    BandPass hiss(3200, 2);
+    BandPass hiss(2400, 1.5);
     LowPass body(1800);
-    double turn = 0;           // crank turns so far
+    double turn = 0;            // crank turns so far
     double lastTick = 0;
-    const double poles = 16;   // hum cycles per crank turn
-    const double teeth = 10;   // gear ticks per crank turn
+    const double poles = 16;    // hum cycles per crank turn
+    const double mesh = 84;     // gear teeth meshing per crank turn: the pitch of the whirr
+    const double armature = 5;  // armature turns per crank turn
+    const double teeth = 10;    // ratchet ticks per crank turn
     for (size_t i = 0; i < out.size(); ++i) {
         const double t = double(i) / rate;
         const double s = speed(t);
@@ -125,8 +129,16 @@ void inductor(Buffer& out, const std::function<double(double)>& speed,
         double hum = std::tanh(2.5 * std::sin(ph)) * 0.6 + 0.25 * std::sin(2 * ph + 0.7) +
                      0.12 * std::sin(3 * ph);
         hum = body(hum);
-        double v = level(t) * (hum * 0.7 + 0.12 * hiss(noise()) * (0.3 + s));
-        out[i] += v;
+        // The gear whine, fluttering once per armature turn.
+        const double mp = 2 * pi * mesh * turn;
+        const double flutter = 0.75 + 0.25 * std::sin(2 * pi * armature * turn);
+        const double whine = (std::sin(mp) + 0.55 * std::sin(2 * mp + 0.3) + 0.3 * std::sin(3 * mp + 1.1) +
+                              0.12 * std::sin(5 * mp + 0.4)) * flutter;
+        // The brushes: noise swelling twice per armature turn.
+        const double sweep = 0.5 + 0.5 * std::sin(4 * pi * armature * turn);
+        const double brushes = hiss(noise()) * (0.25 + sweep * sweep);
+        const double drive = std::min(1.0, s / 3.0);   // a slow crank barely sings
+        out[i] += level(t) * (0.3 * hum + 0.32 * drive * whine + 0.9 * brushes * (0.3 + s / 5));
         if (std::floor(turn * teeth) > lastTick) {   // a gear tooth passes
             lastTick = std::floor(turn * teeth);
             click(out, t, 2600 + 300 * std::sin(lastTick), 6, 0.004, 0.25 * level(t), seed + uint32_t(lastTick));
@@ -161,6 +173,9 @@ Buffer inductorStart() {
     Buffer b(samples(1.2));
     inductor(b, [](double t) { return 1.0 + 4.0 * std::min(1.0, t / 0.9); },
              [](double t) { return std::min(1.0, t / 0.25) * (t > 1.1 ? (1.2 - t) / 0.1 : 1.0); }, 11);
+    // The hand takes the crank: its pawl drops into the ratchet before the gear gets going.
+    click(b, 0.0, 2200, 4, 0.004, 0.5, 19);
+    strike(b, 0.002, 2500, latchModes, 0.2);
     return b;
 }
 
@@ -185,7 +200,7 @@ Buffer handle(bool press) {
     Buffer b(samples(0.35));
     if (press) {
         // The handle is pushed down: the rod knocks on its stop, then the latch drops in.
-        thump(b, 0.0, 220, 120, 0.035, 0.8);
+        thump(b, 0.0, 300, 160, 0.035, 0.8);
         click(b, 0.0, 1500, 3, 0.006, 0.8, 21);
         strike(b, 0.004, 1850, latchModes, 0.35);
         click(b, 0.065, 2700, 5, 0.004, 0.6, 22);
@@ -194,7 +209,7 @@ Buffer handle(bool press) {
         // Released: the latch lifts first, then the spring throws the handle back up.
         click(b, 0.0, 2900, 5, 0.004, 0.55, 23);
         strike(b, 0.001, 3300, latchModes, 0.22);
-        thump(b, 0.05, 260, 150, 0.03, 0.6);
+        thump(b, 0.05, 340, 180, 0.03, 0.6);
         click(b, 0.05, 1700, 3, 0.005, 0.6, 24);
         strike(b, 0.054, 2050, latchModes, 0.3);
     }
@@ -273,6 +288,10 @@ Buffer keyInLock() {
         const double x = double(i - from) / (to - from);
         b[i] += 0.5 * std::sin(pi * x) * scrape(noise());
     }
+    for (int k = 0; k < 3; ++k) {   // the wards pass the tumbler's detents
+        click(b, 0.08 + 0.05 * k, 2700 + 200 * k, 5, 0.003, 0.35, 110 + k);
+        strike(b, 0.08 + 0.05 * k, 2900, latchModes, 0.12);
+    }
     click(b, 0.02, 3000, 5, 0.003, 0.6, 102);
     strike(b, 0.02, 2450, latchModes, 0.3);
     click(b, 0.24, 2200, 4, 0.004, 0.9, 103);
@@ -305,20 +324,31 @@ Buffer ratchet(int k) {
 
 Buffer bufferStop() {
     Buffer b(samples(0.9));
-    // The buffers meet the stop: a heavy low impact, a burst of noise, and the couplings and
-    // the frame clanking on.
-    thump(b, 0.0, 95, 48, 0.12, 1.0);
+    // The buffers meet the stop: a heavy low impact and a burst of noise, the buffer heads
+    // clanking on the stop's plates, and then the shock running back along the train, each
+    // coupling clanking in turn, weaker and weaker.
+    thump(b, 0.0, 120, 55, 0.12, 1.0);
     Noise noise(300);
-    LowPass lp(700);
+    LowPass lp(900);
     for (int i = 0; i < samples(0.12); ++i) {
         const double t = double(i) / rate;
         b[i] += 1.2 * std::exp(-t / 0.03) * lp(noise());
     }
     const std::vector<Mode> frame = {{1.0, 1.0, 0.18}, {1.47, 0.7, 0.12}, {2.13, 0.5, 0.08},
                                      {3.05, 0.3, 0.05}};
+    const std::vector<Mode> buffers = {{1.0, 1.0, 0.06}, {1.52, 0.8, 0.045}, {2.27, 0.6, 0.03},
+                                       {3.4, 0.4, 0.02}};
     strike(b, 0.005, 310, frame, 0.35);
-    strike(b, 0.09, 460, frame, 0.18, 0.8);
-    click(b, 0.09, 1600, 3, 0.006, 0.3, 301);
+    strike(b, 0.002, 640, buffers, 0.55, 0.4);
+    click(b, 0.0, 1300, 2, 0.01, 0.7, 302);
+    double t = 0.13, g = 0.65;
+    for (int k = 0; k < 5; ++k) {
+        click(b, t, 950 + 90 * k, 2.5, 0.008, g, 310 + k);
+        strike(b, t, 540 + 45 * k, buffers, 0.5 * g, 0.7 * k);
+        thump(b, t, 160, 95, 0.03, 0.45 * g);
+        t += 0.085 + 0.02 * k;
+        g *= 0.68;
+    }
     return b;
 }
 
