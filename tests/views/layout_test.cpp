@@ -1,4 +1,7 @@
 // The frame laid out for the screen, and the canvas following the scroll bars.
+#include <algorithm>
+#include <vector>
+
 #include "view_fixture.h"
 
 namespace viewtest {
@@ -177,6 +180,15 @@ TEST_F(ViewsTest, EachViewCarriesItsOwnFrameDifferences) {
         // The frame lies over the canvas: the clock bar is hit before anything below it.
         EXPECT_EQ(ctl(c.window, "H00").parent(), &view(c.window));
         EXPECT_EQ(ctl(c.window, "Pauza").parent(), &ctl(c.window, "D5"));
+        // Bottom first: the canvas, the overview, the strips, the menu bar, the bars, the
+        // position panel, the banner and the clock bar.
+        const auto& order = view(c.window).children();
+        auto index = [&](const char* name) {
+            return std::find(order.begin(), order.end(), &ctl(c.window, name)) - order.begin();
+        };
+        std::vector<const char*> stack = {"D5", "B0", "B3", "B6", "B4", "B5", "C1", "D8", "H00"};
+        if (view(c.window).find("Nahled")) stack.insert(stack.begin() + 1, "Nahled");
+        for (size_t i = 1; i < stack.size(); ++i) EXPECT_LT(index(stack[i - 1]), index(stack[i])) << stack[i];
     }
 }
 
