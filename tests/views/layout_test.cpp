@@ -110,14 +110,20 @@ TEST_F(ViewsTest, PlatformContentFollowsTheCanvasWidth) {
 }
 
 TEST_F(ViewsTest, SignalBoxOverviewFillsTheWindow) {
-    for (const char* w : {"A8", "A7"}) {
-        SCOPED_TRACE(w);
-        forms::Control* overview = view(w).find("Nahled");
+    struct Case {
+        const char* window;
+        std::vector<const char*> tracks;  // the line tracks across the overview
+    } cases[] = {{"A8", {"KolejK", "KolejniceK", "KolejF", "KolejniceF"}}, {"A7", {"KolejD", "KolejniceD"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        forms::Control* overview = view(c.window).find("Nahled");
         ASSERT_NE(overview, nullptr);
-        showView(w);
+        showView(c.window);
         EXPECT_EQ(overview->width(), 1026);
         EXPECT_EQ(overview->height(), 773);
-        if (forms::Control* box = view(w).find("Stavedlo")) EXPECT_EQ(box->left(), (1026 - box->width()) / 2);
+        forms::Control& box = ctl(c.window, "Stavedlo");
+        EXPECT_EQ(box.left(), (1026 - box.width()) / 2);
+        for (const char* track : c.tracks) EXPECT_EQ(ctl(c.window, track).width(), 1026) << track;
     }
 }
 
