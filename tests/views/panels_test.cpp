@@ -121,6 +121,12 @@ TEST_F(GameTest, DayNightRoundTripOfEveryPlatformLamp) {
     for (const Box& b : {Box{"A8.DN", "A8.DN2", st2, st1}, Box{"A7.DN", "A7.DN2", st1, st2}}) {
         SCOPED_TRACE(b.sw);
         const int top = h.control(b.sw).top();
+        EXPECT_EQ(h.control(b.sw).width(), 8);
+        EXPECT_EQ(h.control(b.sw).height(), 9);
+        EXPECT_EQ(h.control(b.indicator).width(), 6);
+        EXPECT_EQ(h.control(b.indicator).height(), 6);
+        EXPECT_FALSE(h.control(b.indicator).visible());
+        EXPECT_EQ(h.control(std::string(b.sw).substr(0, 3) + "DNPopis").hint(), "Den-Noc");
         expectColours(b.own, false, "at creation");
         h.click(b.sw);
         EXPECT_TRUE(h.control(b.indicator).visible());
