@@ -223,5 +223,22 @@ TEST_F(ViewsTest, F4DisablesTheViewUnderTheTimetable) {
     EXPECT_FALSE(view("A6").visible());
 }
 
+// The view does not preview its controls' keys: with an edit field of the view focused, the keys
+// go to the field and the frame sees none of them.
+TEST_F(ViewsTest, KeysOfAFocusedEditFieldDoNotReachTheFrame) {
+    showView("A5");
+    ctl("A5", "RozkazV").setVisible(true);
+    forms::Control& field = ctl("A5", "RV04");
+    h.app().focus(&field);
+    ASSERT_EQ(view("A5").activeControl(), &field);
+    h.keyPress("p");
+    h.key(F5);
+    h.keyDown(Control);
+    EXPECT_EQ(speed(), "1");
+    EXPECT_TRUE(view("A5").visible());
+    EXPECT_FALSE(view("A6").visible());
+    EXPECT_FALSE(lorenov::views::viewKeys(View::Peron).ctrlArmed);
+}
+
 }  // namespace
 }  // namespace viewtest

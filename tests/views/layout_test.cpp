@@ -1,4 +1,8 @@
 // The frame laid out for the screen, and the canvas following the scroll bars.
+#include <algorithm>
+#include <tuple>
+#include <vector>
+
 #include "view_fixture.h"
 
 namespace viewtest {
@@ -107,14 +111,20 @@ TEST_F(ViewsTest, PlatformContentFollowsTheCanvasWidth) {
 }
 
 TEST_F(ViewsTest, SignalBoxOverviewFillsTheWindow) {
-    for (const char* w : {"A8", "A7"}) {
-        SCOPED_TRACE(w);
-        forms::Control* overview = view(w).find("Nahled");
+    struct Case {
+        const char* window;
+        std::vector<const char*> tracks;  // the line tracks across the overview
+    } cases[] = {{"A8", {"KolejK", "KolejniceK", "KolejF", "KolejniceF"}}, {"A7", {"KolejD", "KolejniceD"}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.window);
+        forms::Control* overview = view(c.window).find("Nahled");
         ASSERT_NE(overview, nullptr);
-        showView(w);
+        showView(c.window);
         EXPECT_EQ(overview->width(), 1026);
         EXPECT_EQ(overview->height(), 773);
-        if (forms::Control* box = view(w).find("Stavedlo")) EXPECT_EQ(box->left(), (1026 - box->width()) / 2);
+        forms::Control& box = ctl(c.window, "Stavedlo");
+        EXPECT_EQ(box.left(), (1026 - box.width()) / 2);
+        for (const char* track : c.tracks) EXPECT_EQ(ctl(c.window, track).width(), 1026) << track;
     }
 }
 
@@ -177,6 +187,99 @@ TEST_F(ViewsTest, EachViewCarriesItsOwnFrameDifferences) {
         // The frame lies over the canvas: the clock bar is hit before anything below it.
         EXPECT_EQ(ctl(c.window, "H00").parent(), &view(c.window));
         EXPECT_EQ(ctl(c.window, "Pauza").parent(), &ctl(c.window, "D5"));
+        // Bottom first: the canvas, the overview, the strips, the menu bar, the bars, the
+        // position panel, the banner and the clock bar.
+        const auto& order = view(c.window).children();
+        auto index = [&](const char* name) {
+            return std::find(order.begin(), order.end(), &ctl(c.window, name)) - order.begin();
+        };
+        std::vector<const char*> stack = {"D5", "B0", "B3", "B6", "B4", "B5", "C1", "D8", "H00"};
+        if (view(c.window).find("Nahled")) stack.insert(stack.begin() + 1, "Nahled");
+        for (size_t i = 1; i < stack.size(); ++i) EXPECT_LT(index(stack[i - 1]), index(stack[i])) << stack[i];
+    }
+}
+
+}  // namespace
+}  // namespace viewtest
+
+namespace viewtest {
+namespace {
+
+// The frame of each view window as its stored layout draws it, before any layout for the screen:
+// positions relative to the parent, sizes, visibility and the texts.
+TEST_F(ViewsTest, FrameAsStoredBeforeTheFirstLayout) {
+    struct Part {
+        const char* name;
+        int left, top, width, height;
+        bool visible;
+        const char* caption;  // labels only
+    };
+    const Part common[] = {
+        {"B0", 0, 0, 2, 281, true, nullptr},
+        {"B2", 0, 0, 609, 2, true, nullptr},
+        {"B3", 0, 224, 137, 2, true, nullptr},
+        {"B4", 2, 176, 313, 16, false, nullptr},
+        {"B6", 2, 2, 332, 27, false, nullptr},
+        {"B7", 1, 1, 69, 25, true, "menu"},
+        {"B8", 71, 1, 108, 25, true, "jízdní řád"},
+        {"B9", 180, 1, 78, 25, true, "pozice"},
+        {"C0", 259, 1, 72, 25, true, "konec"},
+        {"C2", 8, 8, 373, 100, true, nullptr},
+        {"C9", 4, 4, 93, 108, false, nullptr},
+        {"C3", 8, 8, 85, 100, true, nullptr},
+        {"C4", 104, 8, 85, 100, true, nullptr},
+        {"C5", 200, 8, 85, 100, true, nullptr},
+        {"C6", 296, 8, 85, 100, true, nullptr},
+        {"C7", 392, 8, 85, 100, false, nullptr},
+        {"D0", 3, 116, 95, 17, true, "St.2"},
+        {"D1", 99, 116, 95, 17, true, "DK"},
+        {"D2", 195, 116, 95, 17, true, "Peron"},
+        {"D3", 291, 116, 95, 17, true, "St.1"},
+        {"D4", 387, 116, 95, 17, false, "St.3"},
+        {"D8", -560, 176, 640, 25, false, nullptr},
+        {"H00", 16, 16, 115, 44, true, nullptr},
+    };
+    struct PerView {
+        const char* window;
+        Part canvas, rightStrip, verticalBar, panel;
+    } views[] = {
+        {"A8", {"D5", -3101, -324, 4342, 1589, true}, {"B1", 440, 0, 2, 161, true}, {"B5", 400, 2, 16, 167, false}, {"C1", 2, 28, 389, 140, false}},
+        {"A7", {"D5", -53, -324, 2398, 1589, true}, {"B1", 440, 0, 2, 193, true}, {"B5", 400, 2, 16, 199, false}, {"C1", 2, 28, 389, 140, false}},
+        {"A6", {"D5", -1716, -255, 2917, 1295, true}, {"B1", 440, 0, 2, 193, true}, {"B5", 400, 2, 16, 183, false}, {"C1", 2, 28, 389, 140, false}},
+        {"A5", {"D5", -1, -6, 738, 511, true}, {"B1", 440, 0, 2, 193, true}, {"B5", 400, 2, 16, 167, false}, {"C1", 2, 28, 388, 140, false}},
+    };
+    auto check = [&](const char* window, const Part& p) {
+        SCOPED_TRACE(std::string(window) + "." + p.name);
+        forms::Control& c = ctl(window, p.name);
+        EXPECT_EQ(c.left(), p.left);
+        EXPECT_EQ(c.top(), p.top);
+        EXPECT_EQ(c.width(), p.width);
+        EXPECT_EQ(c.height(), p.height);
+        EXPECT_EQ(c.visible(), p.visible);
+        if (p.caption) EXPECT_EQ(static_cast<forms::Label&>(c).caption(), p.caption);
+    };
+    for (const PerView& v : views) {
+        for (const Part& p : common) check(v.window, p);
+        for (const Part* p : {&v.canvas, &v.rightStrip, &v.verticalBar, &v.panel}) check(v.window, *p);
+        // On the canvas: the picture, the clock label and the pause sign, all hidden.
+        for (auto [name, width, height] : {std::tuple{"D6", 500, 210}, std::tuple{"D7", 54, 17}, std::tuple{"Pauza", 323, 116}}) {
+            forms::Control& c = ctl(v.window, name);
+            EXPECT_EQ(c.parent(), &ctl(v.window, "D5")) << name;
+            EXPECT_EQ(c.width(), width) << name;
+            EXPECT_EQ(c.height(), height) << name;
+            EXPECT_FALSE(c.visible()) << name;
+        }
+        for (auto [name, caption] : {std::pair{"H01", "00:00:00"}, std::pair{"H02", "<"}, std::pair{"H03", "1 x"}, std::pair{"H04", ">"}})
+            EXPECT_EQ(h.get<forms::Label>(std::string(v.window) + "." + name).caption(), caption) << v.window << " " << name;
+        EXPECT_EQ(h.get<forms::Label>(std::string(v.window) + ".Pauza").caption(), "Pauza");
+    }
+    for (auto [window, width, height] : {std::tuple{"A7", 562, 391}, std::tuple{"A8", 426, 215}}) {
+        forms::Control& overview = ctl(window, "Nahled");
+        EXPECT_EQ(overview.left(), -1) << window;
+        EXPECT_EQ(overview.top(), -6) << window;
+        EXPECT_EQ(overview.width(), width) << window;
+        EXPECT_EQ(overview.height(), height) << window;
+        EXPECT_FALSE(overview.visible()) << window;
     }
 }
 

@@ -83,3 +83,59 @@ TEST_F(GameTest, TheLargestLogicalScreenLeavesEveryScrollingCanvasASpan) {
         EXPECT_GT(d5->height() - lorenov::MaxScreenHeight - 4, 0) << view->name();
     }
 }
+
+// Every lamp of the platform view with its day and night colour: the layout draws the day colour,
+// one click of its signal box's switch the night colour, a second the day colour again; the other
+// signal box's lamps keep theirs throughout.
+TEST_F(GameTest, DayNightRoundTripOfEveryPlatformLamp) {
+    struct Family {
+        forms::Color day, night;
+    };
+    const Family green{colors::Lime, colors::Green}, red{colors::Red, colors::Maroon}, white{colors::White, colors::Silver},
+        yellow{colors::Yellow, colors::Olive}, blue{colors::Blue, colors::Navy};
+    struct Lamp {
+        const char* name;
+        const Family* family;
+    };
+    const std::vector<Lamp> st2 = {
+        {"J1", &green}, {"J2", &red}, {"J3", &white}, {"J4", &yellow}, {"H1", &green}, {"H2", &red},
+        {"H3", &white}, {"H4", &yellow}, {"L1", &green}, {"L2", &red}, {"L3", &white}, {"L4", &yellow},
+        {"F1", &green}, {"F2", &red}, {"F3", &white}, {"F4", &yellow}, {"N1", &white}, {"N2", &blue},
+    };
+    const std::vector<Lamp> st1 = {
+        {"KB", &green}, {"KC", &red}, {"KD", &white}, {"KE", &yellow}, {"IB", &green}, {"IC", &red},
+        {"ID", &white}, {"IE", &yellow}, {"MB", &green}, {"MC", &red}, {"MD", &white}, {"ME", &yellow},
+        {"GB", &green}, {"GC", &red}, {"GD", &white}, {"GE", &yellow},
+    };
+    auto expectColours = [&](const std::vector<Lamp>& lamps, bool night, const char* when) {
+        for (const Lamp& l : lamps)
+            EXPECT_EQ(h.get<forms::Shape>(std::string("A5.") + l.name).brushColor(), night ? l.family->night : l.family->day)
+                << l.name << " " << when;
+    };
+    struct Box {
+        const char* sw;
+        const char* indicator;
+        const std::vector<Lamp>& own;
+        const std::vector<Lamp>& other;
+    };
+    for (const Box& b : {Box{"A8.DN", "A8.DN2", st2, st1}, Box{"A7.DN", "A7.DN2", st1, st2}}) {
+        SCOPED_TRACE(b.sw);
+        const int top = h.control(b.sw).top();
+        EXPECT_EQ(h.control(b.sw).width(), 8);
+        EXPECT_EQ(h.control(b.sw).height(), 9);
+        EXPECT_EQ(h.control(b.indicator).width(), 6);
+        EXPECT_EQ(h.control(b.indicator).height(), 6);
+        EXPECT_FALSE(h.control(b.indicator).visible());
+        EXPECT_EQ(h.control(std::string(b.sw).substr(0, 3) + "DNPopis").hint(), "Den-Noc");
+        expectColours(b.own, false, "at creation");
+        h.click(b.sw);
+        EXPECT_TRUE(h.control(b.indicator).visible());
+        EXPECT_EQ(h.control(b.sw).top(), top + 2);
+        expectColours(b.own, true, "at night");
+        expectColours(b.other, false, "at night of the other box");
+        h.click(b.sw);
+        EXPECT_FALSE(h.control(b.indicator).visible());
+        EXPECT_EQ(h.control(b.sw).top(), top);
+        expectColours(b.own, false, "back at day");
+    }
+}

@@ -19,12 +19,16 @@ TEST_F(ViewsTest, SpeedButtonsHalveDoubleAndReturnToRealTime) {
         {"3", "H04", "6"}, {"2000", "H04", "2000"}, {"0", "H04", "0"},
         {"ab", "H03", "1"},  // the speed label does not read the number
     };
-    showView("A6");
-    for (const SpeedCase& c : cases) {
-        SCOPED_TRACE(std::string(c.before) + " " + c.button);
-        setSpeed(c.before);
-        h.click(std::string("A6.") + c.button);
-        EXPECT_EQ(speed(), c.after);
+    // The buttons behave the same in all four views.
+    for (const ViewInfo& v : kAll) {
+        for (const ViewInfo& w : kAll) view(w.window).hide();
+        showView(v.window);
+        for (const SpeedCase& c : cases) {
+            SCOPED_TRACE(std::string(v.window) + " " + c.before + " " + c.button);
+            setSpeed(c.before);
+            h.click(std::string(v.window) + "." + c.button);
+            EXPECT_EQ(speed(), c.after);
+        }
     }
     EXPECT_TRUE(h.messages().empty());
 }
