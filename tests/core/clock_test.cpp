@@ -1,6 +1,10 @@
 // The clock tick: time, speed, pause, the countdowns and readouts it runs, and its failures.
 #include "core/clock.h"
 
+#include <stdexcept>
+
+#include "core/phases.h"
+
 #include "support/game.h"
 
 using testing_support::GameTest;
@@ -292,5 +296,131 @@ TEST_F(ClockTest, AnHourOfSimulatedTimeAtFullSpeed) {
     EXPECT_EQ(clockText(), "13:00:00");
     EXPECT_EQ(A1->VarovaniT->value(), 0);
     EXPECT_EQ(A1->TelOn->value(), 0);
+    EXPECT_TRUE(h.messages().empty());
+}
+
+namespace {
+
+// The tick with the other subsystems' phases replaced by recorders; the phases are restored after.
+class TickOrderTest : public ClockTest {
+protected:
+    void SetUp() override {
+        ClockTest::SetUp();
+        saved = core::tickPhases();
+        core::TickPhases& p = core::tickPhases();
+        auto record = [this](std::string name) { return [this, name] { calls.push_back(name); }; };
+        p.nabidkyVlaku = record("NabidkyVlaku");
+        p.vlakyOd = record("VlakyOd");
+        p.vlakyDo = record("VlakyDo");
+        p.hlidaniGrafikonu = record("HlidaniGrafikonu");
+        p.vestaveneOhlaseni = record("built-in announce");
+        p.zapisVlakuGrafikon = record("ZapisVlakuGrafikon");
+        for (size_t i = 0; i < p.zapisVlaku.size(); ++i) p.zapisVlaku[i] = record("ZapisVlaku" + std::to_string(i + 1));
+    }
+    void TearDown() override { core::tickPhases() = saved; }
+
+    core::TickPhases saved;
+    std::vector<std::string> calls;
+    std::string failAt;  // the phase that fails after running, if any
+};
+
+const std::vector<std::string> kBuiltInTick = {
+    "NabidkyVlaku", "VlakyOd", "VlakyDo", "built-in announce", "ZapisVlakuGrafikon", "ZapisVlaku1", "ZapisVlaku2",
+    "ZapisVlaku3", "ZapisVlaku4", "ZapisVlaku5", "ZapisVlaku6", "ZapisVlaku7", "ZapisVlaku8", "ZapisVlaku9"};
+
+}  // namespace
+
+TEST_F(TickOrderTest, PhasesRunInOrderAndNotAtAllWhilePaused) {
+    tick();
+    EXPECT_EQ(calls, kBuiltInTick);
+    // A timetable file in use: its due marker replaces the built-in announce phase.
+    calls.clear();
+    A1->Grafikon->setLines({"Grafikon 1", "Tesmar ŽST Lorenov"});
+    tick();
+    std::vector<std::string> fileTick = kBuiltInTick;
+    fileTick[3] = "HlidaniGrafikonu";
+    EXPECT_EQ(calls, fileTick);
+    // An empty line 0 means no file.
+    calls.clear();
+    A1->Grafikon->setLines({"", "x"});
+    tick();
+    EXPECT_EQ(calls, kBuiltInTick);
+    calls.clear();
+    A1->Rychlost->setText("P");
+    h.advance(2000);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(TickOrderTest, AFailureSkipsTheRestOfTheTickWhichStartsAgainNextTime) {
+    struct Case {
+        const char* name;
+        std::function<void()> breakIt;
+        std::string clockAfter;           // what the failing tick left on the clock
+        bool countdownsRan;               // the countdowns (the dialling countdown shows them)
+        int64_t faultNumber;              // the fault number, stepped last before the feed (from 0)
+        std::vector<std::string> phases;  // what the failing tick called
+        std::string failure;              // passed on after "Error A1H"
+    };
+    const std::vector<std::string> traffic = {"NabidkyVlaku", "VlakyOd", "VlakyDo"};
+    std::vector<Case> cases = {
+        {"second not a number", [] { A1->Sekunda->setText("ab"); }, "12:00:ab", false, 0, {},
+         "'ab' is not a valid integer value"},
+        {"a minute line missing at the minute step",
+         [] {
+             A1->Minuta->setLines({"00", "01", "02", "03", "04"});
+             A1->Sekunda->setText("59");
+         },
+         "12:01:00", false, 0, {}, ""},
+        {"hour line not a number, found by the fault number step",
+         [] { A1->Hodina->setLine(0, "x"); }, "x:00:01", true, 0, traffic, "'x' is not a valid integer value"},
+        {"the line traffic fails", [this] { failAt = "VlakyOd"; }, "12:00:01", false, 0,
+         {"NabidkyVlaku", "VlakyOd"}, "boom"},
+        {"the timetable feed fails", [this] { failAt = "ZapisVlaku3"; }, "12:00:01", true, 15,
+         {"NabidkyVlaku", "VlakyOd", "VlakyDo", "built-in announce", "ZapisVlakuGrafikon", "ZapisVlaku1",
+          "ZapisVlaku2", "ZapisVlaku3"},
+         "boom"},
+    };
+    // Every phase may be made to fail by name.
+    core::TickPhases& p = core::tickPhases();
+    auto wrap = [this](std::function<void()>& f) {
+        f = [this, inner = f] {
+            inner();
+            if (!failAt.empty() && calls.back() == failAt) throw std::runtime_error("boom");
+        };
+    };
+    for (auto* f : {&p.nabidkyVlaku, &p.vlakyOd, &p.vlakyDo, &p.vestaveneOhlaseni, &p.zapisVlakuGrafikon}) wrap(*f);
+    for (auto& f : p.zapisVlaku) wrap(f);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        h.clearMessages();
+        calls.clear();
+        failAt.clear();
+        A1->Hodina->setLines({"12", "12", "12", "12", "12", "12"});
+        A1->Minuta->setLines({"00", "01", "02", "03", "04", "05"});
+        A1->Sekunda->setText("00");
+        A1->TelOn->setValue(5);
+        A1->PoruchaCislo->setValue(0);
+        c.breakIt();
+        calls.clear();
+        tick();
+        EXPECT_EQ(clockText(), c.clockAfter);
+        EXPECT_EQ(A1->TelOn->value(), c.countdownsRan ? 4 : 5);
+        EXPECT_EQ(A1->PoruchaCislo->value(), c.faultNumber);
+        EXPECT_EQ(calls, c.phases);
+        ASSERT_FALSE(h.messages().empty());
+        EXPECT_EQ(h.messages()[0], "Error A1H");
+        if (!c.failure.empty()) {
+            ASSERT_EQ(h.messages().size(), 2u);
+            EXPECT_EQ(h.messages()[1], c.failure);
+        }
+    }
+    // Mended, the next tick runs whole again.
+    h.clearMessages();
+    failAt.clear();
+    calls.clear();
+    A1->Hodina->setLines({"12", "12", "12", "12", "12", "12"});
+    tick();
+    EXPECT_EQ(calls, kBuiltInTick);
     EXPECT_TRUE(h.messages().empty());
 }
