@@ -1,10 +1,76 @@
 // The window set: creation order, the state window's two faces and its closing, and the
 // re-creation of the game's windows at the end of a game.
 #include "core/lifecycle.h"
+
+#include <sstream>
+
+#include "core/sound.h"
 #include "core/state_window.h"
 #include "support/game.h"
 
+using testing_support::bundledData;
 using testing_support::GameTest;
+
+namespace {
+
+// Everything a window's controls hold that the game reads or shows, one line per control.
+std::vector<std::string> snapshot(forms::Form* form) {
+    using namespace forms;
+    std::vector<std::string> out;
+    auto describe = [](Control* c) {
+        std::ostringstream o;
+        o << c->name() << ' ' << kindName(c->kind()) << ' ' << c->left() << ',' << c->top() << ' ' << c->width() << 'x'
+          << c->height() << " v" << c->visible() << " e" << c->enabled() << " c" << c->color().rgb() << " f"
+          << c->font().color.rgb();
+        if (auto* m = as<Memo>(c))
+            for (auto& l : m->lines()) o << " |" << l;
+        else if (auto* t = as<TextControl>(c))
+            o << " '" << t->text() << "'";
+        if (auto* l = as<ListBox>(c)) o << " i" << l->itemIndex();
+        if (auto* b = as<CheckBox>(c)) o << " x" << b->checked();
+        if (auto* l = as<Label>(c)) o << " '" << l->caption() << "'";
+        if (auto* i = as<Image>(c))
+            o << " p" << (i->picture() ? std::to_string(i->picture()->width()) + "x" + std::to_string(i->picture()->height()) : "-");
+        if (auto* sh = as<Shape>(c)) o << " b" << sh->brushColor().rgb();
+        if (auto* sb = as<ScrollBar>(c)) o << " s" << sb->position();
+        if (auto* t = as<Timer>(c)) o << " t" << t->interval() << '/' << t->on();
+        if (auto* p = as<MediaPlayer>(c)) o << " open" << p->isOpen();
+        return o.str();
+    };
+    out.push_back(describe(form));
+    for (auto& up : form->controls()) out.push_back(describe(up.get()));
+    return out;
+}
+
+// Changes whatever a control holds; a change handler that refuses the new value is no concern here.
+int mutate(forms::Form* form) {
+    using namespace forms;
+    int changed = 0;
+    for (auto& up : form->controls()) {
+        Control* c = up.get();
+        try {
+            c->setTop(c->top() + 3);
+            c->setVisible(!c->visible());
+            c->setColor(Color(1, 2, 3));
+            if (auto* m = as<Memo>(c))
+                m->setLines({"9"});
+            else if (auto* t = as<TextControl>(c))
+                t->setText(t->text() == "2" ? "3" : "2");
+            if (auto* l = as<ListBox>(c)) l->setItemIndex(l->itemIndex() == 0 ? 1 : 0);
+            if (auto* b = as<CheckBox>(c)) b->setChecked(!b->checked());
+            if (auto* sb = as<ScrollBar>(c)) sb->setPosition(sb->position() == 10 ? 20 : 10);
+            if (auto* t = as<Timer>(c)) {
+                t->setInterval(t->interval() + 1);
+                t->setOn(!t->on());
+            }
+            ++changed;
+        } catch (const std::exception&) {
+        }
+    }
+    return changed;
+}
+
+}  // namespace
 
 TEST_F(GameTest, TenWindowsExistInOrderHiddenAndTheClockAlreadyTicks) {
     std::vector<std::string> names;
@@ -65,6 +131,48 @@ TEST_F(GameTest, ClosingTheStateWindowEnablesTheDisabledViewsButNotThePlatformVi
     EXPECT_FALSE(A5->enabled());
     // A0 was enabled: its button keeps its picture.
     EXPECT_EQ(A0->J9->picture(), j9);
+}
+
+TEST_F(GameTest, EndingAGameResetsEveryControlOfTheGameWindowsAndKeepsTheOthers) {
+    std::vector<forms::Form*> game = {A1, A2, A5, A6, A7, A8};
+    std::vector<std::vector<std::string>> fresh;
+    for (auto* f : game) fresh.push_back(snapshot(f));
+    // A game: the players opened, the clock run, then every control of the six windows changed.
+    A0->C3->setDirectory(bundledData());
+    h.app().dispatch([] { core::Start(); });
+    ASSERT_TRUE(A1->SndTelefon->isOpen());
+    A1->StaniceB1->setText("Přívratice");
+    A1->Rychlost->setText("64");
+    h.advance(3000);
+    int changed = 0;
+    for (auto* f : game) {
+        changed += mutate(f);
+        f->setLeft(f->left() + 5);
+        f->setEnabled(false);
+    }
+    EXPECT_GT(changed, 1000);
+    A1->show();
+    // The windows that stay keep what they hold.
+    A4->setLeft(A4->left() + 7);
+    A3->ClonkaB->setTop(A3->ClonkaB->top() + 7);
+    A9->setEnabled(false);
+    const std::string a4 = snapshot(A4)[0];
+    const auto kept = snapshot(A3);
+
+    core::recreateGameWindows(h.app());
+    std::vector<forms::Form*> now = {A1, A2, A5, A6, A7, A8};
+    for (size_t i = 0; i < now.size(); ++i) {
+        SCOPED_TRACE(now[i]->name());
+        EXPECT_EQ(snapshot(now[i]), fresh[i]);
+    }
+    EXPECT_EQ(snapshot(A4)[0], a4);
+    EXPECT_EQ(snapshot(A3), kept);
+    EXPECT_FALSE(A9->enabled());
+    // Each window destroyed and created anew in turn: the new ones follow the four that stay.
+    std::vector<std::string> order;
+    for (auto* f : h.app().forms()) order.push_back(f->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"A0", "A3", "A4", "A9", "A1", "A2", "A5", "A6", "A7", "A8"}));
+    EXPECT_TRUE(h.messages().empty()) << h.messages().front();
 }
 
 TEST_F(GameTest, EndingAGameRecreatesTheGameWindowsWithTheirDefaults) {
