@@ -1,6 +1,8 @@
 // The clock tick: time, speed, pause, the countdowns and readouts it runs, and its failures.
 #include "core/clock.h"
 
+#include <map>
+#include <sstream>
 #include <stdexcept>
 
 #include "core/phases.h"
@@ -423,4 +425,66 @@ TEST_F(TickOrderTest, AFailureSkipsTheRestOfTheTickWhichStartsAgainNextTime) {
     tick();
     EXPECT_EQ(calls, kBuiltInTick);
     EXPECT_TRUE(h.messages().empty());
+}
+
+TEST_F(ClockTest, EveryRowOfTheRouteTablesWithTheOtherLeversBetweenPositions) {
+    // The levers each readout depends on: the label on the lever and its pictures ("<b>" handle, "<c>" chain).
+    const std::map<std::string, std::string> st1 = {{"1", "A7.Paka12"}, {"2", "A7.Paka9"}, {"4", "A7.Paka2"},
+                                                    {"6", "A7.Paka3"},  {"3", "A7.Paka7"}, {"Vk2", "A7.Paka6"}};
+    const std::map<std::string, std::string> st2 = {{"18", "A8.Paka2"},   {"17", "A8.Paka5"},  {"13", "A8.Paka15"},
+                                                    {"16a", "A8.Paka7"},  {"15a", "A8.Paka11"}, {"14", "A8.Paka14"},
+                                                    {"12", "A8.Paka18"}, {"15b", "A8.Paka10"}};
+    struct Case {
+        const char* cell;
+        const char* levers;  // "1=D 2=U": down, up; B between positions; levers not named stand between
+        int64_t expected;    // -1: the cell keeps what it held
+    };
+    const std::vector<Case> cases = {
+        {"KolejA", "1=D 2=D", 1},
+        {"KolejA", "1=D 2=U 4=D 6=D", 4},
+        {"KolejA", "1=D 2=U 4=D 6=U", 0},
+        {"KolejA", "1=D 2=U 4=U", 2},
+        {"KolejA", "1=U 3=D", 3},
+        {"KolejA", "1=U 3=U Vk2=D", 0},
+        {"KolejA", "1=U 3=U Vk2=U", 5},
+        {"KolejA", "1=B 2=D 3=D", -1},
+        {"KolejA", "1=D 2=B", -1},
+        {"KolejA", "1=D 2=U 4=D 6=B", -1},
+        {"KolejA", "1=U 3=U Vk2=B", -1},
+        {"KolejB", "18=D 17=D 13=D", 3},
+        {"KolejB", "18=D 17=D 13=U", 0},
+        {"KolejB", "18=D 17=U 16a=D", 0},
+        {"KolejB", "18=D 17=U 16a=U", 5},
+        {"KolejB", "18=U 15a=D", 0},
+        {"KolejB", "18=U 15a=U 14=D", 1},
+        {"KolejB", "18=U 15a=U 14=U 12=D", 4},
+        {"KolejB", "18=U 15a=U 14=U 12=U", 2},
+        {"KolejB", "18=B 17=D 13=D 15a=D", -1},
+        {"KolejB", "18=U 15a=U 14=B", -1},
+        {"KolejC", "15a=D 15b=D 14=D", 1},
+        {"KolejC", "15a=D 15b=D 14=U 12=D", 4},
+        {"KolejC", "15a=D 15b=D 14=U 12=U", 2},
+        {"KolejC", "15a=D 15b=U 13=D", 0},
+        {"KolejC", "15a=D 15b=U 13=U", 3},
+        {"KolejC", "15a=U 15b=D 14=D", 0},
+        {"KolejC", "15a=B 15b=D 14=D", 0},  // "15a" not down: no route, whatever the rest
+        {"KolejC", "15a=D 15b=B 14=D", -1},
+        {"KolejC", "15a=D 15b=U 13=B", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cell) + ": " + c.levers);
+        const auto& box = std::string(c.cell) == "KolejA" ? st1 : st2;
+        auto place = [&](const std::string& lever, char pos) {
+            auto& handle = h.control(box.at(lever) + "b");
+            int base = h.control(box.at(lever) + "c").top();
+            handle.setTop(pos == 'D' ? base + 147 : pos == 'U' ? base - 291 : base + 20);
+        };
+        for (auto& [lever, _] : box) place(lever, 'B');
+        std::istringstream in(c.levers);
+        for (std::string item; in >> item;) place(item.substr(0, item.find('=')), item.back());
+        auto& cell = h.get<forms::SpinEdit>(std::string("A1.") + c.cell);
+        cell.setValue(9);
+        tick();
+        EXPECT_EQ(cell.value(), c.expected < 0 ? 9 : c.expected);
+    }
 }
