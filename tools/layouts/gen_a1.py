@@ -211,7 +211,9 @@ def above(parent, names, x, y, pitch, cell_w, cols):
         cy = y + (i // cols) * ROW_ABOVE
         if n is None:
             continue
-        label("Lbl" + n, parent, cx, cy, pitch - 2, n)
+        # A name too long for its column takes a smaller font rather than being cut off.
+        small = {"font": {"family": "MS Sans Serif", "size": 7}} if text_w(n) > pitch - 2 else {}
+        label("Lbl" + n, parent, cx, cy, pitch - 2, n, **small)
         cell(n, parent, cx, cy + LABEL_H + 1, cell_w)
 
 
