@@ -392,6 +392,9 @@ TEST_F(TickOrderTest, AFailureSkipsTheRestOfTheTickWhichStartsAgainNextTime) {
     };
     for (auto* f : {&p.nabidkyVlaku, &p.vlakyOd, &p.vlakyDo, &p.vestaveneOhlaseni, &p.zapisVlakuGrafikon}) wrap(*f);
     for (auto& f : p.zapisVlaku) wrap(f);
+    // The tick's report does not follow the options that gate other handlers' reports.
+    A1->NCK->setChecked(false);
+    A1->NCD->setChecked(false);
 
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

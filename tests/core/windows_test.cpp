@@ -206,3 +206,40 @@ TEST_F(GameTest, EndingAGameRecreatesTheGameWindowsWithTheirDefaults) {
     h.advance(1000);
     EXPECT_EQ(A1->KolejB->value(), 3);
 }
+
+TEST_F(GameTest, TheDiagnosticsFaceEditsCellsByHandAndScrollsItsLongTab) {
+    A0->show();
+    core::showStateWindow(core::StateFace::Diagnostics);
+    // Block fields by keystroke: each key runs the change handler, as a program write would.
+    A1->B00->userSelectPage(A1->ZabZar);
+    h.focus("A1.NavKOd");
+    h.key(8);
+    EXPECT_EQ(A1->NavKOd->text(), "");
+    EXPECT_EQ(A1->NavKOd->value(), 1);
+    h.keyPress("4");
+    EXPECT_EQ(A1->NavKOd->value(), 4);
+    // The long tab: the fault option lies below the sheet until the tab is scrolled down.
+    A1->B00->userSelectPage(A1->Simulace);
+    h.click("A1.KodPoruchy");
+    EXPECT_FALSE(A1->KodPoruchy->checked());
+    A1->SimulaceScroll->setPosition(100);
+    EXPECT_GE(A1->KodPoruchy->absTop() + A1->KodPoruchy->height(), 0);
+    EXPECT_LE(A1->KodPoruchy->absTop() + A1->KodPoruchy->height(), A1->clientHeight());
+    h.click("A1.KodPoruchy");
+    EXPECT_TRUE(A1->KodPoruchy->checked());
+    // A typed banner text arms its countdown at the first key; read-only cells take no keys.
+    h.type("A1.Varovani", "Vlak");
+    EXPECT_EQ(A1->Varovani->text(), "Vlak");
+    EXPECT_EQ(A1->VarovaniT->value(), 6);
+    h.type("A1.SmerA", "x");
+    EXPECT_EQ(A1->SmerA->text(), "Poloautoblok");
+    // A clock cell mended by hand: the clock goes on from it.
+    h.focus("A1.Sekunda");
+    h.key(8);
+    h.key(8);
+    h.keyPress("5");
+    h.keyPress("0");
+    h.advance(1000);
+    EXPECT_EQ(A1->Sekunda->text(), "51");
+    EXPECT_TRUE(h.messages().empty()) << h.messages().front();
+}
