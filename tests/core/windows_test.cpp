@@ -79,9 +79,40 @@ TEST_F(GameTest, TenWindowsExistInOrderHiddenAndTheClockAlreadyTicks) {
     EXPECT_EQ(h.app().mainForm(), A0);
     EXPECT_EQ(h.app().title(), "Tesmar ŽST Lorenov");
     for (auto* f : h.app().forms()) EXPECT_FALSE(f->visible()) << f->name();
-    EXPECT_EQ(A1->caption(), "Tesmar ŽST Lorenov - Diagnostika");
-    EXPECT_EQ(A1->clientWidth(), 632);
-    EXPECT_EQ(A1->clientHeight(), 448);
+    using forms::BorderStyle;
+    struct Frame {
+        forms::Form* form;
+        std::string caption;
+        BorderStyle border;
+        bool maximised;
+        int clientWidth, clientHeight;  // a maximised view fills the screen instead
+    };
+    const std::string title = "Tesmar ŽST Lorenov";
+    for (const Frame& f : std::vector<Frame>{{A0, title, BorderStyle::None, false, 691, 556},
+                                             {A1, title + " - Diagnostika", BorderStyle::Single, false, 632, 448},
+                                             {A2, "Jízdní řád", BorderStyle::Single, false, 665, 383},
+                                             {A3, "A3", BorderStyle::Sizeable, false, 736, 551},
+                                             {A4, "Dopravní deník", BorderStyle::Single, false, 688, 446},
+                                             {A5, title, BorderStyle::None, true, 790, 572},
+                                             {A6, title, BorderStyle::None, true, 794, 551},
+                                             {A7, title, BorderStyle::None, true, 743, 578},
+                                             {A8, title, BorderStyle::None, true, 778, 578},
+                                             {A9, "A9", BorderStyle::Sizeable, false, 696, 480}}) {
+        SCOPED_TRACE(f.form->name());
+        EXPECT_EQ(f.form->caption(), f.caption);
+        EXPECT_EQ(f.form->borderStyle(), f.border);
+        EXPECT_EQ(f.form->windowState() == forms::WindowState::Maximized, f.maximised);
+        if (!f.maximised) {
+            EXPECT_EQ(f.form->clientWidth(), f.clientWidth);
+            EXPECT_EQ(f.form->clientHeight(), f.clientHeight);
+        }
+    }
+    EXPECT_FALSE(A0->systemMenu);
+    for (forms::Form* centred : std::vector<forms::Form*>{A0, A1, A2, A4})
+        EXPECT_EQ(centred->position, forms::FormPosition::DesktopCenter) << centred->name();
+    EXPECT_EQ(A0->color(), forms::colors::Black);
+    EXPECT_EQ(A2->color(), forms::colors::Green);
+    EXPECT_EQ(A5->color(), forms::colors::Green);
     h.advance(3000);
     EXPECT_EQ(A1->Sekunda->text(), "03");
 }
