@@ -253,6 +253,17 @@ TEST_F(GameTest, TheDiagnosticsFaceEditsCellsByHandAndScrollsItsLongTab) {
     A1->B00->userSelectPage(A1->Simulace);
     h.click("A1.KodPoruchy");
     EXPECT_FALSE(A1->KodPoruchy->checked());
+    // The wheel scrolls it, a step of the bar per notch, and only while it is the tab shown.
+    h.wheel(-120);
+    h.wheel(-240);
+    EXPECT_EQ(A1->SimulaceScroll->position(), 3 * A1->SimulaceScroll->smallChange);
+    EXPECT_LT(A1->SimulaceObsah->top(), 0);
+    h.wheel(120);
+    EXPECT_EQ(A1->SimulaceScroll->position(), 2 * A1->SimulaceScroll->smallChange);
+    A1->B00->userSelectPage(A1->TabZvuky);
+    h.wheel(-120);
+    A1->B00->userSelectPage(A1->Simulace);
+    EXPECT_EQ(A1->SimulaceScroll->position(), 2 * A1->SimulaceScroll->smallChange);
     A1->SimulaceScroll->setPosition(100);
     EXPECT_GE(A1->KodPoruchy->absTop() + A1->KodPoruchy->height(), 0);
     EXPECT_LE(A1->KodPoruchy->absTop() + A1->KodPoruchy->height(), A1->clientHeight());

@@ -522,7 +522,7 @@ if errors:
 
 # ---- handlers ------------------------------------------------------------------------------------
 
-FORM["events"] = {"OnClose": "FormClose"}
+FORM["events"] = {"OnClose": "FormClose", "OnMouseWheel": "FormMouseWheel"}
 
 EVENTS = {
     "Hodiny": {"OnTimer": "HodinyTimer"},
