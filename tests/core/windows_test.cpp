@@ -147,6 +147,11 @@ TEST_F(GameTest, StateWindowFacesAndClosing) {
     h.click("A1.Label1");
     EXPECT_FALSE(A1->visible());
     EXPECT_EQ(A0->J3->picture(), A0->Tl1->picture());
+    // Closing the main window ends the program even while the state window is shown.
+    core::showStateWindow(core::StateFace::Diagnostics);
+    EXPECT_FALSE(h.app().terminated());
+    A0->close();
+    EXPECT_TRUE(h.app().terminated());
 }
 
 TEST_F(GameTest, ClosingTheStateWindowEnablesTheDisabledViewsButNotThePlatformView) {
