@@ -15,6 +15,16 @@ namespace {
 
 class ClockTest : public GameTest {
 protected:
+    // The clock alone: the traffic and timetable phases that other subsystems install are left out,
+    // so that no train or call of the timetable changes the speed or the cells watched here.
+    void SetUp() override {
+        GameTest::SetUp();
+        installed = core::tickPhases();
+        core::tickPhases() = {};
+    }
+    void TearDown() override { core::tickPhases() = installed; }
+    core::TickPhases installed;
+
     // Sets the clock to h:m:s with line d of the memos holding the time + d minutes.
     void setClock(int hour, int minute, int second) {
         for (int d = 0; d <= 5; ++d) {
@@ -303,12 +313,11 @@ TEST_F(ClockTest, AnHourOfSimulatedTimeAtFullSpeed) {
 
 namespace {
 
-// The tick with the other subsystems' phases replaced by recorders; the phases are restored after.
+// The tick with the other subsystems' phases replaced by recorders.
 class TickOrderTest : public ClockTest {
 protected:
     void SetUp() override {
         ClockTest::SetUp();
-        saved = core::tickPhases();
         core::TickPhases& p = core::tickPhases();
         auto record = [this](std::string name) { return [this, name] { calls.push_back(name); }; };
         p.nabidkyVlaku = record("NabidkyVlaku");
@@ -319,9 +328,6 @@ protected:
         p.zapisVlakuGrafikon = record("ZapisVlakuGrafikon");
         for (size_t i = 0; i < p.zapisVlaku.size(); ++i) p.zapisVlaku[i] = record("ZapisVlaku" + std::to_string(i + 1));
     }
-    void TearDown() override { core::tickPhases() = saved; }
-
-    core::TickPhases saved;
     std::vector<std::string> calls;
     std::string failAt;  // the phase that fails after running, if any
 };

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/clock.h"
+#include "core/phases.h"
 #include "support/game.h"
 
 using testing_support::GameTest;
@@ -13,6 +14,16 @@ namespace {
 
 class ClockHourTest : public GameTest {
 protected:
+    // The clock alone: no train of the timetable rings (which would slow the clock) or writes the
+    // banner during the hour.
+    void SetUp() override {
+        GameTest::SetUp();
+        installed = core::tickPhases();
+        core::tickPhases() = {};
+    }
+    void TearDown() override { core::tickPhases() = installed; }
+    core::TickPhases installed;
+
     // What "Spustit hru" leaves for a start at 17:05: the clock one second before, the minute lines
     // without leading zeros, the shade of the start hour.
     void startAt1705() {
