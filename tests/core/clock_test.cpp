@@ -196,6 +196,13 @@ TEST_F(ClockTest, BlockPostLeverIsPressedAndReleased) {
     EXPECT_EQ(A1->TSDOn->value(), 0);
     EXPECT_EQ(A1->ZaverD->interval(), 300);
     EXPECT_FALSE(A6->InduktorA2->visible());
+    // Written as 2, the countdown passes the press by: only the release runs.
+    A1->TSDOn->setValue(2);
+    tick();
+    EXPECT_EQ(A1->TSB->value(), 6);
+    EXPECT_EQ(A1->PakaTSB->top(), rest);
+    EXPECT_FALSE(A1->ZaverD->on());
+    EXPECT_EQ(A1->TSDOn->value(), 0);
 }
 
 TEST_F(ClockTest, RoutesAreReadFromTheLevers) {
