@@ -10,7 +10,11 @@
 #include "platform/audio/sdl_sound.h"
 #include "platform/qt/screen.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// HlavniProgram: the program body. Initialises the application, sets the title, creates the ten
+// windows in their order and runs the event loop until the main window closes.
+int HlavniProgram(int argc, char** argv) {
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(lorenov::Title));
 
@@ -41,3 +45,7 @@ int main(int argc, char** argv) {
     if (app.terminated()) return 0;
     return qapp.exec();
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return HlavniProgram(argc, argv); }

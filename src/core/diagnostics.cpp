@@ -18,10 +18,20 @@ void simulaceScrollChange(forms::Control&) {
     A1->SimulaceObsah->setTop(-(span * A1->SimulaceScroll->position()) / 100);
 }
 
+// The mouse wheel scrolls the long tab while it is the one shown: one step of its bar per notch.
+void formMouseWheel(forms::Control&, forms::Shift, int delta, int, int, bool& handled) {
+    if (!A1->B00->visible() || A1->B00->activePage() != A1->Simulace) return;
+    int notches = delta / 120;
+    if (notches == 0) notches = delta < 0 ? -1 : 1;
+    A1->SimulaceScroll->userSetPosition(A1->SimulaceScroll->position() - notches * A1->SimulaceScroll->smallChange);
+    handled = true;
+}
+
 }  // namespace
 
 void registerDiagnosticsHandlers(forms::HandlerRegistry& r) {
     r.onNotify("TA1.SimulaceScrollChange", simulaceScrollChange);
+    r.onWheel("TA1.FormMouseWheel", formMouseWheel);
 }
 
 }  // namespace core

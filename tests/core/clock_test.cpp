@@ -1,6 +1,12 @@
 // The clock tick: time, speed, pause, the countdowns and readouts it runs, and its failures.
 #include "core/clock.h"
 
+#include <map>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/phases.h"
+
 #include "support/game.h"
 
 using testing_support::GameTest;
@@ -9,6 +15,16 @@ namespace {
 
 class ClockTest : public GameTest {
 protected:
+    // The clock alone: the traffic and timetable phases that other subsystems install are left out,
+    // so that no train or call of the timetable changes the speed or the cells watched here.
+    void SetUp() override {
+        GameTest::SetUp();
+        installed = core::tickPhases();
+        core::tickPhases() = {};
+    }
+    void TearDown() override { core::tickPhases() = installed; }
+    core::TickPhases installed;
+
     // Sets the clock to h:m:s with line d of the memos holding the time + d minutes.
     void setClock(int hour, int minute, int second) {
         for (int d = 0; d <= 5; ++d) {
@@ -180,6 +196,13 @@ TEST_F(ClockTest, BlockPostLeverIsPressedAndReleased) {
     EXPECT_EQ(A1->TSDOn->value(), 0);
     EXPECT_EQ(A1->ZaverD->interval(), 300);
     EXPECT_FALSE(A6->InduktorA2->visible());
+    // Written as 2, the countdown passes the press by: only the release runs.
+    A1->TSDOn->setValue(2);
+    tick();
+    EXPECT_EQ(A1->TSB->value(), 6);
+    EXPECT_EQ(A1->PakaTSB->top(), rest);
+    EXPECT_FALSE(A1->ZaverD->on());
+    EXPECT_EQ(A1->TSDOn->value(), 0);
 }
 
 TEST_F(ClockTest, RoutesAreReadFromTheLevers) {
@@ -293,4 +316,191 @@ TEST_F(ClockTest, AnHourOfSimulatedTimeAtFullSpeed) {
     EXPECT_EQ(A1->VarovaniT->value(), 0);
     EXPECT_EQ(A1->TelOn->value(), 0);
     EXPECT_TRUE(h.messages().empty());
+}
+
+namespace {
+
+// The tick with the other subsystems' phases replaced by recorders.
+class TickOrderTest : public ClockTest {
+protected:
+    void SetUp() override {
+        ClockTest::SetUp();
+        core::TickPhases& p = core::tickPhases();
+        auto record = [this](std::string name) { return [this, name] { calls.push_back(name); }; };
+        p.nabidkyVlaku = record("NabidkyVlaku");
+        p.vlakyOd = record("VlakyOd");
+        p.vlakyDo = record("VlakyDo");
+        p.hlidaniGrafikonu = record("HlidaniGrafikonu");
+        p.vestaveneOhlaseni = record("built-in announce");
+        p.zapisVlakuGrafikon = record("ZapisVlakuGrafikon");
+        for (size_t i = 0; i < p.zapisVlaku.size(); ++i) p.zapisVlaku[i] = record("ZapisVlaku" + std::to_string(i + 1));
+    }
+    std::vector<std::string> calls;
+    std::string failAt;  // the phase that fails after running, if any
+};
+
+const std::vector<std::string> kBuiltInTick = {
+    "NabidkyVlaku", "VlakyOd", "VlakyDo", "built-in announce", "ZapisVlakuGrafikon", "ZapisVlaku1", "ZapisVlaku2",
+    "ZapisVlaku3", "ZapisVlaku4", "ZapisVlaku5", "ZapisVlaku6", "ZapisVlaku7", "ZapisVlaku8", "ZapisVlaku9"};
+
+}  // namespace
+
+TEST_F(TickOrderTest, PhasesRunInOrderAndNotAtAllWhilePaused) {
+    tick();
+    EXPECT_EQ(calls, kBuiltInTick);
+    // A timetable file in use: its due marker replaces the built-in announce phase.
+    calls.clear();
+    A1->Grafikon->setLines({"Grafikon 1", "Tesmar ŽST Lorenov"});
+    tick();
+    std::vector<std::string> fileTick = kBuiltInTick;
+    fileTick[3] = "HlidaniGrafikonu";
+    EXPECT_EQ(calls, fileTick);
+    // An empty line 0 means no file.
+    calls.clear();
+    A1->Grafikon->setLines({"", "x"});
+    tick();
+    EXPECT_EQ(calls, kBuiltInTick);
+    calls.clear();
+    A1->Rychlost->setText("P");
+    h.advance(2000);
+    EXPECT_TRUE(calls.empty());
+}
+
+TEST_F(TickOrderTest, AFailureSkipsTheRestOfTheTickWhichStartsAgainNextTime) {
+    struct Case {
+        const char* name;
+        std::function<void()> breakIt;
+        std::string clockAfter;           // what the failing tick left on the clock
+        bool countdownsRan;               // the countdowns (the dialling countdown shows them)
+        int64_t faultNumber;              // the fault number, stepped last before the feed (from 0)
+        std::vector<std::string> phases;  // what the failing tick called
+        std::string failure;              // passed on after "Error A1H"
+    };
+    const std::vector<std::string> traffic = {"NabidkyVlaku", "VlakyOd", "VlakyDo"};
+    std::vector<Case> cases = {
+        {"second not a number", [] { A1->Sekunda->setText("ab"); }, "12:00:ab", false, 0, {},
+         "'ab' is not a valid integer value"},
+        {"a minute line missing at the minute step",
+         [] {
+             A1->Minuta->setLines({"00", "01", "02", "03", "04"});
+             A1->Sekunda->setText("59");
+         },
+         "12:01:00", false, 0, {}, ""},
+        {"hour line not a number, found by the fault number step",
+         [] { A1->Hodina->setLine(0, "x"); }, "x:00:01", true, 0, traffic, "'x' is not a valid integer value"},
+        {"the line traffic fails", [this] { failAt = "VlakyOd"; }, "12:00:01", false, 0,
+         {"NabidkyVlaku", "VlakyOd"}, "boom"},
+        {"the timetable feed fails", [this] { failAt = "ZapisVlaku3"; }, "12:00:01", true, 15,
+         {"NabidkyVlaku", "VlakyOd", "VlakyDo", "built-in announce", "ZapisVlakuGrafikon", "ZapisVlaku1",
+          "ZapisVlaku2", "ZapisVlaku3"},
+         "boom"},
+    };
+    // Every phase may be made to fail by name.
+    core::TickPhases& p = core::tickPhases();
+    auto wrap = [this](std::function<void()>& f) {
+        f = [this, inner = f] {
+            inner();
+            if (!failAt.empty() && calls.back() == failAt) throw std::runtime_error("boom");
+        };
+    };
+    for (auto* f : {&p.nabidkyVlaku, &p.vlakyOd, &p.vlakyDo, &p.vestaveneOhlaseni, &p.zapisVlakuGrafikon}) wrap(*f);
+    for (auto& f : p.zapisVlaku) wrap(f);
+    // The tick's report does not follow the options that gate other handlers' reports.
+    A1->NCK->setChecked(false);
+    A1->NCD->setChecked(false);
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        h.clearMessages();
+        calls.clear();
+        failAt.clear();
+        A1->Hodina->setLines({"12", "12", "12", "12", "12", "12"});
+        A1->Minuta->setLines({"00", "01", "02", "03", "04", "05"});
+        A1->Sekunda->setText("00");
+        A1->TelOn->setValue(5);
+        A1->PoruchaCislo->setValue(0);
+        c.breakIt();
+        calls.clear();
+        tick();
+        EXPECT_EQ(clockText(), c.clockAfter);
+        EXPECT_EQ(A1->TelOn->value(), c.countdownsRan ? 4 : 5);
+        EXPECT_EQ(A1->PoruchaCislo->value(), c.faultNumber);
+        EXPECT_EQ(calls, c.phases);
+        ASSERT_FALSE(h.messages().empty());
+        EXPECT_EQ(h.messages()[0], "Error A1H");
+        if (!c.failure.empty()) {
+            ASSERT_EQ(h.messages().size(), 2u);
+            EXPECT_EQ(h.messages()[1], c.failure);
+        }
+    }
+    // Mended, the next tick runs whole again.
+    h.clearMessages();
+    failAt.clear();
+    calls.clear();
+    A1->Hodina->setLines({"12", "12", "12", "12", "12", "12"});
+    tick();
+    EXPECT_EQ(calls, kBuiltInTick);
+    EXPECT_TRUE(h.messages().empty());
+}
+
+TEST_F(ClockTest, EveryRowOfTheRouteTablesWithTheOtherLeversBetweenPositions) {
+    // The levers each readout depends on: the label on the lever and its pictures ("<b>" handle, "<c>" chain).
+    const std::map<std::string, std::string> st1 = {{"1", "A7.Paka12"}, {"2", "A7.Paka9"}, {"4", "A7.Paka2"},
+                                                    {"6", "A7.Paka3"},  {"3", "A7.Paka7"}, {"Vk2", "A7.Paka6"}};
+    const std::map<std::string, std::string> st2 = {{"18", "A8.Paka2"},   {"17", "A8.Paka5"},  {"13", "A8.Paka15"},
+                                                    {"16a", "A8.Paka7"},  {"15a", "A8.Paka11"}, {"14", "A8.Paka14"},
+                                                    {"12", "A8.Paka18"}, {"15b", "A8.Paka10"}};
+    struct Case {
+        const char* cell;
+        const char* levers;  // "1=D 2=U": down, up; B between positions; levers not named stand between
+        int64_t expected;    // -1: the cell keeps what it held
+    };
+    const std::vector<Case> cases = {
+        {"KolejA", "1=D 2=D", 1},
+        {"KolejA", "1=D 2=U 4=D 6=D", 4},
+        {"KolejA", "1=D 2=U 4=D 6=U", 0},
+        {"KolejA", "1=D 2=U 4=U", 2},
+        {"KolejA", "1=U 3=D", 3},
+        {"KolejA", "1=U 3=U Vk2=D", 0},
+        {"KolejA", "1=U 3=U Vk2=U", 5},
+        {"KolejA", "1=B 2=D 3=D", -1},
+        {"KolejA", "1=D 2=B", -1},
+        {"KolejA", "1=D 2=U 4=D 6=B", -1},
+        {"KolejA", "1=U 3=U Vk2=B", -1},
+        {"KolejB", "18=D 17=D 13=D", 3},
+        {"KolejB", "18=D 17=D 13=U", 0},
+        {"KolejB", "18=D 17=U 16a=D", 0},
+        {"KolejB", "18=D 17=U 16a=U", 5},
+        {"KolejB", "18=U 15a=D", 0},
+        {"KolejB", "18=U 15a=U 14=D", 1},
+        {"KolejB", "18=U 15a=U 14=U 12=D", 4},
+        {"KolejB", "18=U 15a=U 14=U 12=U", 2},
+        {"KolejB", "18=B 17=D 13=D 15a=D", -1},
+        {"KolejB", "18=U 15a=U 14=B", -1},
+        {"KolejC", "15a=D 15b=D 14=D", 1},
+        {"KolejC", "15a=D 15b=D 14=U 12=D", 4},
+        {"KolejC", "15a=D 15b=D 14=U 12=U", 2},
+        {"KolejC", "15a=D 15b=U 13=D", 0},
+        {"KolejC", "15a=D 15b=U 13=U", 3},
+        {"KolejC", "15a=U 15b=D 14=D", 0},
+        {"KolejC", "15a=B 15b=D 14=D", 0},  // "15a" not down: no route, whatever the rest
+        {"KolejC", "15a=D 15b=B 14=D", -1},
+        {"KolejC", "15a=D 15b=U 13=B", -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.cell) + ": " + c.levers);
+        const auto& box = std::string(c.cell) == "KolejA" ? st1 : st2;
+        auto place = [&](const std::string& lever, char pos) {
+            auto& handle = h.control(box.at(lever) + "b");
+            int base = h.control(box.at(lever) + "c").top();
+            handle.setTop(pos == 'D' ? base + 147 : pos == 'U' ? base - 291 : base + 20);
+        };
+        for (auto& [lever, _] : box) place(lever, 'B');
+        std::istringstream in(c.levers);
+        for (std::string item; in >> item;) place(item.substr(0, item.find('=')), item.back());
+        auto& cell = h.get<forms::SpinEdit>(std::string("A1.") + c.cell);
+        cell.setValue(9);
+        tick();
+        EXPECT_EQ(cell.value(), c.expected < 0 ? 9 : c.expected);
+    }
 }

@@ -211,7 +211,9 @@ def above(parent, names, x, y, pitch, cell_w, cols):
         cy = y + (i // cols) * ROW_ABOVE
         if n is None:
             continue
-        label("Lbl" + n, parent, cx, cy, pitch - 2, n)
+        # A name too long for its column takes a smaller font rather than being cut off.
+        small = {"font": {"family": "MS Sans Serif", "size": 7}} if text_w(n) > pitch - 2 else {}
+        label("Lbl" + n, parent, cx, cy, pitch - 2, n, **small)
         cell(n, parent, cx, cy + LABEL_H + 1, cell_w)
 
 
@@ -373,9 +375,10 @@ def table(parent, rows, cols, x, y, row_w, col_ws, name_of, row_label, col_label
     return cx
 
 
-group("SkNazvy", P, 156, 2, 447, 124, "Názvy stanic")
-table("SkNazvy", list(NAMES), ["1", "2", "3", "4"], 8, 16, 50, [92] * 4,
-      lambda r, c: r + c, lambda r: "LblNazvy" + r, lambda c: "LblNazvy" + c, pitch=24)
+# Beside the clock, the countdowns its tick runs and the other loose cells (no group of their own).
+beside(P, ["Varovani"], 160, 12, 64, 300)
+beside(P, ["VarovaniT", "TelOn", "TSDOn", "PZZOpen"], 160, 12 + ROW, 64, 50, cols=2)
+beside(P, ["Proud", "PocetVlaku"], 160, 12 + 3 * ROW, 64, 50, cols=2)
 
 group("SkTrate", P, 2, 130, 601, 200, "Tratě")
 table("SkTrate", ["Trat", "StavVlak", "CasVlak"], SECTIONS, 8, 16, 50, [50] * 7,
@@ -410,11 +413,11 @@ beside("SkPoruchy", ["PoruchaDalsi", "PoruchaCislo", "PoruchaKonec"], 8, 16, 74,
 add("CheckBox", "KodPoruchy", "SkPoruchy", 8, 16 + 3 * ROW + 2, 120, 17, caption="Poruchy", checked=False)
 placed.add("KodPoruchy")
 
-# Loose cells: no group of their own.
-beside(P, ["Varovani"], 10, 662, 64, 300)
-beside(P, ["VarovaniT", "TelOn", "TSDOn", "PZZOpen"], 10, 690, 64, 50, cols=4)
-beside(P, ["Proud", "PocetVlaku"], 10, 714, 64, 50, cols=4)
-CONTENT_H = 744
+# The name forms across the whole width, so that the longest of them reads whole.
+group("SkNazvy", P, 2, 664, 601, 124, "Názvy stanic")
+table("SkNazvy", list(NAMES), ["1", "2", "3", "4"], 8, 16, 56, [104, 124, 124, 164],
+      lambda r, c: r + c, lambda r: "LblNazvy" + r, lambda c: "LblNazvy" + c, pitch=24)
+CONTENT_H = 800
 by_name["SimulaceObsah"]["height"] = CONTENT_H
 
 # ---- tab "Nastavení" (never shown): the options -----------------------------------------------
@@ -520,7 +523,7 @@ if errors:
 
 # ---- handlers ------------------------------------------------------------------------------------
 
-FORM["events"] = {"OnClose": "FormClose"}
+FORM["events"] = {"OnClose": "FormClose", "OnMouseWheel": "FormMouseWheel"}
 
 EVENTS = {
     "Hodiny": {"OnTimer": "HodinyTimer"},
