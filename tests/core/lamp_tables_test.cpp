@@ -163,7 +163,7 @@ TEST_F(LampTables, EverySignalLightsItsOwnLampsOnItsOwnDesksOnly) {
             for (const auto& role : a.roles) expected.insert(s.roles.at(role).begin(), s.roles.at(role).end());
             EXPECT_EQ(lit(own), expected) << what;
             for (const auto& p : universe)
-                if (!own.count(p)) EXPECT_EQ(c(p)->visible(), before[p]) << what << " touched " << p;
+                if (!own.count(p)) { EXPECT_EQ(c(p)->visible(), before[p]) << what << " touched " << p; }
             EXPECT_EQ(list.itemIndex(), a.item < 0 ? itemBefore : a.item) << what;
             EXPECT_EQ(list.color(), a.list) << what;
             // The preview shows the signal changed last; Se 1's red lamp is blue.
@@ -286,14 +286,14 @@ TEST_F(LampTables, EveryBlockFieldShowsThePicturesOfItsValue) {
         EXPECT_EQ(field.maxValue(), top) << f.field;
         // The stored first look is that of value 1.
         EXPECT_EQ(shows(f.window), fam.window[0]) << f.field << " as stored";
-        if (*f.latch) EXPECT_EQ(shows(f.latch), fam.latch[0]) << f.field << " as stored";
+        if (*f.latch) { EXPECT_EQ(shows(f.latch), fam.latch[0]) << f.field << " as stored"; }
         // A program write of 0 to 7 settles inside the range and shows that value.
         for (int v : {3, 0, 2, 7, 1, 4, 6, 5, 2}) {
             field.setValue(v);
             int settled = std::clamp(v, 1, top);
             EXPECT_EQ(field.value(), settled) << f.field << " := " << v;
             EXPECT_EQ(shows(f.window), fam.window[size_t(settled - 1)]) << f.field << " := " << v;
-            if (*f.latch) EXPECT_EQ(shows(f.latch), fam.latch[size_t(settled - 1)]) << f.field << " := " << v;
+            if (*f.latch) { EXPECT_EQ(shows(f.latch), fam.latch[size_t(settled - 1)]) << f.field << " := " << v; }
             EXPECT_EQ(window.width(), 23) << f.field;
         }
     }
@@ -350,11 +350,11 @@ TEST_F(LampTables, AHandTypedValueOutsideTheRangeStandsUntilTheFieldLosesFocus) 
             h.keyPress("0");
         EXPECT_EQ(field.text(), k.typed) << what;
         EXPECT_EQ(shows(f->window), *k.window ? k.window : "ClonkaBC2") << what;
-        if (k.latch) EXPECT_EQ(shows(f->latch), *k.latch ? k.latch : "TelBilaOff") << what;
+        if (k.latch) { EXPECT_EQ(shows(f->latch), *k.latch ? k.latch : "TelBilaOff") << what; }
         h.focus("A1.TSD2");  // leave the field
         EXPECT_EQ(field.text(), std::string(k.typed) == "0" ? "1" : std::to_string(field.maxValue())) << what;
         EXPECT_EQ(shows(f->window), k.windowAfter) << what;
-        if (k.latchAfter) EXPECT_EQ(shows(f->latch), k.latchAfter) << what;
+        if (k.latchAfter) { EXPECT_EQ(shows(f->latch), k.latchAfter) << what; }
     }
 }
 

@@ -156,7 +156,7 @@ TEST_F(LampsTest, BlockFieldsShowTheirShutters) {
     for (auto& c : cases) {
         c.field->setValue(c.value);
         EXPECT_EQ(c.window->picture(), c.windowPicture->picture()) << c.field->name() << "=" << c.value;
-        if (c.latch) EXPECT_EQ(c.latch->picture(), c.latchPicture->picture()) << c.field->name() << "=" << c.value;
+        if (c.latch) { EXPECT_EQ(c.latch->picture(), c.latchPicture->picture()) << c.field->name() << "=" << c.value; }
     }
     // Out of range: clamped on a program write; typed by hand it stands until the field loses focus.
     A1->NavDOd->setValue(7);

@@ -243,10 +243,10 @@ TEST_F(ViewsTest, FrameAsStoredBeforeTheFirstLayout) {
         const char* window;
         Part canvas, rightStrip, verticalBar, panel;
     } views[] = {
-        {"A8", {"D5", -3101, -324, 4342, 1589, true}, {"B1", 440, 0, 2, 161, true}, {"B5", 400, 2, 16, 167, false}, {"C1", 2, 28, 389, 140, false}},
-        {"A7", {"D5", -53, -324, 2398, 1589, true}, {"B1", 440, 0, 2, 193, true}, {"B5", 400, 2, 16, 199, false}, {"C1", 2, 28, 389, 140, false}},
-        {"A6", {"D5", -1716, -255, 2917, 1295, true}, {"B1", 440, 0, 2, 193, true}, {"B5", 400, 2, 16, 183, false}, {"C1", 2, 28, 389, 140, false}},
-        {"A5", {"D5", -1, -6, 738, 511, true}, {"B1", 440, 0, 2, 193, true}, {"B5", 400, 2, 16, 167, false}, {"C1", 2, 28, 388, 140, false}},
+        {"A8", {"D5", -3101, -324, 4342, 1589, true, nullptr}, {"B1", 440, 0, 2, 161, true, nullptr}, {"B5", 400, 2, 16, 167, false, nullptr}, {"C1", 2, 28, 389, 140, false, nullptr}},
+        {"A7", {"D5", -53, -324, 2398, 1589, true, nullptr}, {"B1", 440, 0, 2, 193, true, nullptr}, {"B5", 400, 2, 16, 199, false, nullptr}, {"C1", 2, 28, 389, 140, false, nullptr}},
+        {"A6", {"D5", -1716, -255, 2917, 1295, true, nullptr}, {"B1", 440, 0, 2, 193, true, nullptr}, {"B5", 400, 2, 16, 183, false, nullptr}, {"C1", 2, 28, 389, 140, false, nullptr}},
+        {"A5", {"D5", -1, -6, 738, 511, true, nullptr}, {"B1", 440, 0, 2, 193, true, nullptr}, {"B5", 400, 2, 16, 167, false, nullptr}, {"C1", 2, 28, 388, 140, false, nullptr}},
     };
     auto check = [&](const char* window, const Part& p) {
         SCOPED_TRACE(std::string(window) + "." + p.name);
@@ -256,7 +256,7 @@ TEST_F(ViewsTest, FrameAsStoredBeforeTheFirstLayout) {
         EXPECT_EQ(c.width(), p.width);
         EXPECT_EQ(c.height(), p.height);
         EXPECT_EQ(c.visible(), p.visible);
-        if (p.caption) EXPECT_EQ(static_cast<forms::Label&>(c).caption(), p.caption);
+        if (p.caption) { EXPECT_EQ(static_cast<forms::Label&>(c).caption(), p.caption); }
     };
     for (const PerView& v : views) {
         for (const Part& p : common) check(v.window, p);
