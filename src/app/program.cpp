@@ -1,6 +1,8 @@
 #include "app/program.h"
 
 #include "core/register.h"
+#include "menu/start.h"
+#include "platform/handlers.h"
 #include "core/windows.h"
 #include "views/frame.h"
 
@@ -11,6 +13,7 @@ void registerHandlers() {
     if (done) return;
     done = true;
     core::registerCoreHandlers();
+    menu::registerStartHandlers(forms::HandlerRegistry::global());
     registerViewHandlers();
 }
 

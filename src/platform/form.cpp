@@ -59,6 +59,11 @@ void Form::show() {
     app_.setActiveForm(this);
     if (!wasVisible) {
         if (!resizeFired_) {
+            // A centred form is centred when it is first shown, at the size its creation handler
+            // gave it; later shows leave it where it stands.
+            if (windowState_ != WindowState::Maximized &&
+                (position == FormPosition::DesktopCenter || position == FormPosition::ScreenCenter))
+                centerOnScreen();
             // The resize handler runs when a form is first shown, whatever its size.
             resizeFired_ = true;
             lastW_ = width();
@@ -116,7 +121,6 @@ void Form::adopt(std::unique_ptr<Control> c, Control* parent) {
 }
 
 void Form::created() {
-    if (position == FormPosition::DesktopCenter || position == FormPosition::ScreenCenter) centerOnScreen();
     for (auto& c : controls_)
         if (auto* t = as<Timer>(c.get())) t->start();
     if (onCreate) onCreate(*this);

@@ -88,7 +88,7 @@ TEST_F(GameTest, TenWindowsExistInOrderHiddenAndTheClockAlreadyTicks) {
         int clientWidth, clientHeight;  // a maximised view fills the screen instead
     };
     const std::string title = "Tesmar ŽST Lorenov";
-    for (const Frame& f : std::vector<Frame>{{A0, title, BorderStyle::None, false, 691, 556},
+    for (const Frame& f : std::vector<Frame>{{A0, title, BorderStyle::None, false, 400, 300},
                                              {A1, title + " - Diagnostika", BorderStyle::Single, false, 632, 448},
                                              {A2, "Jízdní řád", BorderStyle::Single, false, 665, 383},
                                              {A3, "A3", BorderStyle::Sizeable, false, 736, 551},

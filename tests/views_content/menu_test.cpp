@@ -36,8 +36,9 @@ TEST_F(MenuLayout, TheWindowFrame) {
     EXPECT_EQ(a0->className(), "TA0");
     EXPECT_EQ(a0->caption(), "Tesmar ŽST Lorenov");
     EXPECT_EQ(a0->borderStyle(), forms::BorderStyle::None);
-    EXPECT_EQ(a0->clientWidth(), 691);
-    EXPECT_EQ(a0->clientHeight(), 556);
+    // Its creation handler makes the stored design the 400 x 300 start screen.
+    EXPECT_EQ(a0->clientWidth(), 400);
+    EXPECT_EQ(a0->clientHeight(), 300);
     EXPECT_EQ(a0->color(), colors::Black);
     EXPECT_EQ(a0->position, forms::FormPosition::DesktopCenter);
     EXPECT_FALSE(a0->visible());
@@ -261,6 +262,32 @@ TEST_F(MenuLayout, GamePageDesignPlaces) {
         EXPECT_EQ((std::vector<int>{c.left(), c.top(), c.width(), c.height()}), (std::vector<int>{p.l, p.t, p.w, p.h})) << p.name;
     }
     EXPECT_EQ(a0->G5->brushStyle(), forms::BrushStyle::Clear);
+}
+
+}  // namespace
+
+namespace {
+
+// The start screen opens centred at its own size, on any screen, and stays where it is when it is
+// shown again.
+TEST(StartScreen, OpensCentredAtFourHundredByThreeHundred) {
+    for (auto [w, hgt] : {std::pair{1024, 768}, std::pair{640, 480}, std::pair{1920, 1080}}) {
+        SCOPED_TRACE(std::to_string(w) + "x" + std::to_string(hgt));
+        Harness h(w, hgt);
+        TA0* a0 = h.app().createForm<TA0>();
+        EXPECT_EQ(a0->width(), 400);
+        EXPECT_EQ(a0->height(), 300);
+        EXPECT_TRUE(a0->D5->checked(0));
+        EXPECT_TRUE(a0->D5->checked(1));
+        EXPECT_FALSE(a0->D5->checked(2));
+        a0->show();
+        EXPECT_EQ(a0->left(), (w - 400) / 2);
+        EXPECT_EQ(a0->top(), (hgt - 300) / 2);
+        a0->hide();
+        a0->setLeft(0);
+        a0->show();
+        EXPECT_EQ(a0->left(), 0);
+    }
 }
 
 }  // namespace
