@@ -291,3 +291,36 @@ TEST(StartScreen, OpensCentredAtFourHundredByThreeHundred) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bar follows the mouse over the three commands and leaves with it onto the background;
+// "Konec" ends the program.
+TEST(StartScreen, CommandsShowTheBarUnderTheMouseAndKonecEnds) {
+    Harness h;
+    TA0* a0 = h.app().createForm<TA0>();
+    a0->show();
+    auto opaque = [&] {
+        std::string s;
+        for (forms::Label* l : {a0->B1, a0->B2, a0->B3}) s += l->transparent() ? '-' : '#';
+        return s;
+    };
+    EXPECT_EQ(opaque(), "---");
+    // The background's centre lies under "Možnosti": it is entered at its corner.
+    const struct {
+        const char* target;
+        int x, y;
+        const char* expected;
+    } moves[] = {{"A0.B2", -1, -1, "-#-"}, {"A0.B1", -1, -1, "#--"}, {"A0.B3", -1, -1, "--#"},
+                 {"A0.B0", 10, 10, "---"}, {"A0.B2", -1, -1, "-#-"}};
+    for (const auto& m : moves) {
+        h.mouseMove(m.target, m.x, m.y);
+        EXPECT_EQ(opaque(), m.expected) << m.target;
+    }
+    EXPECT_FALSE(h.app().terminated());
+    h.click("A0.B1");  // "Start" is not bound yet and must not end anything
+    h.click("A0.B3");
+    EXPECT_TRUE(h.app().terminated());
+}
+
+}  // namespace
