@@ -38,9 +38,12 @@ void drawSunken(QPainter& p, const QRect& r, bool thick) {
     if (thick) frame(p, r.adjusted(1, 1, -1, -1), theme::DarkShadow, theme::Face);
 }
 
-void drawArrow(QPainter& p, const QRect& r, int direction, const QColor& color) {
+void drawArrow(QPainter& p, const QRect& r, int direction, const QColor& color, int size) {
     int cx = r.left() + r.width() / 2, cy = r.top() + r.height() / 2;
-    int s = std::max(2, std::min(r.width(), r.height()) / 4);
+    // A quarter of the button, but at least 5 x 3 pixels where the button has room for it, so that
+    // the small spin buttons still show a readable arrow.
+    int room = std::min(r.width(), r.height());
+    int s = size > 0 ? size : std::max({1, room / 4, std::min(3, room - 3)});
     p.setPen(color);
     // A filled triangle drawn line by line, so that it is crisp at any size.
     for (int i = 0; i < s; ++i) {
@@ -55,15 +58,16 @@ void drawArrow(QPainter& p, const QRect& r, int direction, const QColor& color) 
 
 // ---- fonts -----------------------------------------------------------------------------------
 
-QString FontCache::family(const std::string& face, bool& forceBold, bool& condensed) {
+QString FontCache::family(const std::string& face, bool& forceBold) {
     forceBold = false;
-    condensed = false;
     std::string f = text::lower(face);
     if (f == "verdana" || f == "tahoma") return QStringLiteral("DejaVu Sans");
+    // The narrow faces: Liberation Sans Narrow has Arial Narrow's metrics, and its bold cut is the
+    // heavy condensed face that stands in for Impact (both come with fonts-liberation).
+    if (f == "arial narrow") return QStringLiteral("Liberation Sans Narrow");
     if (f == "impact") {
         forceBold = true;
-        condensed = true;
-        return QStringLiteral("DejaVu Sans");
+        return QStringLiteral("Liberation Sans Narrow");
     }
     if (f == "courier new" || f == "courier") return QStringLiteral("Liberation Mono");
     if (f == "times new roman") return QStringLiteral("Liberation Serif");
@@ -76,8 +80,8 @@ FontCache::Entry& FontCache::entry(const Font& f) {
     auto key = std::make_tuple(f.family, f.size, flags);
     auto it = cache_.find(key);
     if (it != cache_.end()) return it->second;
-    bool bold = false, condensed = false;
-    QFont q(family(f.family, bold, condensed));
+    bool bold = false;
+    QFont q(family(f.family, bold));
     // Points at 96 dpi, as logical pixels; a negative size in a layout means pixels.
     int px = f.size >= 0 ? int(std::lround(f.size * 96.0 / 72.0)) : -f.size;
     q.setPixelSize(std::max(1, px));
@@ -85,7 +89,6 @@ FontCache::Entry& FontCache::entry(const Font& f) {
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
     q.setStrikeOut(f.strikeOut);
-    if (condensed) q.setStretch(QFont::Condensed);
     q.setHintingPreference(QFont::PreferFullHinting);
     Entry e{q, std::make_unique<QFontMetrics>(q)};
     return cache_.emplace(key, std::move(e)).first->second;
@@ -688,15 +691,53 @@ void Renderer::drawProgress(QPainter& p, ProgressBar& b, const QRect& r) {
 }
 
 void Renderer::drawMediaPlayer(QPainter& p, const Control& c, const QRect& r) {
-    // A row of the player's buttons; the system plays its sounds with the row hidden.
-    int n = 9;
+    // The player's row of buttons: play, pause, stop, next, previous, step, back, record, eject.
+    // As many as fit at a usable width are shown (a narrow player shows play, pause and stop);
+    // their glyphs are coloured while a sound is open and grey while the player is closed.
+    constexpr int Buttons = 9, MinButton = 12;
+    int n = std::clamp(r.width() / MinButton, 1, Buttons);
     int w = std::max(1, r.width() / n);
+    const auto& mp = static_cast<const MediaPlayer&>(c);
+    bool live = mp.isOpen() && c.effectivelyEnabled();
     for (int i = 0; i < n; ++i) {
         QRect b(r.left() + i * w, r.top(), i == n - 1 ? r.width() - i * w : w, r.height());
         p.fillRect(b, theme::Face);
         drawRaised(p, b, true);
+        QRect g = b.adjusted(2, 2, -2, -2);
+        int side = std::max(1, std::min({g.width(), g.height(), 9}) - 2);
+        QRect sq(g.left() + (g.width() - side) / 2, g.top() + (g.height() - side) / 2, side, side);
+        auto ink = [&](const QColor& col) { return live ? col : theme::GrayText; };
+        switch (i) {
+            case 0: drawArrow(p, g, 3, ink(QColor(0, 128, 0)), (side + 1) / 2); break;  // play
+            case 1:                                                             // pause
+                p.fillRect(QRect(sq.left(), sq.top(), std::max(1, side / 3), side), ink(QColor(0, 0, 0)));
+                p.fillRect(QRect(sq.right() - std::max(1, side / 3) + 1, sq.top(), std::max(1, side / 3), side), ink(QColor(0, 0, 0)));
+                break;
+            case 2: p.fillRect(sq.adjusted(1, 1, -1, -1), ink(QColor(0, 0, 0))); break;  // stop
+            case 3:                                                             // next
+            case 6:                                                             // back
+                drawArrow(p, g.adjusted(-2, 0, -2, 0), 3, ink(QColor(0, 0, 128)));
+                p.fillRect(QRect(g.center().x() + 2, sq.top(), 1, side), ink(QColor(0, 0, 128)));
+                break;
+            case 4:                                                             // previous
+            case 5:                                                             // step
+                drawArrow(p, g.adjusted(2, 0, 2, 0), 2, ink(QColor(0, 0, 128)));
+                p.fillRect(QRect(g.center().x() - 2, sq.top(), 1, side), ink(QColor(0, 0, 128)));
+                break;
+            case 7:                                                             // record
+                p.setRenderHint(QPainter::Antialiasing, true);
+                p.setPen(Qt::NoPen);
+                p.setBrush(ink(QColor(192, 0, 0)));
+                p.drawEllipse(QRectF(sq).adjusted(1, 1, -1, -1));
+                p.setBrush(Qt::NoBrush);
+                p.setRenderHint(QPainter::Antialiasing, false);
+                break;
+            default:                                                            // eject
+                drawArrow(p, g.adjusted(0, -2, 0, -2), 0, ink(QColor(0, 0, 0)));
+                p.fillRect(QRect(sq.left(), sq.bottom() - 1, side, 2), ink(QColor(0, 0, 0)));
+                break;
+        }
     }
-    drawArrow(p, QRect(r.left(), r.top(), w, r.height()), 3, c.effectivelyEnabled() ? QColor(0, 128, 0) : theme::GrayText);
 }
 
 void Renderer::drawMessageBox(QPainter& p, const MessageBoxLayout& b, bool okPressed) {
