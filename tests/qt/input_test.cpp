@@ -191,6 +191,27 @@ TEST_F(InputTest, DisabledWindowIsDrawnButDeaf) {
     EXPECT_EQ(pixel(at(*e1, 295, 195)), QColor(0, 128, 0));
 }
 
+// A dialog over a window that disabled itself (the timetable over a view, the diagnostics over the
+// menu): a click on the disabled window must not bring it over the dialog, or the player could
+// no longer reach the dialog's close box. Closing the dialog gives the keys back to the window.
+TEST_F(InputTest, ADialogStaysOnTopOfItsDisabledWindowAndHandsTheKeysBack) {
+    Form* dialog = window("Dialog", 500, 300, 200, 150, colors::Navy);
+    dialog->onClose = [this](Control&, CloseAction&) { e1->setEnabled(true); };
+    e1->setEnabled(false);
+    dialog->show();
+    screen->sync();
+    ASSERT_EQ(app.activeForm(), dialog);
+    click(at(*e1, 100, 150));   // outside the dialog
+    EXPECT_EQ(screen->zOrder().back(), dialog);
+    EXPECT_EQ(app.activeForm(), dialog);
+    EXPECT_TRUE(events.empty());
+    click(geometry::closeBoxRect(*dialog).center());
+    EXPECT_FALSE(dialog->visible());
+    EXPECT_EQ(app.activeForm(), e1);
+    key(Qt::Key_F9);
+    EXPECT_EQ(events, (std::vector<std::string>{"form key 120"}));
+}
+
 TEST_F(InputTest, CloseBoxClosesTheWindowAndTheMainOneEndsTheProgram) {
     auto* e2 = app.createForm<TExample2>();  // borderless, maximised: no title bar
     EXPECT_TRUE(geometry::closeBoxRect(*e2).isNull());

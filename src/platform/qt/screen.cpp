@@ -114,7 +114,19 @@ void Screen::sync() {
         if (vis && !was) raise(f);
         was = vis;
     }
+    // When the active window went away (hidden, closed or destroyed), the topmost window that
+    // can take input becomes active, so that keys keep reaching a window without a click first.
     Form* act = app_.activeForm();
+    if (!act || !app_.alive(act) || !act->visible()) {
+        for (auto it = z_.rbegin(); it != z_.rend(); ++it) {
+            Form* f = *it;
+            if (f->visible() && f->enabled()) {
+                app_.dispatch([this, f] { app_.setActiveForm(f); });
+                break;
+            }
+        }
+        act = app_.activeForm();
+    }
     if (act != lastActive_) {
         if (act) raise(act);
         lastActive_ = act;
@@ -320,11 +332,11 @@ void Screen::press(QMouseEvent* e, bool dbl) {
         sync();
         return;
     }
-    raise(f);
-    if (!f->enabled()) {  // a disabled window is drawn but deaf
+    if (!f->enabled()) {  // a disabled window is drawn but deaf: it neither rises nor activates
         sync();
         return;
     }
+    raise(f);
     QRect client = geometry::clientRect(*f);
     if (e->button() == Qt::LeftButton && geometry::closeBoxRect(*f).contains(pos)) {
         closeForm_ = f;
