@@ -184,11 +184,17 @@ TEST_F(InputTest, MessageBoxIsModalOneAtATimeAndTimersGoOn) {
 }
 
 TEST_F(InputTest, DisabledWindowIsDrawnButDeaf) {
+    QRect client = geometry::clientRect(*e1);
+    QImage before = screen->renderToImage().copy(client);
     e1->setEnabled(false);
     click(at(*e1->Lamp, 15, 15));
     key(Qt::Key_F9);
     EXPECT_TRUE(events.empty());
-    EXPECT_EQ(pixel(at(*e1, 295, 195)), QColor(0, 128, 0));
+    // Its label, edit and spin edit keep their colours: only their own Enabled greys them.
+    EXPECT_EQ(screen->renderToImage().copy(client), before);
+    e1->setEnabled(true);
+    e1->Track->setEnabled(false);
+    EXPECT_NE(screen->renderToImage().copy(client), before);
 }
 
 // A dialog over a window that disabled itself (the timetable over a view, the diagnostics over the

@@ -282,6 +282,8 @@ DropDownLayout Renderer::layoutDropDown(const ComboBox& c, const QSize& screen) 
 
 // ---- forms -----------------------------------------------------------------------------------
 
+// A control is drawn greyed by its own Enabled flag only, as the system's controls are: a disabled
+// window, panel or group box leaves its children looking as they are (they are only deaf).
 void Renderer::drawForm(QPainter& p, Form& f, bool active) {
     QRect outer = geometry::formRect(f);
     p.setClipRect(outer);
@@ -361,7 +363,7 @@ void Renderer::drawOne(QPainter& p, Control& c, const QRect& r) {
                 p.fillRect(b, theme::Face);
                 drawRaised(p, b, b.height() > 8);
             }
-            QColor ac = c.effectivelyEnabled() ? QColor(0, 0, 0) : theme::GrayText;
+            QColor ac = c.enabled() ? QColor(0, 0, 0) : theme::GrayText;
             drawArrow(p, up.adjusted(0, 1, 0, 1), 0, ac);
             drawArrow(p, down, 1, ac);
             break;
@@ -372,7 +374,7 @@ void Renderer::drawOne(QPainter& p, Control& c, const QRect& r) {
             QRect in = r.adjusted(3, 2, -3, -2);
             const QFontMetrics& fm = fonts_.metrics(c.font());
             p.setFont(fonts_.font(c.font()));
-            p.setPen(c.effectivelyEnabled() ? toQColor(c.font().color) : theme::GrayText);
+            p.setPen(c.enabled() ? toQColor(c.font().color) : theme::GrayText);
             int y = in.top() + 1;
             for (const std::string& l : m.lines()) {
                 if (y > in.bottom()) break;
@@ -395,7 +397,7 @@ void Renderer::drawOne(QPainter& p, Control& c, const QRect& r) {
             QRect b = geometry::dropButtonRect(c).translated(r.topLeft());
             p.fillRect(b, theme::Face);
             drawRaised(p, b, true);
-            drawArrow(p, b, 1, c.effectivelyEnabled() ? QColor(0, 0, 0) : theme::GrayText);
+            drawArrow(p, b, 1, c.enabled() ? QColor(0, 0, 0) : theme::GrayText);
             break;
         }
         case Kind::ListBox:
@@ -434,7 +436,7 @@ void Renderer::drawLabel(QPainter& p, Label& l, const QRect& r) {
         case TextLayout::Bottom: flags |= Qt::AlignBottom; break;
     }
     if (l.wordWrap()) flags |= Qt::TextWordWrap;
-    drawText(p, l, r, l.caption(), flags, l.effectivelyEnabled());
+    drawText(p, l, r, l.caption(), flags, l.enabled());
 }
 
 void Renderer::drawImage(QPainter& p, Image& i, const QRect& r) {
@@ -513,7 +515,7 @@ void Renderer::drawTextField(QPainter& p, const TextControl& c, const QRect& r, 
     QRect saved = p.clipBoundingRect().toAlignedRect();
     p.setClipRect(in & saved);
     p.setFont(fonts_.font(c.font()));
-    p.setPen(c.effectivelyEnabled() ? toQColor(c.font().color) : theme::GrayText);
+    p.setPen(c.enabled() ? toQColor(c.font().color) : theme::GrayText);
     p.drawText(QRect(x, in.top(), std::max(tw + 2, in.width()), in.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, t);
     if (caret) drawCaret(p, c, r, x + tw);
     p.setClipRect(saved);
@@ -528,7 +530,7 @@ void Renderer::drawList(QPainter& p, ListBox& l, const QRect& r) {
     bool checks = l.kind() == Kind::CheckListBox;
     auto* cl = checks ? static_cast<CheckListBox*>(&l) : nullptr;
     p.setFont(fonts_.font(l.font()));
-    bool enabled = l.effectivelyEnabled();
+    bool enabled = l.enabled();
     const auto& items = l.items();
     // Rows count from the control's top edge, as clicks on them do.
     for (int i = 0; i < int(items.size()); ++i) {
@@ -561,7 +563,7 @@ void Renderer::drawCheck(QPainter& p, CheckBox& c, const QRect& r) {
     p.fillRect(r, toQColor(c.color()));
     constexpr int s = geometry::CheckBoxSize;
     QRect box(r.left(), r.top() + (r.height() - s) / 2, s, s);
-    bool enabled = c.effectivelyEnabled();
+    bool enabled = c.enabled();
     if (c.kind() == Kind::RadioButton) {
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(theme::Shadow);
@@ -597,7 +599,7 @@ void Renderer::drawButton(QPainter& p, const Control& c, const QRect& r, const s
         drawRaised(p, r, true);
     }
     QRect tr = down ? r.translated(1, 1) : r;
-    drawText(p, c, tr, caption, Qt::AlignCenter | Qt::TextSingleLine, c.effectivelyEnabled());
+    drawText(p, c, tr, caption, Qt::AlignCenter | Qt::TextSingleLine, c.enabled());
 }
 
 void Renderer::drawPanel(QPainter& p, Panel& pn, const QRect& r) {
@@ -619,7 +621,7 @@ void Renderer::drawPanel(QPainter& p, Panel& pn, const QRect& r) {
     }
     bevel(pn.bevelOuter);
     bevel(pn.bevelInner);
-    drawText(p, pn, r, pn.caption(), Qt::AlignCenter | Qt::TextSingleLine, pn.effectivelyEnabled());
+    drawText(p, pn, r, pn.caption(), Qt::AlignCenter | Qt::TextSingleLine, pn.enabled());
 }
 
 void Renderer::drawGroupBox(QPainter& p, GroupBox& g, const QRect& r) {
@@ -636,7 +638,7 @@ void Renderer::drawGroupBox(QPainter& p, GroupBox& g, const QRect& r) {
         QString t = qs(g.caption());
         QRect tr(r.left() + 8, r.top(), fm.horizontalAdvance(t) + 4, fm.height());
         p.fillRect(tr, toQColor(g.color()));
-        drawText(p, g, tr.adjusted(2, 0, 0, 0), g.caption(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, g.effectivelyEnabled());
+        drawText(p, g, tr.adjusted(2, 0, 0, 0), g.caption(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, g.enabled());
     }
 }
 
@@ -658,14 +660,14 @@ void Renderer::drawPageControl(QPainter& p, PageControl& pc, const QRect& r) {
         p.drawPoint(tr.left() + 1, tr.top() + 1);
         line(p, tr.right(), tr.top() + 2, tr.right(), face.bottom() - (active ? 1 : 0), theme::DarkShadow);
         line(p, tr.right() - 1, tr.top() + 1, tr.right() - 1, face.bottom() - (active ? 1 : 0), theme::Shadow);
-        drawText(p, pc, tr.adjusted(0, active ? 0 : 1, 0, 0), sheet->caption(), Qt::AlignCenter | Qt::TextSingleLine, pc.effectivelyEnabled());
+        drawText(p, pc, tr.adjusted(0, active ? 0 : 1, 0, 0), sheet->caption(), Qt::AlignCenter | Qt::TextSingleLine, pc.enabled());
     }
 }
 
 void Renderer::drawScrollBar(QPainter& p, ScrollBar& s, const QRect& r) {
     auto parts = geometry::scrollParts(s);
     p.fillRect(r, QColor(232, 232, 232));
-    QColor ac = s.effectivelyEnabled() && s.max() > s.min() ? QColor(0, 0, 0) : theme::GrayText;
+    QColor ac = s.enabled() && s.max() > s.min() ? QColor(0, 0, 0) : theme::GrayText;
     auto button = [&](const QRect& b0, int dir) {
         if (b0.isEmpty()) return;
         QRect b = b0.translated(r.topLeft());
@@ -698,7 +700,7 @@ void Renderer::drawMediaPlayer(QPainter& p, const Control& c, const QRect& r) {
     int n = std::clamp(r.width() / MinButton, 1, Buttons);
     int w = std::max(1, r.width() / n);
     const auto& mp = static_cast<const MediaPlayer&>(c);
-    bool live = mp.isOpen() && c.effectivelyEnabled();
+    bool live = mp.isOpen() && c.enabled();
     for (int i = 0; i < n; ++i) {
         QRect b(r.left() + i * w, r.top(), i == n - 1 ? r.width() - i * w : w, r.height());
         p.fillRect(b, theme::Face);
