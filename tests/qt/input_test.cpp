@@ -290,6 +290,14 @@ TEST_F(Example2Test, TabsScrollBarAndDropDown) {
     key(Qt::Key_Escape, "\x1b");
     EXPECT_FALSE(screen->dropDownOpen());
     EXPECT_EQ(e2->Section->text(), "Obsazená");
+    // The arrow keys choose in the closed box too, and stop at its ends.
+    seen.clear();
+    ASSERT_EQ(e2->activeControl(), e2->Section);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Up);
+    EXPECT_EQ(e2->Section->text(), "Obsazená");
+    EXPECT_EQ(seen, (std::vector<std::string>{"change Výluka", "select", "change Obsazená", "select"}));
     // The check box toggles on a click.
     click(at(*e2->Option, 5, 8));
     EXPECT_FALSE(e2->Option->checked());

@@ -561,13 +561,18 @@ void Screen::keyPressEvent(QKeyEvent* e) {
     }
     if (e->isAutoRepeat() && isModifierKey(k.vk)) return;
     if (k.vk) app_.keyDown(k.vk, s);
-    // Up and Down spin a focused spin edit.
+    // Up and Down spin a focused spin edit and choose the previous or next item of a focused
+    // combo box (as a choice from its list).
     if (k.vk == vk::Up || k.vk == vk::Down) {
         Form* f = app_.activeForm();
         Control* c = f && app_.alive(f) && f->enabled() ? f->activeControl() : nullptr;
+        int dir = k.vk == vk::Up ? 1 : -1;
         if (auto* se = as<SpinEdit>(c); se && se->showing() && se->effectivelyEnabled()) {
-            int dir = k.vk == vk::Up ? 1 : -1;
             app_.dispatch([se, dir] { se->userSpin(dir); });
+        } else if (auto* cb = as<ComboBox>(c); cb && cb->showing() && cb->effectivelyEnabled() && !cb->items.empty()) {
+            int n = int(cb->items.size()), i = cb->itemIndex();
+            int next = i < 0 ? 0 : std::clamp(i - dir, 0, n - 1);
+            if (next != i) app_.dispatch([cb, next] { cb->userSelect(next); });
         }
     }
     if (k.ch) app_.keyPress(k.ch);
