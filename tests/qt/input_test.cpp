@@ -2,6 +2,8 @@
 // click order, drop-down lists, scroll bars, tabs, close boxes, and the modal message box.
 #include <gtest/gtest.h>
 
+#include <QInputMethodEvent>
+
 #include "fixture.h"
 #include "layouts/Example1_layout.h"
 #include "layouts/Example2_layout.h"
@@ -138,6 +140,14 @@ TEST_F(InputTest, TypingAndSpinningReachTheChangeHandlerOncePerKeystroke) {
     key(Qt::Key_unknown, QString::fromUtf8("ř"));
     key(Qt::Key_F9);
     EXPECT_EQ(events, (std::vector<std::string>{"change Track=Volnář", "edit key 120"}));
+    // A letter composed with a dead key comes from the input method as text.
+    events.clear();
+    QInputMethodEvent composing(QString::fromUtf8("ˇ"), {});
+    QApplication::sendEvent(screen.get(), &composing);
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("ď"));
+    QApplication::sendEvent(screen.get(), &composed);
+    EXPECT_EQ(events, (std::vector<std::string>{"change Track=Volnářď"}));
     // Modifier keys do not repeat; other keys do.
     events.clear();
     QKeyEvent ctrl(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, QString(), true);

@@ -1,6 +1,7 @@
 #include "screen.h"
 
 #include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -47,7 +48,9 @@ Screen::Screen(Application& app, Clock clock, QWidget* parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Input methods stay on: letters typed with a dead key (ď, ť, ň, ó on a Czech keyboard) arrive
+    // as composed text, not as key events.
+    setAttribute(Qt::WA_InputMethodEnabled, true);
     setWindowTitle(QString::fromStdString(app_.title()));
     clockTimer_.setSingleShot(true);
     clockTimer_.setTimerType(Qt::PreciseTimer);
@@ -576,6 +579,23 @@ void Screen::keyPressEvent(QKeyEvent* e) {
         }
     }
     if (k.ch) app_.keyPress(k.ch);
+    sync();
+}
+
+void Screen::inputMethodEvent(QInputMethodEvent* e) {
+    // Only finished text counts; a sequence still being composed shows nothing yet.
+    const QString text = e->commitString();
+    e->accept();
+    if (text.isEmpty()) return;
+    app_.scheduler().fireDue(now());
+    if (!messageShowing() && !dropForm_) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            KeyCodes k = mapKey(Qt::Key_unknown, Qt::NoModifier, text.mid(i, n), 0);
+            if (k.ch) app_.keyPress(k.ch);
+            i += n - 1;
+        }
+    }
     sync();
 }
 
