@@ -108,9 +108,12 @@ BENCHMARK(BM_SyncWithoutChange);
 
 void BM_SyncAfterOneChange(benchmark::State& state) {
     Desk& d = desk();
-    int i = 0;
+    size_t i = 0;
     for (auto _ : state) {
-        d.labels[size_t(i++ % int(d.labels.size()))]->setFontColor(i % 2 ? colors::Red : colors::Black);
+        // Each label in turn, alternating its colour, so that every write is a real change.
+        Label* l = d.labels[i % d.labels.size()];
+        l->setFontColor(l->font().color == colors::Red ? colors::Black : colors::Red);
+        ++i;
         d.screen->sync();
     }
 }
@@ -124,9 +127,7 @@ BENCHMARK(BM_FullFrame3000)->Unit(benchmark::kMillisecond);
 
 void BM_FrameWith50MovingImages(benchmark::State& state) {
     Desk& d = desk();
-    int step = 0;
     for (auto _ : state) {
-        ++step;
         for (size_t k = 0; k < 50; ++k) {
             Image* im = d.images[k * 7 % d.images.size()];
             im->setLeft((im->left() + 3) % 190);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <cstdlib>
 #include <memory>
 #include <optional>
@@ -193,6 +194,23 @@ TEST(SdlSoundSilent, WithoutAnOutputDevicesStillWork) {
     b->rewind();
     EXPECT_EQ(b->positionMs(), 0);
     EXPECT_FALSE(b->playing());
+}
+
+// SDL's event subsystem, which audio starts, would catch SIGINT and SIGTERM and turn them into
+// quit events that nobody reads: the program could not be ended from outside.
+TEST(SdlSoundSignals, TheProgramStillEndsOnInterruptAndTerminate) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy", false);
+    struct sigaction before[2] {}, after[2] {};
+    const int signals[2] = {SIGINT, SIGTERM};
+    for (int i = 0; i < 2; ++i) sigaction(signals[i], nullptr, &before[i]);
+    {
+        forms::SdlSoundSystem sound;
+        for (int i = 0; i < 2; ++i) sigaction(signals[i], nullptr, &after[i]);
+    }
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(signals[i]);
+        EXPECT_EQ(after[i].sa_handler, before[i].sa_handler);
+    }
 }
 
 }  // namespace

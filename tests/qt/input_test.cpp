@@ -2,6 +2,8 @@
 // click order, drop-down lists, scroll bars, tabs, close boxes, and the modal message box.
 #include <gtest/gtest.h>
 
+#include <QInputMethodEvent>
+
 #include "fixture.h"
 #include "layouts/Example1_layout.h"
 #include "layouts/Example2_layout.h"
@@ -138,6 +140,14 @@ TEST_F(InputTest, TypingAndSpinningReachTheChangeHandlerOncePerKeystroke) {
     key(Qt::Key_unknown, QString::fromUtf8("ř"));
     key(Qt::Key_F9);
     EXPECT_EQ(events, (std::vector<std::string>{"change Track=Volnář", "edit key 120"}));
+    // A letter composed with a dead key comes from the input method as text.
+    events.clear();
+    QInputMethodEvent composing(QString::fromUtf8("ˇ"), {});
+    QApplication::sendEvent(screen.get(), &composing);
+    QInputMethodEvent composed;
+    composed.setCommitString(QString::fromUtf8("ď"));
+    QApplication::sendEvent(screen.get(), &composed);
+    EXPECT_EQ(events, (std::vector<std::string>{"change Track=Volnářď"}));
     // Modifier keys do not repeat; other keys do.
     events.clear();
     QKeyEvent ctrl(QEvent::KeyPress, Qt::Key_Control, Qt::ControlModifier, QString(), true);
@@ -184,11 +194,38 @@ TEST_F(InputTest, MessageBoxIsModalOneAtATimeAndTimersGoOn) {
 }
 
 TEST_F(InputTest, DisabledWindowIsDrawnButDeaf) {
+    QRect client = geometry::clientRect(*e1);
+    QImage before = screen->renderToImage().copy(client);
     e1->setEnabled(false);
     click(at(*e1->Lamp, 15, 15));
     key(Qt::Key_F9);
     EXPECT_TRUE(events.empty());
-    EXPECT_EQ(pixel(at(*e1, 295, 195)), QColor(0, 128, 0));
+    // Its label, edit and spin edit keep their colours: only their own Enabled greys them.
+    EXPECT_EQ(screen->renderToImage().copy(client), before);
+    e1->setEnabled(true);
+    e1->Track->setEnabled(false);
+    EXPECT_NE(screen->renderToImage().copy(client), before);
+}
+
+// A dialog over a window that disabled itself (the timetable over a view, the diagnostics over the
+// menu): a click on the disabled window must not bring it over the dialog, or the player could
+// no longer reach the dialog's close box. Closing the dialog gives the keys back to the window.
+TEST_F(InputTest, ADialogStaysOnTopOfItsDisabledWindowAndHandsTheKeysBack) {
+    Form* dialog = window("Dialog", 500, 300, 200, 150, colors::Navy);
+    dialog->onClose = [this](Control&, CloseAction&) { e1->setEnabled(true); };
+    e1->setEnabled(false);
+    dialog->show();
+    screen->sync();
+    ASSERT_EQ(app.activeForm(), dialog);
+    click(at(*e1, 100, 150));   // outside the dialog
+    EXPECT_EQ(screen->zOrder().back(), dialog);
+    EXPECT_EQ(app.activeForm(), dialog);
+    EXPECT_TRUE(events.empty());
+    click(geometry::closeBoxRect(*dialog).center());
+    EXPECT_FALSE(dialog->visible());
+    EXPECT_EQ(app.activeForm(), e1);
+    key(Qt::Key_F9);
+    EXPECT_EQ(events, (std::vector<std::string>{"form key 120"}));
 }
 
 TEST_F(InputTest, CloseBoxClosesTheWindowAndTheMainOneEndsTheProgram) {
@@ -263,6 +300,14 @@ TEST_F(Example2Test, TabsScrollBarAndDropDown) {
     key(Qt::Key_Escape, "\x1b");
     EXPECT_FALSE(screen->dropDownOpen());
     EXPECT_EQ(e2->Section->text(), "Obsazená");
+    // The arrow keys choose in the closed box too, and stop at its ends.
+    seen.clear();
+    ASSERT_EQ(e2->activeControl(), e2->Section);
+    key(Qt::Key_Down);
+    key(Qt::Key_Down);
+    key(Qt::Key_Up);
+    EXPECT_EQ(e2->Section->text(), "Obsazená");
+    EXPECT_EQ(seen, (std::vector<std::string>{"change Výluka", "select", "change Obsazená", "select"}));
     // The check box toggles on a click.
     click(at(*e2->Option, 5, 8));
     EXPECT_FALSE(e2->Option->checked());

@@ -240,9 +240,35 @@ TEST(QtTextMeasurer, AutoSizedLabelTakesTheRealTextSize) {
     EXPECT_EQ(fonts.font(f).pixelSize(), 11);
     Font v{"Verdana", 12};
     EXPECT_EQ(fonts.font(v).pixelSize(), 16);
-    EXPECT_EQ(fonts.font(v).family(), "DejaVu Sans");
-    EXPECT_EQ(fonts.font(Font{"Arial", 10}).family(), "Liberation Sans");
-    EXPECT_TRUE(fonts.font(Font{"Impact", 10}).bold());
+}
+
+// Every face the layouts name resolves to an installed Debian face (not to a fallback the font
+// system picks), with the right weight; the narrow faces really are narrower.
+TEST(FontCache, LayoutFacesResolveToInstalledDebianFaces) {
+    FontCache fonts;
+    struct Case {
+        Font font;
+        const char* family;
+        bool bold;
+    };
+    const Case cases[] = {
+        {Font{"Verdana", 8}, "DejaVu Sans", false},
+        {Font{"Verdana", 10, true}, "DejaVu Sans", true},
+        {Font{"Arial", 8}, "Liberation Sans", false},
+        {Font{"MS Sans Serif", 8}, "Liberation Sans", false},
+        {Font{"Arial Narrow", 24, true, true}, "Liberation Sans Narrow", true},
+        {Font{"Impact", 20}, "Liberation Sans Narrow", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.font.family);
+        QFontInfo info(fonts.font(c.font));
+        EXPECT_EQ(info.family(), QString::fromUtf8(c.family));
+        EXPECT_EQ(info.bold(), c.bold);
+        EXPECT_FALSE(info.styleName().isEmpty());
+    }
+    const QString word = QStringLiteral("LORENOV");
+    Font arial{"Arial", 20, true}, narrow{"Arial Narrow", 20, true};
+    EXPECT_LT(fonts.metrics(narrow).horizontalAdvance(word) * 10, fonts.metrics(arial).horizontalAdvance(word) * 9);
 }
 
 TEST_F(RenderTest, AutoSizedLabelFollowsItsFont) {

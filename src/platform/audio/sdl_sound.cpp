@@ -43,6 +43,11 @@ struct SdlSoundSystem::Mixer {
 SdlSoundSystem::SdlSoundSystem(std::function<int64_t()> nowMs) : mixer_(std::make_shared<Mixer>()) {
     Mixer& m = *mixer_;
     m.nowMs = nowMs ? std::move(nowMs) : [] { return int64_t(SDL_GetTicks64()); };
+    // Starting audio also starts SDL's event subsystem, which by default turns SIGINT and SIGTERM
+    // into SDL quit events. Nobody reads SDL's event queue here (Qt runs the loop), so the signals
+    // would be swallowed and the program could not be ended from outside: keep the default
+    // handlers.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         m.silentReason = SDL_GetError();
         return;

@@ -38,9 +38,12 @@ void drawSunken(QPainter& p, const QRect& r, bool thick) {
     if (thick) frame(p, r.adjusted(1, 1, -1, -1), theme::DarkShadow, theme::Face);
 }
 
-void drawArrow(QPainter& p, const QRect& r, int direction, const QColor& color) {
+void drawArrow(QPainter& p, const QRect& r, int direction, const QColor& color, int size) {
     int cx = r.left() + r.width() / 2, cy = r.top() + r.height() / 2;
-    int s = std::max(2, std::min(r.width(), r.height()) / 4);
+    // A quarter of the button, but at least 5 x 3 pixels where the button has room for it, so that
+    // the small spin buttons still show a readable arrow.
+    int room = std::min(r.width(), r.height());
+    int s = size > 0 ? size : std::max({1, room / 4, std::min(3, room - 3)});
     p.setPen(color);
     // A filled triangle drawn line by line, so that it is crisp at any size.
     for (int i = 0; i < s; ++i) {
@@ -55,15 +58,16 @@ void drawArrow(QPainter& p, const QRect& r, int direction, const QColor& color) 
 
 // ---- fonts -----------------------------------------------------------------------------------
 
-QString FontCache::family(const std::string& face, bool& forceBold, bool& condensed) {
+QString FontCache::family(const std::string& face, bool& forceBold) {
     forceBold = false;
-    condensed = false;
     std::string f = text::lower(face);
     if (f == "verdana" || f == "tahoma") return QStringLiteral("DejaVu Sans");
+    // The narrow faces: Liberation Sans Narrow has Arial Narrow's metrics, and its bold cut is the
+    // heavy condensed face that stands in for Impact (both come with fonts-liberation).
+    if (f == "arial narrow") return QStringLiteral("Liberation Sans Narrow");
     if (f == "impact") {
         forceBold = true;
-        condensed = true;
-        return QStringLiteral("DejaVu Sans");
+        return QStringLiteral("Liberation Sans Narrow");
     }
     if (f == "courier new" || f == "courier") return QStringLiteral("Liberation Mono");
     if (f == "times new roman") return QStringLiteral("Liberation Serif");
@@ -76,8 +80,8 @@ FontCache::Entry& FontCache::entry(const Font& f) {
     auto key = std::make_tuple(f.family, f.size, flags);
     auto it = cache_.find(key);
     if (it != cache_.end()) return it->second;
-    bool bold = false, condensed = false;
-    QFont q(family(f.family, bold, condensed));
+    bool bold = false;
+    QFont q(family(f.family, bold));
     // Points at 96 dpi, as logical pixels; a negative size in a layout means pixels.
     int px = f.size >= 0 ? int(std::lround(f.size * 96.0 / 72.0)) : -f.size;
     q.setPixelSize(std::max(1, px));
@@ -85,7 +89,6 @@ FontCache::Entry& FontCache::entry(const Font& f) {
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
     q.setStrikeOut(f.strikeOut);
-    if (condensed) q.setStretch(QFont::Condensed);
     q.setHintingPreference(QFont::PreferFullHinting);
     Entry e{q, std::make_unique<QFontMetrics>(q)};
     return cache_.emplace(key, std::move(e)).first->second;
@@ -279,6 +282,8 @@ DropDownLayout Renderer::layoutDropDown(const ComboBox& c, const QSize& screen) 
 
 // ---- forms -----------------------------------------------------------------------------------
 
+// A control is drawn greyed by its own Enabled flag only, as the system's controls are: a disabled
+// window, panel or group box leaves its children looking as they are (they are only deaf).
 void Renderer::drawForm(QPainter& p, Form& f, bool active) {
     QRect outer = geometry::formRect(f);
     p.setClipRect(outer);
@@ -358,7 +363,7 @@ void Renderer::drawOne(QPainter& p, Control& c, const QRect& r) {
                 p.fillRect(b, theme::Face);
                 drawRaised(p, b, b.height() > 8);
             }
-            QColor ac = c.effectivelyEnabled() ? QColor(0, 0, 0) : theme::GrayText;
+            QColor ac = c.enabled() ? QColor(0, 0, 0) : theme::GrayText;
             drawArrow(p, up.adjusted(0, 1, 0, 1), 0, ac);
             drawArrow(p, down, 1, ac);
             break;
@@ -369,7 +374,7 @@ void Renderer::drawOne(QPainter& p, Control& c, const QRect& r) {
             QRect in = r.adjusted(3, 2, -3, -2);
             const QFontMetrics& fm = fonts_.metrics(c.font());
             p.setFont(fonts_.font(c.font()));
-            p.setPen(c.effectivelyEnabled() ? toQColor(c.font().color) : theme::GrayText);
+            p.setPen(c.enabled() ? toQColor(c.font().color) : theme::GrayText);
             int y = in.top() + 1;
             for (const std::string& l : m.lines()) {
                 if (y > in.bottom()) break;
@@ -392,7 +397,7 @@ void Renderer::drawOne(QPainter& p, Control& c, const QRect& r) {
             QRect b = geometry::dropButtonRect(c).translated(r.topLeft());
             p.fillRect(b, theme::Face);
             drawRaised(p, b, true);
-            drawArrow(p, b, 1, c.effectivelyEnabled() ? QColor(0, 0, 0) : theme::GrayText);
+            drawArrow(p, b, 1, c.enabled() ? QColor(0, 0, 0) : theme::GrayText);
             break;
         }
         case Kind::ListBox:
@@ -431,7 +436,7 @@ void Renderer::drawLabel(QPainter& p, Label& l, const QRect& r) {
         case TextLayout::Bottom: flags |= Qt::AlignBottom; break;
     }
     if (l.wordWrap()) flags |= Qt::TextWordWrap;
-    drawText(p, l, r, l.caption(), flags, l.effectivelyEnabled());
+    drawText(p, l, r, l.caption(), flags, l.enabled());
 }
 
 void Renderer::drawImage(QPainter& p, Image& i, const QRect& r) {
@@ -510,7 +515,7 @@ void Renderer::drawTextField(QPainter& p, const TextControl& c, const QRect& r, 
     QRect saved = p.clipBoundingRect().toAlignedRect();
     p.setClipRect(in & saved);
     p.setFont(fonts_.font(c.font()));
-    p.setPen(c.effectivelyEnabled() ? toQColor(c.font().color) : theme::GrayText);
+    p.setPen(c.enabled() ? toQColor(c.font().color) : theme::GrayText);
     p.drawText(QRect(x, in.top(), std::max(tw + 2, in.width()), in.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, t);
     if (caret) drawCaret(p, c, r, x + tw);
     p.setClipRect(saved);
@@ -525,7 +530,7 @@ void Renderer::drawList(QPainter& p, ListBox& l, const QRect& r) {
     bool checks = l.kind() == Kind::CheckListBox;
     auto* cl = checks ? static_cast<CheckListBox*>(&l) : nullptr;
     p.setFont(fonts_.font(l.font()));
-    bool enabled = l.effectivelyEnabled();
+    bool enabled = l.enabled();
     const auto& items = l.items();
     // Rows count from the control's top edge, as clicks on them do.
     for (int i = 0; i < int(items.size()); ++i) {
@@ -558,7 +563,7 @@ void Renderer::drawCheck(QPainter& p, CheckBox& c, const QRect& r) {
     p.fillRect(r, toQColor(c.color()));
     constexpr int s = geometry::CheckBoxSize;
     QRect box(r.left(), r.top() + (r.height() - s) / 2, s, s);
-    bool enabled = c.effectivelyEnabled();
+    bool enabled = c.enabled();
     if (c.kind() == Kind::RadioButton) {
         p.setRenderHint(QPainter::Antialiasing, true);
         p.setPen(theme::Shadow);
@@ -594,7 +599,7 @@ void Renderer::drawButton(QPainter& p, const Control& c, const QRect& r, const s
         drawRaised(p, r, true);
     }
     QRect tr = down ? r.translated(1, 1) : r;
-    drawText(p, c, tr, caption, Qt::AlignCenter | Qt::TextSingleLine, c.effectivelyEnabled());
+    drawText(p, c, tr, caption, Qt::AlignCenter | Qt::TextSingleLine, c.enabled());
 }
 
 void Renderer::drawPanel(QPainter& p, Panel& pn, const QRect& r) {
@@ -616,7 +621,7 @@ void Renderer::drawPanel(QPainter& p, Panel& pn, const QRect& r) {
     }
     bevel(pn.bevelOuter);
     bevel(pn.bevelInner);
-    drawText(p, pn, r, pn.caption(), Qt::AlignCenter | Qt::TextSingleLine, pn.effectivelyEnabled());
+    drawText(p, pn, r, pn.caption(), Qt::AlignCenter | Qt::TextSingleLine, pn.enabled());
 }
 
 void Renderer::drawGroupBox(QPainter& p, GroupBox& g, const QRect& r) {
@@ -633,7 +638,7 @@ void Renderer::drawGroupBox(QPainter& p, GroupBox& g, const QRect& r) {
         QString t = qs(g.caption());
         QRect tr(r.left() + 8, r.top(), fm.horizontalAdvance(t) + 4, fm.height());
         p.fillRect(tr, toQColor(g.color()));
-        drawText(p, g, tr.adjusted(2, 0, 0, 0), g.caption(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, g.effectivelyEnabled());
+        drawText(p, g, tr.adjusted(2, 0, 0, 0), g.caption(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, g.enabled());
     }
 }
 
@@ -655,14 +660,14 @@ void Renderer::drawPageControl(QPainter& p, PageControl& pc, const QRect& r) {
         p.drawPoint(tr.left() + 1, tr.top() + 1);
         line(p, tr.right(), tr.top() + 2, tr.right(), face.bottom() - (active ? 1 : 0), theme::DarkShadow);
         line(p, tr.right() - 1, tr.top() + 1, tr.right() - 1, face.bottom() - (active ? 1 : 0), theme::Shadow);
-        drawText(p, pc, tr.adjusted(0, active ? 0 : 1, 0, 0), sheet->caption(), Qt::AlignCenter | Qt::TextSingleLine, pc.effectivelyEnabled());
+        drawText(p, pc, tr.adjusted(0, active ? 0 : 1, 0, 0), sheet->caption(), Qt::AlignCenter | Qt::TextSingleLine, pc.enabled());
     }
 }
 
 void Renderer::drawScrollBar(QPainter& p, ScrollBar& s, const QRect& r) {
     auto parts = geometry::scrollParts(s);
     p.fillRect(r, QColor(232, 232, 232));
-    QColor ac = s.effectivelyEnabled() && s.max() > s.min() ? QColor(0, 0, 0) : theme::GrayText;
+    QColor ac = s.enabled() && s.max() > s.min() ? QColor(0, 0, 0) : theme::GrayText;
     auto button = [&](const QRect& b0, int dir) {
         if (b0.isEmpty()) return;
         QRect b = b0.translated(r.topLeft());
@@ -688,15 +693,53 @@ void Renderer::drawProgress(QPainter& p, ProgressBar& b, const QRect& r) {
 }
 
 void Renderer::drawMediaPlayer(QPainter& p, const Control& c, const QRect& r) {
-    // A row of the player's buttons; the system plays its sounds with the row hidden.
-    int n = 9;
+    // The player's row of buttons: play, pause, stop, next, previous, step, back, record, eject.
+    // As many as fit at a usable width are shown (a narrow player shows play, pause and stop);
+    // their glyphs are coloured while a sound is open and grey while the player is closed.
+    constexpr int Buttons = 9, MinButton = 12;
+    int n = std::clamp(r.width() / MinButton, 1, Buttons);
     int w = std::max(1, r.width() / n);
+    const auto& mp = static_cast<const MediaPlayer&>(c);
+    bool live = mp.isOpen() && c.enabled();
     for (int i = 0; i < n; ++i) {
         QRect b(r.left() + i * w, r.top(), i == n - 1 ? r.width() - i * w : w, r.height());
         p.fillRect(b, theme::Face);
         drawRaised(p, b, true);
+        QRect g = b.adjusted(2, 2, -2, -2);
+        int side = std::max(1, std::min({g.width(), g.height(), 9}) - 2);
+        QRect sq(g.left() + (g.width() - side) / 2, g.top() + (g.height() - side) / 2, side, side);
+        auto ink = [&](const QColor& col) { return live ? col : theme::GrayText; };
+        switch (i) {
+            case 0: drawArrow(p, g, 3, ink(QColor(0, 128, 0)), (side + 1) / 2); break;  // play
+            case 1:                                                             // pause
+                p.fillRect(QRect(sq.left(), sq.top(), std::max(1, side / 3), side), ink(QColor(0, 0, 0)));
+                p.fillRect(QRect(sq.right() - std::max(1, side / 3) + 1, sq.top(), std::max(1, side / 3), side), ink(QColor(0, 0, 0)));
+                break;
+            case 2: p.fillRect(sq.adjusted(1, 1, -1, -1), ink(QColor(0, 0, 0))); break;  // stop
+            case 3:                                                             // next
+            case 6:                                                             // back
+                drawArrow(p, g.adjusted(-2, 0, -2, 0), 3, ink(QColor(0, 0, 128)));
+                p.fillRect(QRect(g.center().x() + 2, sq.top(), 1, side), ink(QColor(0, 0, 128)));
+                break;
+            case 4:                                                             // previous
+            case 5:                                                             // step
+                drawArrow(p, g.adjusted(2, 0, 2, 0), 2, ink(QColor(0, 0, 128)));
+                p.fillRect(QRect(g.center().x() - 2, sq.top(), 1, side), ink(QColor(0, 0, 128)));
+                break;
+            case 7:                                                             // record
+                p.setRenderHint(QPainter::Antialiasing, true);
+                p.setPen(Qt::NoPen);
+                p.setBrush(ink(QColor(192, 0, 0)));
+                p.drawEllipse(QRectF(sq).adjusted(1, 1, -1, -1));
+                p.setBrush(Qt::NoBrush);
+                p.setRenderHint(QPainter::Antialiasing, false);
+                break;
+            default:                                                            // eject
+                drawArrow(p, g.adjusted(0, -2, 0, -2), 0, ink(QColor(0, 0, 0)));
+                p.fillRect(QRect(sq.left(), sq.bottom() - 1, side, 2), ink(QColor(0, 0, 0)));
+                break;
+        }
     }
-    drawArrow(p, QRect(r.left(), r.top(), w, r.height()), 3, c.effectivelyEnabled() ? QColor(0, 128, 0) : theme::GrayText);
 }
 
 void Renderer::drawMessageBox(QPainter& p, const MessageBoxLayout& b, bool okPressed) {

@@ -44,7 +44,7 @@ public:
     const QFont& font(const Font& f);
     const QFontMetrics& metrics(const Font& f);
     // The family a layout's face is drawn with (and whether it is drawn bold regardless).
-    static QString family(const std::string& face, bool& forceBold, bool& condensed);
+    static QString family(const std::string& face, bool& forceBold);
 
 private:
     struct Entry {
@@ -172,6 +172,7 @@ private:
 // Bevels in the colours of the theme.
 void drawRaised(QPainter& p, const QRect& r, bool thick = true);
 void drawSunken(QPainter& p, const QRect& r, bool thick = true);
-void drawArrow(QPainter& p, const QRect& r, int direction, const QColor& color);  // 0 up 1 down 2 left 3 right
+// 0 up 1 down 2 left 3 right; `size` is the arrow's depth in pixels (0: from the rectangle).
+void drawArrow(QPainter& p, const QRect& r, int direction, const QColor& color, int size = 0);
 
 }  // namespace forms::qt

@@ -1,6 +1,7 @@
 #include "screen.h"
 
 #include <QCloseEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -47,7 +48,9 @@ Screen::Screen(Application& app, Clock clock, QWidget* parent)
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAttribute(Qt::WA_InputMethodEnabled, false);
+    // Input methods stay on: letters typed with a dead key (ď, ť, ň, ó on a Czech keyboard) arrive
+    // as composed text, not as key events.
+    setAttribute(Qt::WA_InputMethodEnabled, true);
     setWindowTitle(QString::fromStdString(app_.title()));
     clockTimer_.setSingleShot(true);
     clockTimer_.setTimerType(Qt::PreciseTimer);
@@ -114,7 +117,19 @@ void Screen::sync() {
         if (vis && !was) raise(f);
         was = vis;
     }
+    // When the active window went away (hidden, closed or destroyed), the topmost window that
+    // can take input becomes active, so that keys keep reaching a window without a click first.
     Form* act = app_.activeForm();
+    if (!act || !app_.alive(act) || !act->visible()) {
+        for (auto it = z_.rbegin(); it != z_.rend(); ++it) {
+            Form* f = *it;
+            if (f->visible() && f->enabled()) {
+                app_.dispatch([this, f] { app_.setActiveForm(f); });
+                break;
+            }
+        }
+        act = app_.activeForm();
+    }
     if (act != lastActive_) {
         if (act) raise(act);
         lastActive_ = act;
@@ -320,11 +335,11 @@ void Screen::press(QMouseEvent* e, bool dbl) {
         sync();
         return;
     }
-    raise(f);
-    if (!f->enabled()) {  // a disabled window is drawn but deaf
+    if (!f->enabled()) {  // a disabled window is drawn but deaf: it neither rises nor activates
         sync();
         return;
     }
+    raise(f);
     QRect client = geometry::clientRect(*f);
     if (e->button() == Qt::LeftButton && geometry::closeBoxRect(*f).contains(pos)) {
         closeForm_ = f;
@@ -549,16 +564,38 @@ void Screen::keyPressEvent(QKeyEvent* e) {
     }
     if (e->isAutoRepeat() && isModifierKey(k.vk)) return;
     if (k.vk) app_.keyDown(k.vk, s);
-    // Up and Down spin a focused spin edit.
+    // Up and Down spin a focused spin edit and choose the previous or next item of a focused
+    // combo box (as a choice from its list).
     if (k.vk == vk::Up || k.vk == vk::Down) {
         Form* f = app_.activeForm();
         Control* c = f && app_.alive(f) && f->enabled() ? f->activeControl() : nullptr;
+        int dir = k.vk == vk::Up ? 1 : -1;
         if (auto* se = as<SpinEdit>(c); se && se->showing() && se->effectivelyEnabled()) {
-            int dir = k.vk == vk::Up ? 1 : -1;
             app_.dispatch([se, dir] { se->userSpin(dir); });
+        } else if (auto* cb = as<ComboBox>(c); cb && cb->showing() && cb->effectivelyEnabled() && !cb->items.empty()) {
+            int n = int(cb->items.size()), i = cb->itemIndex();
+            int next = i < 0 ? 0 : std::clamp(i - dir, 0, n - 1);
+            if (next != i) app_.dispatch([cb, next] { cb->userSelect(next); });
         }
     }
     if (k.ch) app_.keyPress(k.ch);
+    sync();
+}
+
+void Screen::inputMethodEvent(QInputMethodEvent* e) {
+    // Only finished text counts; a sequence still being composed shows nothing yet.
+    const QString text = e->commitString();
+    e->accept();
+    if (text.isEmpty()) return;
+    app_.scheduler().fireDue(now());
+    if (!messageShowing() && !dropForm_) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+            KeyCodes k = mapKey(Qt::Key_unknown, Qt::NoModifier, text.mid(i, n), 0);
+            if (k.ch) app_.keyPress(k.ch);
+            i += n - 1;
+        }
+    }
     sync();
 }
 
