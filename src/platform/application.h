@@ -84,6 +84,8 @@ public:
     Form* mainForm() const { return main_; }
     Form* activeForm() const;
     void setActiveForm(Form* f);
+    // A form was hidden: if it was the active one, the form active before it becomes active.
+    void formHidden(Form* f);
     // Whether the main form has closed (the loop ends).
     bool terminated() const { return terminated_; }
     void terminate();
@@ -121,7 +123,9 @@ public:
     void focus(Control* c);
 
 private:
-    void routeKey(const std::function<void(Control&)>& toControl, const std::function<void(Form&)>& toForm);
+    bool keyRoute(Form*& f, Control*& c) const;
+    template <class Key, class ToForm, class ToControl>
+    void routeKey(Key key, ToForm toForm, ToControl toControl);
     void forgetControlsOf(Form* f);
 
     std::string title_;
@@ -135,6 +139,7 @@ private:
     std::vector<Form*> order_;
     Form* main_ = nullptr;
     Form* active_ = nullptr;
+    std::vector<Form*> activations_;  // forms in order of their last activation
     bool terminated_ = false;
     std::deque<Message> messages_;
     std::vector<std::string> messageLog_;
