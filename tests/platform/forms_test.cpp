@@ -272,6 +272,21 @@ TEST_F(FormsTest, TimerHandlerThatDestroysItsOwnFormIsSafe) {
     EXPECT_EQ(h.app().findForm("Example2"), nullptr);
 }
 
+TEST_F(FormsTest, ATimerFailingEveryTickGivesOneBoxAndGoesOn) {
+    int fired = 0;
+    e2->Fast->onTimer = [&](Control&) {
+        ++fired;
+        throw Failure("'ab' is not a valid integer value");
+    };
+    e2->Fast->setOn(true);
+    h.advance(1000);
+    EXPECT_EQ(fired, 100);
+    EXPECT_EQ(events.size(), 1u) << "the other timer ticks on";
+    ASSERT_EQ(h.app().messages().size(), 1u);
+    EXPECT_EQ(h.app().messages().front().text, "'ab' is not a valid integer value");
+    EXPECT_EQ(h.app().messages().front().count, 100);
+}
+
 TEST(SchedulerTest, RealClockFiresAnOverdueTimerOnceNotInABurst) {
     Harness h;
     auto owned = std::make_unique<Form>(h.app(), "F");
