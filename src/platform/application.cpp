@@ -45,7 +45,9 @@ Application::Application(SoundSystem* sound) : sound_(sound) {
 }
 
 Application::~Application() {
-    // Forms go in reverse order of creation.
+    // Forms go in reverse order of creation; none is activated on the way.
+    active_ = nullptr;
+    activations_.clear();
     while (!order_.empty()) destroyForm(order_.back());
     current = previous_;
 }
@@ -81,7 +83,7 @@ void Application::destroyForm(Form* f) {
     if (hooks_) hooks_->formDestroyed(*f);
     order_.erase(it);
     activations_.erase(std::remove(activations_.begin(), activations_.end(), f), activations_.end());
-    if (active_ == f) active_ = nullptr;
+    if (active_ == f) activatePrevious(f);
     if (main_ == f) main_ = nullptr;
     auto ot = std::find_if(owned_.begin(), owned_.end(), [f](auto& p) { return p.get() == f; });
     if (ot != owned_.end()) {
@@ -110,7 +112,10 @@ bool Application::alive(const Form* f) const {
 Form* Application::activeForm() const { return active_; }
 
 void Application::formHidden(Form* f) {
-    if (active_ != f) return;
+    if (active_ == f) activatePrevious(f);
+}
+
+void Application::activatePrevious(Form* f) {
     // As the window system does, the window active before it (the most recently active one
     // that is still shown and takes input) becomes active again.
     for (auto it = activations_.rbegin(); it != activations_.rend(); ++it) {

@@ -124,6 +124,7 @@ public:
 
 private:
     bool keyRoute(Form*& f, Control*& c) const;
+    void activatePrevious(Form* leaving);
     template <class Key, class ToForm, class ToControl>
     void routeKey(Key key, ToForm toForm, ToControl toControl);
     void forgetControlsOf(Form* f);

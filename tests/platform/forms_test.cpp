@@ -443,6 +443,12 @@ TEST_F(FormsTest, HidingTheActiveFormActivatesTheOneBeforeIt) {
     e2->show();
     e2->hide();
     EXPECT_EQ(h.app().activeForm(), nullptr);
+    // Destroying the active form activates the one before it too.
+    e1->setEnabled(true);
+    e1->show();
+    e2->show();
+    h.app().destroyForm(e2);
+    EXPECT_EQ(h.app().activeForm(), e1);
 }
 
 TEST_F(FormsTest, ADisabledFormTakesNoInputButKeepsTicking) {
