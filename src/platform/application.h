@@ -114,6 +114,8 @@ public:
     void mouseMove(Form& f, int x, int y, Shift s = ShiftNone);
     // The second press of a double click (sent in place of its mouseDown).
     void mouseDoubleDown(Form& f, int x, int y, MouseButton b, Shift s = ShiftNone);
+    // Keys go to the focused text control of the active form, else to the form (which sees them
+    // first when it previews keys).
     void keyDown(uint16_t key, Shift s = ShiftNone);
     void keyUp(uint16_t key, Shift s = ShiftNone);
     void keyPress(uint8_t ch);
