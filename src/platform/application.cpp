@@ -45,7 +45,9 @@ Application::Application(SoundSystem* sound) : sound_(sound) {
 }
 
 Application::~Application() {
-    // Forms go in reverse order of creation.
+    // Forms go in reverse order of creation; none is activated on the way.
+    active_ = nullptr;
+    activations_.clear();
     while (!order_.empty()) destroyForm(order_.back());
     current = previous_;
 }
@@ -80,7 +82,8 @@ void Application::destroyForm(Form* f) {
     forgetControlsOf(f);
     if (hooks_) hooks_->formDestroyed(*f);
     order_.erase(it);
-    if (active_ == f) active_ = nullptr;
+    activations_.erase(std::remove(activations_.begin(), activations_.end(), f), activations_.end());
+    if (active_ == f) activatePrevious(f);
     if (main_ == f) main_ = nullptr;
     auto ot = std::find_if(owned_.begin(), owned_.end(), [f](auto& p) { return p.get() == f; });
     if (ot != owned_.end()) {
@@ -108,7 +111,28 @@ bool Application::alive(const Form* f) const {
 
 Form* Application::activeForm() const { return active_; }
 
+void Application::formHidden(Form* f) {
+    if (active_ == f) activatePrevious(f);
+}
+
+void Application::activatePrevious(Form* f) {
+    // As the window system does, the window active before it (the most recently active one
+    // that is still shown and takes input) becomes active again.
+    for (auto it = activations_.rbegin(); it != activations_.rend(); ++it) {
+        Form* g = *it;
+        if (g != f && alive(g) && g->visible() && g->enabled()) {
+            setActiveForm(g);
+            return;
+        }
+    }
+    setActiveForm(nullptr);
+}
+
 void Application::setActiveForm(Form* f) {
+    if (f) {
+        activations_.erase(std::remove(activations_.begin(), activations_.end(), f), activations_.end());
+        activations_.push_back(f);
+    }
     if (active_ == f) return;
     active_ = f;
     if (f && f->onActivate) f->onActivate(*f);
@@ -299,46 +323,53 @@ void Application::mouseMove(Form& f, int x, int y, Shift s) {
     dispatch([&] { target->onMouseMove(*target, s, lx, ly); });
 }
 
-void Application::routeKey(const std::function<void(Control&)>& toControl, const std::function<void(Form&)>& toForm) {
-    Form* f = active_;
-    if (!f || !alive(f) || !f->enabled()) return;
-    Control* c = f->activeControl();
-    bool toFocused = c && c->showing() && c->effectivelyEnabled();
-    if (f->keyPreview || !toFocused) toForm(*f);
-    if (toFocused && alive(f) && f->activeControl() == c) toControl(*c);
+// Keys go to the focused text control of the active form, else to the form itself. A form that
+// previews keys sees them first, with the same key variable: it may change the key, or swallow it
+// by setting it to 0, before the control gets it. Other focused controls (buttons, lists, scroll
+// bars) take no keys, so a click on them does not cut a window off its keyboard handlers.
+bool Application::keyRoute(Form*& f, Control*& c) const {
+    f = active_;
+    if (!f || !alive(f) || !f->enabled()) return false;
+    c = f->activeControl();
+    if (c && (!isTextControl(c) || !c->showing() || !c->effectivelyEnabled())) c = nullptr;
+    return true;
+}
+
+template <class Key, class ToForm, class ToControl>
+void Application::routeKey(Key key, ToForm toForm, ToControl toControl) {
+    Form* f;
+    Control* c;
+    if (!keyRoute(f, c)) return;
+    if (f->keyPreview || !c) {
+        bool done = false;
+        dispatch([&] {
+            toForm(*f, key);
+            done = true;
+        });
+        // A failing preview ends the key there, as a swallowed one does.
+        if (!done || !c || !key) return;
+    }
+    if (alive(f) && f->activeControl() == c) dispatch([&] { toControl(*c, key); });
 }
 
 void Application::keyDown(uint16_t key, Shift s) {
     routeKey(
-        [&](Control& c) {
-            if (c.onKeyDown) dispatch([&] { uint16_t k = key; c.onKeyDown(c, k, s); });
-        },
-        [&](Form& f) {
-            if (f.onKeyDown) dispatch([&] { uint16_t k = key; f.onKeyDown(f, k, s); });
-        });
+        key, [&](Form& f, uint16_t& k) { if (f.onKeyDown) f.onKeyDown(f, k, s); },
+        [&](Control& c, uint16_t& k) { if (c.onKeyDown) c.onKeyDown(c, k, s); });
 }
 
 void Application::keyUp(uint16_t key, Shift s) {
     routeKey(
-        [&](Control& c) {
-            if (c.onKeyUp) dispatch([&] { uint16_t k = key; c.onKeyUp(c, k, s); });
-        },
-        [&](Form& f) {
-            if (f.onKeyUp) dispatch([&] { uint16_t k = key; f.onKeyUp(f, k, s); });
-        });
+        key, [&](Form& f, uint16_t& k) { if (f.onKeyUp) f.onKeyUp(f, k, s); },
+        [&](Control& c, uint16_t& k) { if (c.onKeyUp) c.onKeyUp(c, k, s); });
 }
 
 void Application::keyPress(uint8_t ch) {
     routeKey(
-        [&](Control& c) {
-            dispatch([&] {
-                uint8_t k = ch;
-                if (c.onKeyPress) c.onKeyPress(c, k);
-                if (k && isTextControl(&c)) static_cast<TextControl&>(c).userTypeChar(k);
-            });
-        },
-        [&](Form& f) {
-            if (f.onKeyPress) dispatch([&] { uint8_t k = ch; f.onKeyPress(f, k); });
+        ch, [&](Form& f, uint8_t& k) { if (f.onKeyPress) f.onKeyPress(f, k); },
+        [&](Control& c, uint8_t& k) {
+            if (c.onKeyPress) c.onKeyPress(c, k);
+            if (k) static_cast<TextControl&>(c).userTypeChar(k);
         });
 }
 

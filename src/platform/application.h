@@ -84,6 +84,8 @@ public:
     Form* mainForm() const { return main_; }
     Form* activeForm() const;
     void setActiveForm(Form* f);
+    // A form was hidden: if it was the active one, the form active before it becomes active.
+    void formHidden(Form* f);
     // Whether the main form has closed (the loop ends).
     bool terminated() const { return terminated_; }
     void terminate();
@@ -112,6 +114,8 @@ public:
     void mouseMove(Form& f, int x, int y, Shift s = ShiftNone);
     // The second press of a double click (sent in place of its mouseDown).
     void mouseDoubleDown(Form& f, int x, int y, MouseButton b, Shift s = ShiftNone);
+    // Keys go to the focused text control of the active form, else to the form (which sees them
+    // first when it previews keys).
     void keyDown(uint16_t key, Shift s = ShiftNone);
     void keyUp(uint16_t key, Shift s = ShiftNone);
     void keyPress(uint8_t ch);
@@ -121,7 +125,10 @@ public:
     void focus(Control* c);
 
 private:
-    void routeKey(const std::function<void(Control&)>& toControl, const std::function<void(Form&)>& toForm);
+    bool keyRoute(Form*& f, Control*& c) const;
+    void activatePrevious(Form* leaving);
+    template <class Key, class ToForm, class ToControl>
+    void routeKey(Key key, ToForm toForm, ToControl toControl);
     void forgetControlsOf(Form* f);
 
     std::string title_;
@@ -135,6 +142,7 @@ private:
     std::vector<Form*> order_;
     Form* main_ = nullptr;
     Form* active_ = nullptr;
+    std::vector<Form*> activations_;  // forms in order of their last activation
     bool terminated_ = false;
     std::deque<Message> messages_;
     std::vector<std::string> messageLog_;

@@ -382,6 +382,11 @@ void TextControl::userTypeChar(uint8_t c) {
     userSetText(text_ + text::charFromCp1250(c));
 }
 
+void Edit::userTypeChar(uint8_t c) {
+    if (maxLength > 0 && c >= 32 && text::length(text_) >= maxLength) return;
+    TextControl::userTypeChar(c);
+}
+
 SpinEdit::SpinEdit(Form* f, std::string n) : TextControl(Kind::SpinEdit, f, std::move(n)) {
     setColor(colors::Window);
     text_ = "0";
@@ -411,6 +416,11 @@ void SpinEdit::userSpin(int direction) {
 void SpinEdit::focusLost() {
     int64_t v = value();
     if (clamp(v) != v) setValue(v);
+}
+
+void SpinEdit::userTypeChar(uint8_t c) {
+    if (c >= 32 && !(c >= '0' && c <= '9') && c != '+' && c != '-') return;
+    TextControl::userTypeChar(c);
 }
 
 const std::string& Memo::line(int i) const {
@@ -519,6 +529,11 @@ void ComboBox::userSelect(int i) {
     if (i < 0 || i >= int(items.size()) || !effectivelyEnabled()) return;
     setText(items[size_t(i)]);
     fire(onSelect);
+}
+
+void ComboBox::userTypeChar(uint8_t c) {
+    if (style == ComboStyle::DropDownList) return;
+    TextControl::userTypeChar(c);
 }
 
 void ListBox::setItems(std::vector<std::string> items) {

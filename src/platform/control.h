@@ -337,7 +337,9 @@ protected:
 class Edit : public TextControl {
 public:
     Edit(Form* f, std::string n) : TextControl(Kind::Edit, f, std::move(n)) { setColor(colors::Window); }
+    // The most characters a player can type in (0: no limit); program writes are not limited.
     int maxLength = 0;
+    void userTypeChar(uint8_t c) override;
 };
 
 class SpinEdit : public TextControl {
@@ -355,6 +357,8 @@ public:
     void userSpin(int direction);
     // Leaving the field clamps a typed value that is out of range.
     void focusLost() override;
+    // By hand the field takes digits and signs only.
+    void userTypeChar(uint8_t c) override;
     int64_t clamp(int64_t v) const;
 
 private:
@@ -393,6 +397,8 @@ public:
     void setItemIndex(int i);
     // A player's choice from the drop-down: the text changes (change handler), then onSelect.
     void userSelect(int i);
+    // A drop-down list takes no typed text; its text is always one of its items.
+    void userTypeChar(uint8_t c) override;
     NotifyEvent onSelect;
 };
 

@@ -77,7 +77,7 @@ void Form::show() {
 void Form::hide() {
     if (!visible()) return;
     Control::setVisible(false);
-    if (app_.activeForm() == this) app_.setActiveForm(nullptr);
+    app_.formHidden(this);
     if (onHide) onHide(*this);
 }
 

@@ -272,6 +272,21 @@ TEST_F(FormsTest, TimerHandlerThatDestroysItsOwnFormIsSafe) {
     EXPECT_EQ(h.app().findForm("Example2"), nullptr);
 }
 
+TEST_F(FormsTest, ATimerFailingEveryTickGivesOneBoxAndGoesOn) {
+    int fired = 0;
+    e2->Fast->onTimer = [&](Control&) {
+        ++fired;
+        throw Failure("'ab' is not a valid integer value");
+    };
+    e2->Fast->setOn(true);
+    h.advance(1000);
+    EXPECT_EQ(fired, 100);
+    EXPECT_EQ(events.size(), 1u) << "the other timer ticks on";
+    ASSERT_EQ(h.app().messages().size(), 1u);
+    EXPECT_EQ(h.app().messages().front().text, "'ab' is not a valid integer value");
+    EXPECT_EQ(h.app().messages().front().count, 100);
+}
+
 TEST(SchedulerTest, RealClockFiresAnOverdueTimerOnceNotInABurst) {
     Harness h;
     auto owned = std::make_unique<Form>(h.app(), "F");
@@ -352,6 +367,88 @@ TEST_F(FormsTest, KeysGoToTheFocusedTextControlElseToTheForm) {
     e1->keyPreview = true;
     h.key(vk::F5);
     EXPECT_EQ(events, (std::vector<std::string>{"form key 116", "edit key 116"}));
+}
+
+TEST_F(FormsTest, FocusedButtonsListsAndScrollBarsTakeNoKeys) {
+    // A click focuses these controls, but the window's own key handlers still get the keys.
+    std::vector<std::string> seen;
+    e2->onKeyDown = [&](Control&, uint16_t& k, Shift) { seen.push_back("form key " + std::to_string(k)); };
+    e2->show();
+    e2->Tabs->setActivePage(e2->First);
+    for (const char* target : {"Example2.Aspects", "Example2.Scroll"}) {
+        seen.clear();
+        h.click(target);
+        ASSERT_EQ(e2->activeControl(), &h.control(target)) << target;
+        h.key(vk::F5);
+        EXPECT_EQ(seen, (std::vector<std::string>{"form key 116"})) << target;
+    }
+}
+
+TEST_F(FormsTest, APreviewingFormMayChangeOrSwallowKeysBeforeTheControl) {
+    e1->keyPreview = true;
+    e1->onKeyPress = [](Control&, uint8_t& k) {
+        if (k == 'x') k = 0;
+        if (k == 'a') k = 'b';
+    };
+    e1->onKeyDown = [](Control&, uint16_t& k, Shift) {
+        events.push_back("form key " + std::to_string(k));
+        if (k == vk::F9) k = 0;
+    };
+    e1->Track->setText("");
+    events.clear();
+    h.type("Example1.Track", "xa");
+    EXPECT_EQ(e1->Track->text(), "b");
+    events.clear();
+    h.key(vk::F9);
+    h.key(vk::F5);
+    EXPECT_EQ(events, (std::vector<std::string>{"form key 120", "form key 116", "edit key 116"}));
+}
+
+TEST_F(FormsTest, TypingRespectsWhatEachFieldTakes) {
+    // A spin edit takes digits and signs; an edit no more than its maximum length; a drop-down
+    // list nothing typed.
+    e2->show();
+    e2->Section->style = ComboStyle::DropDownList;
+    e1->Track->maxLength = 6;
+    struct Case {
+        const char* field;
+        const char* typed;
+        const char* text;
+    };
+    for (auto c : std::vector<Case>{{"Example1.Block", "a-2 x", "1-2"},
+                                    {"Example1.Track", "ab", "Volnáa"},
+                                    {"Example2.Section", "x", "Volná"}}) {
+        h.type(c.field, c.typed);
+        EXPECT_EQ(h.text(c.field), c.text) << c.field;
+    }
+    h.focus("Example1.Track");
+    h.key(vk::Back);
+    EXPECT_EQ(e1->Track->text(), "Volná") << "backspace";
+}
+
+TEST_F(FormsTest, HidingTheActiveFormActivatesTheOneBeforeIt) {
+    EXPECT_EQ(h.app().activeForm(), e1);
+    e2->show();
+    EXPECT_EQ(h.app().activeForm(), e2);
+    e2->hide();
+    EXPECT_EQ(h.app().activeForm(), e1);
+    h.key(vk::F5);
+    EXPECT_EQ(events, (std::vector<std::string>{"form key 116"}));
+    // Hiding a form that is not active changes nothing; a disabled form is not activated.
+    e2->show();
+    e1->hide();
+    EXPECT_EQ(h.app().activeForm(), e2);
+    e1->show();
+    e1->setEnabled(false);
+    e2->show();
+    e2->hide();
+    EXPECT_EQ(h.app().activeForm(), nullptr);
+    // Destroying the active form activates the one before it too.
+    e1->setEnabled(true);
+    e1->show();
+    e2->show();
+    h.app().destroyForm(e2);
+    EXPECT_EQ(h.app().activeForm(), e1);
 }
 
 TEST_F(FormsTest, ADisabledFormTakesNoInputButKeepsTicking) {
