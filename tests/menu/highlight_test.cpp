@@ -112,7 +112,9 @@ TEST_F(MenuHighlight, EachOpenPageReturnsEveryItemToRestAndNoOther) {
 
         EXPECT_TRUE(pageAtRest(p));
         for (const PageCase& q : kPages) {
-            if (&q != &p) EXPECT_TRUE(pageLit(q)) << q.box;
+            if (&q != &p) {
+                EXPECT_TRUE(pageLit(q)) << q.box;
+            }
         }
     }
     EXPECT_TRUE(h.messages().empty());

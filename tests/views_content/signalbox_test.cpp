@@ -202,7 +202,7 @@ TEST_F(SignalBoxes, HandlesBellsAndReleasesRestAgainstTheBlockPanel) {
         EXPECT_EQ(top(box + ".Induktor"), b + 234);
         EXPECT_EQ(c(box + ".Induktor").width(), 40);
         EXPECT_EQ(c(box + ".Induktor").height(), 40);
-        for (const std::string bell : box == "A7" ? std::vector<std::string>{"ZvonekA", "ZvonekB"}
+        for (const std::string& bell : box == "A7" ? std::vector<std::string>{"ZvonekA", "ZvonekB"}
                                                   : std::vector<std::string>{"ZvonekA", "ZvonekB", "ZvonekC", "ZvonekD"}) {
             EXPECT_EQ(top(box + "." + bell), b + 279);
             EXPECT_EQ(c(box + "." + bell).width(), 27);
@@ -351,7 +351,9 @@ TEST_F(SignalBoxes, OverviewsAndTheirTrains) {
             const std::string n = r.prefix + std::string(1, ch);
             SCOPED_TRACE(n);
             EXPECT_EQ(c(n).visible(), r.visible);
-            if (r.top >= 0) EXPECT_EQ(top(n), r.top);
+            if (r.top >= 0) {
+                EXPECT_EQ(top(n), r.top);
+            }
             EXPECT_EQ(c(n).width(), 1);
             EXPECT_EQ(c(n).height(), 64);
             EXPECT_EQ(c(n).parent()->name(), "Nahled");
