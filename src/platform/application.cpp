@@ -298,7 +298,7 @@ void Application::mouseUp(Form& f, int x, int y, MouseButton b, Shift s) {
             case Kind::FileListBox:
             case Kind::DirectoryListBox: {
                 auto* lb = static_cast<ListBox*>(target);
-                int i = ly / std::max(1, lb->itemHeight);
+                int i = lb->itemAt(ly);
                 dispatch([&] { lb->userClickItem(i); });
                 break;
             }

@@ -549,6 +549,12 @@ void ListBox::setItemIndex(int i) {
     changed();
 }
 
+int ListBox::itemAt(int y) const {
+    if (y < BorderWidth || y >= height() - BorderWidth) return -1;
+    int i = (y - BorderWidth) / std::max(1, itemHeight);
+    return i < int(items_.size()) ? i : -1;
+}
+
 void ListBox::userClickItem(int i) {
     if (i < 0 || i >= int(items_.size()) || !effectivelyEnabled()) return;
     setItemIndex(i);

@@ -413,6 +413,10 @@ public:
     // A player's click on an item: selects it, then runs onClick.
     void userClickItem(int i);
     int itemHeight = 13;
+    // The rows start inside the sunken border; the row at a local y, or -1 on the border, below
+    // the last item or outside the box.
+    static constexpr int BorderWidth = 2;
+    int itemAt(int y) const;
 
 protected:
     std::vector<std::string> items_;

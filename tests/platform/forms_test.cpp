@@ -180,6 +180,21 @@ TEST_F(FormsTest, ListBoxProgramWritesAreSilentAndClicksSelectFirst) {
     EXPECT_EQ(seen, 2);
 }
 
+// Rows of 13 pixels start inside the 2-pixel border: a click on the border or below the last item
+// selects nothing and keeps the selection.
+TEST_F(FormsTest, AClickSelectsTheRowUnderItInsideTheBorder) {
+    e2->show();
+    e2->Tabs->setActivePage(e2->First);
+    ListBox& l = *e2->Aspects;
+    const std::pair<int, int> cases[] = {{1, -1}, {2, 0}, {14, 0}, {15, 1}, {28, 2}, {40, 2}, {41, 2}, {58, 2}};
+    for (auto [y, expected] : cases) {
+        l.setItemIndex(-1);
+        if (expected == 2 && y > 40) l.setItemIndex(2);  // below the items the selection stays
+        h.click(e2->name() + ".Aspects", 10, y);
+        EXPECT_EQ(l.itemIndex(), expected) << "y " << y;
+    }
+}
+
 TEST_F(FormsTest, CheckBoxAndComboWrites) {
     int clicks = 0;
     e2->Option->onClick = [&](Control&) { ++clicks; };

@@ -231,11 +231,7 @@ int scrollPositionAt(const ScrollBar& s, int along) {
     return s.min() + int((int64_t(off) * range + free / 2) / free);
 }
 
-int listItemAt(const ListBox& l, int y) {
-    if (y < 0 || y >= l.height()) return -1;
-    int i = y / std::max(1, l.itemHeight);
-    return i < int(l.items().size()) ? i : -1;
-}
+int listItemAt(const ListBox& l, int y) { return l.itemAt(y); }
 
 }  // namespace geometry
 
@@ -532,9 +528,9 @@ void Renderer::drawList(QPainter& p, ListBox& l, const QRect& r) {
     p.setFont(fonts_.font(l.font()));
     bool enabled = l.enabled();
     const auto& items = l.items();
-    // Rows count from the control's top edge, as clicks on them do.
+    // Rows start inside the border, where clicks find them.
     for (int i = 0; i < int(items.size()); ++i) {
-        int y = r.top() + i * ih;
+        int y = r.top() + ListBox::BorderWidth + i * ih;
         if (y > in.bottom()) break;
         QRect row(in.left(), y, in.width(), ih);
         int tx = row.left() + 2;
