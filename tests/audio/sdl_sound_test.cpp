@@ -12,6 +12,7 @@
 
 #include "platform/audio/sdl_sound.h"
 #include "platform/failure.h"
+#include "support/sound_files.h"
 
 namespace {
 
@@ -47,12 +48,7 @@ protected:
 
 TEST_F(SdlSound, OpensEveryGameSound) {
     ASSERT_TRUE(sound->audible()) << sound->silentReason();
-    const char* files[] = {"Telefon.wav",   "Induktor1.wav", "Induktor2.wav", "Induktor3.wav", "Hrtl1.wav",
-                           "Hrtl2.wav",     "Zvonek1.wav",   "Zvonek2.wav",   "Desticka1.wav", "Desticka2.wav",
-                           "Desticka3.wav", "Desticka4.wav", "Desticka5.wav", "Desticka6.wav", "IK.wav",
-                           "ID.wav",        "Zavernik.wav",  "Zaver1.wav",    "Zaver2.wav",    "Zaver3.wav",
-                           "Zaver4.wav",    "Zarazka.wav"};
-    for (const char* file : files) {
+    for (const char* file : testing_support::GameSoundFiles) {
         SCOPED_TRACE(file);
         auto dev = sound->createDevice();
         dev->open(soundDir + file);

@@ -9,22 +9,11 @@
 
 #include "support/game.h"
 
-using testing_support::GameTest;
 
 namespace {
 
-class ClockTest : public GameTest {
+class ClockTest : public testing_support::ClockAloneTest {
 protected:
-    // The clock alone: the traffic and timetable phases that other subsystems install are left out,
-    // so that no train or call of the timetable changes the speed or the cells watched here.
-    void SetUp() override {
-        GameTest::SetUp();
-        installed = core::tickPhases();
-        core::tickPhases() = {};
-    }
-    void TearDown() override { core::tickPhases() = installed; }
-    core::TickPhases installed;
-
     // Sets the clock to h:m:s with line d of the memos holding the time + d minutes.
     void setClock(int hour, int minute, int second) {
         for (int d = 0; d <= 5; ++d) {

@@ -15,6 +15,7 @@
 #include "platform/failure.h"
 #include "platform/headless/fake_sound.h"
 #include "platform/wav.h"
+#include "support/sound_files.h"
 
 namespace {
 
@@ -183,12 +184,7 @@ TEST_F(SoundFiles, MissingFileFailsNamingIt) {
 // seam without a click.
 TEST(GameSounds, ShortSmallAudibleAndUnclipped) {
     const std::string dir = std::string(LORENOV_SOURCE_DIR) + "/data/Data/Snd/";
-    const char* files[] = {"Telefon.wav",   "Induktor1.wav", "Induktor2.wav", "Induktor3.wav", "Hrtl1.wav",
-                           "Hrtl2.wav",     "Zvonek1.wav",   "Zvonek2.wav",   "Desticka1.wav", "Desticka2.wav",
-                           "Desticka3.wav", "Desticka4.wav", "Desticka5.wav", "Desticka6.wav", "IK.wav",
-                           "ID.wav",        "Zavernik.wav",  "Zaver1.wav",    "Zaver2.wav",    "Zaver3.wav",
-                           "Zaver4.wav",    "Zarazka.wav"};
-    for (const char* file : files) {
+    for (const char* file : testing_support::GameSoundFiles) {
         SCOPED_TRACE(file);
         Bytes bytes;
         const forms::WavInfo info = forms::readWav(dir + file, &bytes);

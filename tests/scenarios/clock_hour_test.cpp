@@ -8,22 +8,13 @@
 #include "core/phases.h"
 #include "support/game.h"
 
-using testing_support::GameTest;
 
 namespace {
 
-class ClockHourTest : public GameTest {
+// The clock alone: no train of the timetable rings (which would slow the clock) or writes the
+// banner during the hour.
+class ClockHourTest : public testing_support::ClockAloneTest {
 protected:
-    // The clock alone: no train of the timetable rings (which would slow the clock) or writes the
-    // banner during the hour.
-    void SetUp() override {
-        GameTest::SetUp();
-        installed = core::tickPhases();
-        core::tickPhases() = {};
-    }
-    void TearDown() override { core::tickPhases() = installed; }
-    core::TickPhases installed;
-
     // What "Spustit hru" leaves for a start at 17:05: the clock one second before, the minute lines
     // without leading zeros, the shade of the start hour.
     void startAt1705() {

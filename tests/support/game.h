@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "core/phases.h"
 #include "core/windows.h"
 #include "platform/headless/harness.h"
 
@@ -24,6 +25,22 @@ protected:
     }
 
     forms::headless::Harness h;
+};
+
+// The clock alone: the traffic and timetable phases that other subsystems install are set aside for
+// each test and put back after, so that no train or call of the timetable changes the speed, rings
+// or writes the cells a clock test watches.
+class ClockAloneTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        installed_ = core::tickPhases();
+        core::tickPhases() = {};
+    }
+    void TearDown() override { core::tickPhases() = installed_; }
+
+private:
+    core::TickPhases installed_;
 };
 
 // The repository's bundled data directory.
