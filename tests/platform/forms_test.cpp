@@ -7,30 +7,15 @@
 #include "platform/handlers.h"
 #include "platform/headless/harness.h"
 #include "platform/layout.h"
+#include "support/example_handlers.h"
 
 using namespace forms;
 using forms::headless::Harness;
 
 namespace {
 
-// Records what the example windows' handlers saw, in order.
-std::vector<std::string> events;
-
-void registerExampleHandlers() {
-    auto& r = HandlerRegistry::global();
-    r.onMouse("TExample1.AnyMouseDown", [](Control& s, MouseButton, Shift sh, int x, int y) {
-        events.push_back("down " + s.name() + " " + std::to_string(x) + "," + std::to_string(y) + ((sh & DoubleClick) ? " dbl" : ""));
-    });
-    r.onMouse("TExample1.AnyMouseUp", [](Control& s, MouseButton, Shift, int x, int y) {
-        events.push_back("up " + s.name() + " " + std::to_string(x) + "," + std::to_string(y));
-    });
-    r.onNotify("TExample1.AnyClick", [](Control& s) { events.push_back("click " + s.name()); });
-    r.onNotify("TExample1.AnyDblClick", [](Control& s) { events.push_back("dblclick " + s.name()); });
-    r.onNotify("TExample1.AnyChange", [](Control& s) { events.push_back("change " + s.name() + "=" + static_cast<TextControl&>(s).text()); });
-    r.onNotify("TExample1.ClockTimer", [](Control&) { events.push_back("tick"); });
-    r.onKey("TExample1.FormKeyDown", [](Control&, uint16_t& k, Shift) { events.push_back("form key " + std::to_string(k)); });
-    r.onKey("TExample1.EditKeyDown", [](Control&, uint16_t& k, Shift) { events.push_back("edit key " + std::to_string(k)); });
-}
+std::vector<std::string>& events = testing_support::exampleEvents();
+using testing_support::registerExampleHandlers;
 
 class FormsTest : public ::testing::Test {
 protected:

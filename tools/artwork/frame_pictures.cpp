@@ -99,7 +99,7 @@ void overlay(Canvas& c) {
     c.fill(outline(box, 2.0f), kLime, 0.9f);
 }
 
-std::vector<PictureSpec> makeFrame() {
+std::vector<PictureRecipe> makeFrame() {
     return {
         {"Plan", 373, 100, false, plan},
         {"Znacka", 6, 6, true, marker},
@@ -109,8 +109,8 @@ std::vector<PictureSpec> makeFrame() {
 
 }  // namespace
 
-const std::vector<PictureSpec>& pictures() {
-    static const std::vector<PictureSpec> frame = makeFrame();
+const std::vector<PictureRecipe>& pictures() {
+    static const std::vector<PictureRecipe> frame = makeFrame();
     return frame;
 }
 

@@ -16,24 +16,24 @@ int main(int argc, char** argv) {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     int written = 0;
-    for (const art::PictureSpec& spec : art::pictures()) {
-        art::Canvas canvas(spec.width, spec.height, spec.transparent, art::rgb(0, 0, 0));
-        spec.draw(canvas);
-        if (canvas.width() != spec.width || canvas.height() != spec.height) {
-            std::fprintf(stderr, "%s: drawn %d x %d, must be %d x %d\n", spec.name.c_str(), canvas.width(),
-                         canvas.height(), spec.width, spec.height);
+    for (const art::PictureRecipe& pic : art::pictures()) {
+        art::Canvas canvas(pic.width, pic.height, pic.transparent, art::rgb(0, 0, 0));
+        pic.draw(canvas);
+        if (canvas.width() != pic.width || canvas.height() != pic.height) {
+            std::fprintf(stderr, "%s: drawn %d x %d, must be %d x %d\n", pic.name.c_str(), canvas.width(),
+                         canvas.height(), pic.width, pic.height);
             return 1;
         }
         const std::vector<uint8_t> px = canvas.rgb24();
-        if (spec.transparent) {
-            const uint8_t* bl = &px[size_t(spec.height - 1) * size_t(spec.width) * 3];
+        if (pic.transparent) {
+            const uint8_t* bl = &px[size_t(pic.height - 1) * size_t(pic.width) * 3];
             if (bl[0] != uint8_t(art::kKey.r) || bl[1] != uint8_t(art::kKey.g) || bl[2] != uint8_t(art::kKey.b)) {
                 std::fprintf(stderr, "%s: the bottom-left pixel is covered; it must show the key colour\n",
-                             spec.name.c_str());
+                             pic.name.c_str());
                 return 1;
             }
         }
-        const std::filesystem::path file = dir / (spec.name + ".bmp");
+        const std::filesystem::path file = dir / (pic.name + ".bmp");
         if (!art::writeFile(file.string(), art::encodeBmp(canvas))) {
             std::fprintf(stderr, "%s: cannot write\n", file.string().c_str());
             return 1;

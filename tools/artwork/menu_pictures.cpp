@@ -423,8 +423,8 @@ void trainAtSignal(Canvas& c) {
 
 }  // namespace
 
-const std::vector<PictureSpec>& pictures() {
-    static const std::vector<PictureSpec> list = {
+const std::vector<PictureRecipe>& pictures() {
+    static const std::vector<PictureRecipe> list = {
         {"Tl1", 41, 41, true, [](Canvas& c) { pushButton(c, false, 0, false); }},
         {"Tl2", 41, 41, true, [](Canvas& c) { pushButton(c, true, 0, false); }},
         {"Tl3", 41, 41, true, [](Canvas& c) { pushButton(c, false, 1, false); }},

@@ -446,8 +446,8 @@ void dialButton(Canvas& c) {
     c.fill(circle(8, 7, 4.3f), dome(8, 7, 4.5f, 4.5f, rgb(30, 30, 30), kPolished));
 }
 
-std::vector<PictureSpec> makeOffice() {
-    std::vector<PictureSpec> v;
+std::vector<PictureRecipe> makeOffice() {
+    std::vector<PictureRecipe> v;
     auto add = [&](std::string name, int w, int h, bool transparent, std::function<void(Canvas&)> draw) {
         v.push_back({std::move(name), w, h, transparent, std::move(draw)});
     };
@@ -479,8 +479,8 @@ std::vector<PictureSpec> makeOffice() {
 
 }  // namespace
 
-const std::vector<PictureSpec>& pictures() {
-    static const std::vector<PictureSpec> office = makeOffice();
+const std::vector<PictureRecipe>& pictures() {
+    static const std::vector<PictureRecipe> office = makeOffice();
     return office;
 }
 

@@ -9,13 +9,13 @@
 
 namespace art {
 
-struct PictureSpec {
+struct PictureRecipe {
     std::string name;  // file name without ".bmp"
     int width, height;
     bool transparent;
     std::function<void(Canvas&)> draw;
 };
 
-const std::vector<PictureSpec>& pictures();
+const std::vector<PictureRecipe>& pictures();
 
 }  // namespace art

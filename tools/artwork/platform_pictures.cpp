@@ -150,8 +150,8 @@ void strikeLine(Canvas& c) {
     c.fill(capsule(3, h / 2 + 1.5f, w - 3, h / 2 - 1.5f, 0.75f), kInk, 0.9f);
 }
 
-std::vector<PictureSpec> makePlatform() {
-    std::vector<PictureSpec> v;
+std::vector<PictureRecipe> makePlatform() {
+    std::vector<PictureRecipe> v;
     auto add = [&](std::string name, int w, int h, bool transparent, std::function<void(Canvas&)> draw) {
         v.push_back({std::move(name), w, h, transparent, std::move(draw)});
     };
@@ -178,8 +178,8 @@ std::vector<PictureSpec> makePlatform() {
 
 }  // namespace
 
-const std::vector<PictureSpec>& pictures() {
-    static const std::vector<PictureSpec> set = makePlatform();
+const std::vector<PictureRecipe>& pictures() {
+    static const std::vector<PictureRecipe> set = makePlatform();
     return set;
 }
 

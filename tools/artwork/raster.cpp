@@ -104,9 +104,9 @@ Rgb lit(Rgb base, float nx, float ny, float nz, const Finish& f) {
     if (l < 1e-6f) nx = 0, ny = 0, nz = 1, l = 1;
     nx /= l, ny /= l, nz /= l;
     float diffuse = std::max(0.f, nx * kLight.x + ny * kLight.y + nz * kLight.z);
-    float spec = std::pow(std::max(0.f, nx * kLight.hx + ny * kLight.hy + nz * kLight.hz), f.shininess);
+    float shine = std::pow(std::max(0.f, nx * kLight.hx + ny * kLight.hy + nz * kLight.hz), f.shininess);
     Rgb c = scale(base, f.ambient + f.diffuse * diffuse);
-    return lighten(c, std::min(1.f, spec * f.specular));
+    return lighten(c, std::min(1.f, shine * f.specular));
 }
 
 Paint solid(Rgb c) {

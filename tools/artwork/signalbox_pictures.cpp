@@ -296,8 +296,8 @@ void signalBoxBuilding(Canvas& c) {
     c.fill(rect(0, 29, w, 31), darken(roof, 0.5f));
 }
 
-std::vector<PictureSpec> makeSet() {
-    std::vector<PictureSpec> v;
+std::vector<PictureRecipe> makeSet() {
+    std::vector<PictureRecipe> v;
     auto add = [&](std::string name, int w, int h, bool transparent, std::function<void(Canvas&)> draw) {
         v.push_back({std::move(name), w, h, transparent, std::move(draw)});
     };
@@ -325,8 +325,8 @@ std::vector<PictureSpec> makeSet() {
 
 }  // namespace
 
-const std::vector<PictureSpec>& pictures() {
-    static const std::vector<PictureSpec> set = makeSet();
+const std::vector<PictureRecipe>& pictures() {
+    static const std::vector<PictureRecipe> set = makeSet();
     return set;
 }
 

@@ -422,8 +422,8 @@ void crank(Canvas& c, float angleDeg) {
 
 // ---- the store ----------------------------------------------------------------------------
 
-std::vector<PictureSpec> makeStore() {
-    std::vector<PictureSpec> v;
+std::vector<PictureRecipe> makeStore() {
+    std::vector<PictureRecipe> v;
     auto add = [&](std::string name, int w, int h, bool transparent, std::function<void(Canvas&)> draw) {
         v.push_back({std::move(name), w, h, transparent, std::move(draw)});
     };
@@ -521,8 +521,8 @@ std::vector<PictureSpec> makeStore() {
 
 }  // namespace
 
-const std::vector<PictureSpec>& pictures() {
-    static const std::vector<PictureSpec> store = makeStore();
+const std::vector<PictureRecipe>& pictures() {
+    static const std::vector<PictureRecipe> store = makeStore();
     return store;
 }
 

@@ -291,8 +291,8 @@ SIGNALS_EXIT = [("C%02d" % (18 + 3 * i), "C%02d" % (19 + 3 * i), "C%02d" % (20 +
 group("C01", "C00", 4, 2, 616, 298, "Stav návěstidel")
 
 
-def signal(spec, x, y, w):
-    cap, cell_name, lst, caption, items, colour = spec
+def signal(sig, x, y, w):
+    cap, cell_name, lst, caption, items, colour = sig
     label(cap, "C01", x, y, w, caption)
     CELLS[cell_name] = ("Edit", {"text": "", "readOnly": True})
     cell(cell_name, "C01", x, y + 14, w)
@@ -300,14 +300,14 @@ def signal(spec, x, y, w):
     placed.add(lst)
 
 
-for i, spec in enumerate(SIGNALS_TOP):
-    signal(spec, 8 + i * 86, 16, 80)
+for i, sig in enumerate(SIGNALS_TOP):
+    signal(sig, 8 + i * 86, 16, 80)
 group("C11", "C01", 356, 12, 100, 92, "Porucha")
 for i, (name, caption) in enumerate((("C12", "PřL"), ("C13", "PřS"), ("C14", "PřFS"))):
     add("CheckBox", name, "C11", 10, 18 + i * 22, 80, 17, caption=caption, checked=False)
     placed.add(name)
-for i, spec in enumerate(SIGNALS_EXIT):
-    signal(spec, 8 + i * 75, 170, 71)
+for i, sig in enumerate(SIGNALS_EXIT):
+    signal(sig, 8 + i * 75, 170, 71)
 
 group("C48", "C00", 4, 304, 616, 112, "Zobrazení návěstidla")
 add("Shape", "C50", "C48", 12, 16, 24, 90, shape="roundRect", brushColor=BLACK, penColor=BLACK)
