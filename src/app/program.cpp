@@ -1,9 +1,9 @@
 #include "app/program.h"
 
 #include "core/register.h"
+#include "core/windows.h"
 #include "menu/start.h"
 #include "platform/handlers.h"
-#include "core/windows.h"
 #include "views/frame.h"
 
 namespace lorenov {
