@@ -210,12 +210,10 @@ bool isTextControl(const Control* c) {
     }
 }
 
+// Text controls and the controls a click focuses without giving them keys.
 bool focusable(const Control* c) {
+    if (isTextControl(c)) return true;
     switch (c->kind()) {
-        case Kind::Edit:
-        case Kind::SpinEdit:
-        case Kind::Memo:
-        case Kind::ComboBox:
         case Kind::ListBox:
         case Kind::CheckListBox:
         case Kind::CheckBox:
