@@ -60,16 +60,17 @@ std::u32string codePoints(const std::string& s) {
     return out;
 }
 
-// '*' any run, '?' one character; both sides already case-folded.
+// '*' any run, '?' one character; both sides already case-folded. A '*' of the mask is always a
+// wildcard, even against a '*' in the name, so that the last star can always be backtracked to.
 bool wildcardMatch(const std::u32string& name, const std::u32string& mask) {
     size_t n = 0, m = 0, starM = std::u32string::npos, starN = 0;
     while (n < name.size()) {
-        if (m < mask.size() && (mask[m] == U'?' || mask[m] == name[n])) {
-            ++n;
-            ++m;
-        } else if (m < mask.size() && mask[m] == U'*') {
+        if (m < mask.size() && mask[m] == U'*') {
             starM = m++;
             starN = n;
+        } else if (m < mask.size() && (mask[m] == U'?' || mask[m] == name[n])) {
+            ++n;
+            ++m;
         } else if (starM != std::u32string::npos) {
             m = starM + 1;
             n = ++starN;
@@ -90,9 +91,37 @@ void sortNames(std::vector<std::string>& names) {
     for (auto& k : keyed) names.push_back(std::move(k.second));
 }
 
-[[noreturn]] void cannotOpen(const std::string& path, int err) {
-    throw Failure("Cannot open file \"" + path + "\". " + std::strerror(err));
+[[noreturn]] void cannotOpen(const std::string& path, const std::string& reason) {
+    throw Failure("Cannot open file \"" + path + "\". " + reason);
 }
+[[noreturn]] void cannotOpen(const std::string& path, int err) { cannotOpen(path, std::strerror(err)); }
+
+// "4 MB" for whole megabytes, else the bytes.
+std::string sizeText(uint64_t bytes) {
+    if (bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MB";
+    return std::to_string(bytes) + " bytes";
+}
+
+// Calls f with each line of the text, without its line ending.
+template <typename F>
+void eachLine(std::string_view all, F f) {
+    size_t start = 0;
+    for (size_t i = 0; i < all.size(); ++i) {
+        if (all[i] != '\r' && all[i] != '\n') continue;
+        f(all.substr(start, i - start));
+        if (all[i] == '\r' && i + 1 < all.size() && all[i + 1] == '\n') ++i;
+        start = i + 1;
+    }
+    if (start < all.size()) f(all.substr(start));
+}
+
+// Closes the descriptor however the read ends.
+struct Descriptor {
+    int fd;
+    ~Descriptor() {
+        if (fd >= 0) ::close(fd);
+    }
+};
 
 }  // namespace
 
@@ -156,6 +185,10 @@ std::string currentDirectory() {
     return std::string(buf.data());
 }
 
+bool matchesMask(const std::string& name, const std::string& mask) {
+    return wildcardMatch(codePoints(fold(name)), codePoints(fold(mask)));
+}
+
 std::vector<std::string> listFiles(const std::string& dir, const std::string& mask) {
     const std::string d = dir.empty() ? std::string(".") : resolve(dir);
     // As on the system, "*.*" matches every name, with a dot or without.
@@ -182,51 +215,56 @@ std::vector<std::string> listDirectories(const std::string& dir) {
     return names;
 }
 
-std::vector<uint8_t> readBytes(const std::string& path) {
+std::vector<uint8_t> readBytes(const std::string& path, const ReadLimit& limit) {
     const std::string real = resolve(path);
-    const int fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) cannotOpen(path, errno);
+    // Without O_NONBLOCK, opening a named pipe would wait for a writer for ever. A regular file
+    // reads the same either way.
+    const Descriptor file{::open(real.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK)};
+    if (file.fd < 0) cannotOpen(path, errno);
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int err = errno;
-        ::close(fd);
-        cannotOpen(path, err);
-    }
-    if (S_ISDIR(st.st_mode)) {
-        ::close(fd);
-        cannotOpen(path, EISDIR);
-    }
+    if (::fstat(file.fd, &st) != 0) cannotOpen(path, errno);
+    if (S_ISDIR(st.st_mode)) cannotOpen(path, EISDIR);
+    // A device (a link to /dev/zero) or a pipe may never end: only regular files are data.
+    if (!S_ISREG(st.st_mode)) cannotOpen(path, "It is not a regular file");
+    const std::string tooLarge = "It is larger than " + sizeText(limit.bytes);
+    if (st.st_size > 0 && uint64_t(st.st_size) > limit.bytes) cannotOpen(path, tooLarge);
+
     std::vector<uint8_t> data;
     if (st.st_size > 0) data.reserve(size_t(st.st_size));
     uint8_t buf[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, buf, sizeof buf);
+        const ssize_t n = ::read(file.fd, buf, sizeof buf);
         if (n < 0) {
             if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            cannotOpen(path, err);
+            cannotOpen(path, errno);
         }
         if (n == 0) break;
+        // The file may have grown since it was measured.
+        if (data.size() + size_t(n) > limit.bytes) cannotOpen(path, tooLarge);
         data.insert(data.end(), buf, buf + n);
     }
-    ::close(fd);
     return data;
 }
 
-std::vector<std::string> loadTextLines(const std::string& path) {
-    const std::vector<uint8_t> bytes = readBytes(path);
-    const std::string_view all(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-    std::vector<std::string> lines;
-    size_t start = 0;
-    for (size_t i = 0; i < all.size(); ++i) {
-        if (all[i] != '\r' && all[i] != '\n') continue;
-        lines.push_back(text::fromCp1250(all.substr(start, i - start)));
-        if (all[i] == '\r' && i + 1 < all.size() && all[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    if (start < all.size()) lines.push_back(text::fromCp1250(all.substr(start)));
+size_t countLines(std::string_view all) {
+    size_t lines = 0;
+    eachLine(all, [&](std::string_view) { ++lines; });
     return lines;
+}
+
+std::vector<std::string> splitLines(std::string_view all) {
+    std::vector<std::string> lines;
+    lines.reserve(countLines(all));
+    eachLine(all, [&](std::string_view line) { lines.push_back(text::fromCp1250(line)); });
+    return lines;
+}
+
+std::vector<std::string> loadTextLines(const std::string& path, const ReadLimit& limit) {
+    const std::vector<uint8_t> bytes = readBytes(path, limit);
+    const std::string_view all(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    if (countLines(all) > limit.lines)
+        cannotOpen(path, "It has more than " + std::to_string(limit.lines) + " lines");
+    return splitLines(all);
 }
 
 }  // namespace forms::files

@@ -2,7 +2,10 @@
 // The file system as the system sees it. Paths use '/'; a '\' coming from data becomes '/'; a
 // path component that does not exist with its exact case is matched case-insensitively, since
 // data made on other systems differs in case. Nothing here ever writes a file.
+#include <cstddef>
+#include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace forms::files {
@@ -21,10 +24,31 @@ std::vector<std::string> listFiles(const std::string& dir, const std::string& ma
 // Sub-directory names of `dir`, sorted, without "." and "..".
 std::vector<std::string> listDirectories(const std::string& dir);
 
-// Whole file as bytes; fails with "Cannot open file \"<path>\". <reason>".
-std::vector<uint8_t> readBytes(const std::string& path);
-// A Windows-1250 text file as UTF-8 lines; CR LF, LF and a lone CR end lines; a final line
-// ending adds no empty line. Fails as readBytes.
-std::vector<std::string> loadTextLines(const std::string& path);
+// Whether a file name matches a mask of '*' (any run) and '?' (one character), case-insensitively.
+bool matchesMask(const std::string& name, const std::string& mask);
+
+// The most that one read takes. Every file the program reads has a limit that fits what it holds,
+// so that a huge file, or one that never ends, is refused before it is read whole.
+struct ReadLimit {
+    uint64_t bytes = 0;
+    size_t lines = 0;   // for text files
+};
+inline constexpr ReadLimit kTimetableFile{8u << 20, 100000};   // a day's trains, one per line
+inline constexpr ReadLimit kVehicleList{1u << 20, 10000};      // vehicle numbers have three digits
+inline constexpr ReadLimit kPictureFile{80u << 20, 0};         // 16 Mpixels of 32-bit BMP, and its headers
+inline constexpr ReadLimit kSoundFile{128u << 20, 0};          // five minutes at 96 kHz, 16-bit stereo
+
+// A whole regular file as bytes. Fails with "Cannot open file \"<path>\". <reason>": also for a
+// directory, a device or a pipe (never waiting for one) and a file larger than the limit.
+std::vector<uint8_t> readBytes(const std::string& path, const ReadLimit& limit);
+// A Windows-1250 text file as UTF-8 lines (see splitLines). Fails as readBytes, and also for a
+// file of more lines than the limit.
+std::vector<std::string> loadTextLines(const std::string& path, const ReadLimit& limit);
+
+// Windows-1250 text as UTF-8 lines: CR LF, LF and a lone CR end lines; a final line ending adds
+// no empty line.
+std::vector<std::string> splitLines(std::string_view cp1250);
+// How many lines splitLines gives, without making them.
+size_t countLines(std::string_view cp1250);
 
 }  // namespace forms::files

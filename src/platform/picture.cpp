@@ -441,7 +441,7 @@ PicturePtr Picture::fromMemory(const uint8_t* data, size_t size, const std::stri
 }
 
 PicturePtr Picture::fromFile(const std::string& path) {
-    const std::vector<uint8_t> bytes = files::readBytes(path);
+    const std::vector<uint8_t> bytes = files::readBytes(path, files::kPictureFile);
     return fromMemory(bytes.data(), bytes.size(), path);
 }
 

@@ -91,7 +91,7 @@ WavInfo parseWav(std::span<const uint8_t> bytes, const std::string& name) {
 }
 
 WavInfo readWav(const std::string& path, std::vector<uint8_t>* bytes) {
-    std::vector<uint8_t> read = files::readBytes(path);
+    std::vector<uint8_t> read = files::readBytes(path, files::kSoundFile);
     WavInfo info = parseWav(read, soundFileName(path));
     if (bytes) *bytes = std::move(read);
     return info;

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -115,8 +117,25 @@ TEST_F(FilesTest, ListFilesByMaskSortedCaseInsensitively) {
         {"Gvd", "*.wav", {}},
         {"data\\snd", "*.wav", {"Zvonek.WAV"}},
         {"Nothing", "*.*", {}},   // a missing directory lists nothing
+        {"Stars", "*.47g", {"*.47g", "*x.47g", "a*b.47g", "x*.47G"}},
+        {"Stars", "a*b*", {"a*b.47g"}},
     };
+    fs::create_directories(root + "/Stars");
+    for (const char* name : {"x*.47G", "a*b.47g", "*.47g", "*x.47g", "*"}) write(std::string("Stars/") + name, "x");
     for (const auto& c : cases) EXPECT_EQ(files::listFiles(at(c.dir), c.mask), c.expected) << c.dir << " " << c.mask;
+}
+
+TEST(FileMask, StarsAndQuestionMarks) {
+    struct Case { const char* name; const char* mask; bool matches; };
+    const Case cases[] = {
+        {"Test.47G", "*.47g", true},    {"Test.47G", "t??t.*", true},  {"Test.47g.bak", "*.47g", false},
+        {"", "*", true},                {"", "?", false},              {"abc", "a*c", true},
+        {"abcbc", "a*bc", true},        {"abcb", "a*bc", false},       {"Žst", "ž*", true},
+        // A '*' in the name is an ordinary character, and the mask's '*' still matches across it.
+        {"*x.47g", "*.47g", true},      {"**", "*", true},             {"a*b", "a?b", true},
+        {"*", "a*", false},             {"x*y*z", "*y*z", true},
+    };
+    for (const auto& c : cases) EXPECT_EQ(files::matchesMask(c.name, c.mask), c.matches) << c.name << " " << c.mask;
 }
 
 TEST_F(FilesTest, ListDirectories) {
@@ -127,26 +146,80 @@ TEST_F(FilesTest, ListDirectories) {
 
 TEST_F(FilesTest, ReadBytes) {
     write("Gvd/bytes.bin", std::string("\x00\x01\xFF", 3));
-    EXPECT_EQ(files::readBytes(at("GVD\\BYTES.BIN")), (std::vector<uint8_t>{0x00, 0x01, 0xFF}));
-    EXPECT_EQ(files::readBytes(at("dup/A.TXT")), (std::vector<uint8_t>{'2'}));
+    EXPECT_EQ(files::readBytes(at("GVD\\BYTES.BIN"), files::kTimetableFile), (std::vector<uint8_t>{0x00, 0x01, 0xFF}));
+    EXPECT_EQ(files::readBytes(at("dup/A.TXT"), files::kTimetableFile), (std::vector<uint8_t>{'2'}));
+}
+
+namespace {
+std::string failureOf(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const forms::Failure& e) {
+        return e.what();
+    }
+    return "(no failure)";
+}
+}  // namespace
+
+// A pipe, a device or a directory in place of a data file fails at once: nothing waits for a
+// writer or reads without end.
+TEST_F(FilesTest, OnlyRegularFilesAreRead) {
+    ASSERT_EQ(::mkfifo(at("Gvd/pipe.47g").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", at("Gvd/zero.47g"));
+    fs::create_symlink(at("Gvd/Alpha.47g"), at("Gvd/link.47g"));
+    for (const char* name : {"Gvd/pipe.47g", "Gvd/zero.47g"}) {
+        EXPECT_EQ(failureOf([&] { files::readBytes(at(name), files::kTimetableFile); }),
+                  "Cannot open file \"" + at(name) + "\". It is not a regular file");
+        EXPECT_EQ(failureOf([&] { files::loadTextLines(at(name), files::kTimetableFile); }),
+                  "Cannot open file \"" + at(name) + "\". It is not a regular file");
+    }
+    EXPECT_EQ(files::loadTextLines(at("Gvd/link.47g"), files::kTimetableFile), Names{"x"});   // a link to a file is read
+}
+
+TEST_F(FilesTest, ReadsAreBoundedByTheirLimit) {
+    const files::ReadLimit limit{10, 3};
+    struct Case { std::string bytes; std::string failure; };
+    const std::vector<Case> cases = {
+        {"0123456789", ""},                         // exactly the bytes allowed
+        {"0123456789A", "It is larger than 10 bytes"},
+        {"a\nb\r\nc", ""},                          // exactly the lines allowed
+        {"a\nb\r\nc\n", ""},                        // a final line break adds no line
+        {"a\nb\nc\nd", "It has more than 3 lines"},
+        {"\n\n\n\n", "It has more than 3 lines"},    // empty lines count
+    };
+    for (const auto& c : cases) {
+        write("Gvd/limit.txt", c.bytes);
+        const std::string f = failureOf([&] { files::loadTextLines(at("Gvd/limit.txt"), limit); });
+        EXPECT_EQ(f, c.failure.empty() ? "(no failure)" : "Cannot open file \"" + at("Gvd/limit.txt") + "\". " + c.failure)
+            << c.bytes;
+    }
+    EXPECT_EQ(failureOf([&] { files::readBytes(at("Gvd/limit.txt"), files::ReadLimit{3, 0}); }),
+              "Cannot open file \"" + at("Gvd/limit.txt") + "\". It is larger than 3 bytes");
+    // The program's own limits are stated in whole megabytes.
+    write("Gvd/big.47g", std::string((8u << 20) + 1, '\n'));
+    EXPECT_EQ(failureOf([&] { files::loadTextLines(at("Gvd/big.47g"), files::kTimetableFile); }),
+              "Cannot open file \"" + at("Gvd/big.47g") + "\". It is larger than 8 MB");
+    write("Gvd/big.47g", std::string(files::kTimetableFile.lines + 1, '\n'));
+    EXPECT_EQ(failureOf([&] { files::loadTextLines(at("Gvd/big.47g"), files::kTimetableFile); }),
+              "Cannot open file \"" + at("Gvd/big.47g") + "\". It has more than 100000 lines");
 }
 
 TEST_F(FilesTest, MissingFileFailsWithTheSystemsText) {
     const std::string path = at("Gvd/missing.47g");
     try {
-        files::readBytes(path);
+        files::readBytes(path, files::kTimetableFile);
         ADD_FAILURE() << "no failure";
     } catch (const forms::Failure& f) {
         EXPECT_EQ(std::string(f.what()), "Cannot open file \"" + path + "\". No such file or directory");
     }
     try {
-        files::loadTextLines(path);
+        files::loadTextLines(path, files::kTimetableFile);
         ADD_FAILURE() << "no failure";
     } catch (const forms::Failure& f) {
         EXPECT_EQ(std::string(f.what()), "Cannot open file \"" + path + "\". No such file or directory");
     }
     try {
-        files::readBytes(at("Gvd"));
+        files::readBytes(at("Gvd"), files::kTimetableFile);
         ADD_FAILURE() << "no failure";
     } catch (const forms::Failure& f) {
         EXPECT_EQ(std::string(f.what()), "Cannot open file \"" + at("Gvd") + "\". Is a directory");
@@ -170,6 +243,7 @@ TEST_F(FilesTest, LoadTextLines) {
     };
     for (size_t i = 0; i < cases.size(); ++i) {
         write("Gvd/lines.txt", cases[i].bytes);
-        EXPECT_EQ(files::loadTextLines(at("gvd\\LINES.TXT")), cases[i].expected) << "case " << i;
+        EXPECT_EQ(files::loadTextLines(at("gvd\\LINES.TXT"), files::kTimetableFile), cases[i].expected) << "case " << i;
+        EXPECT_EQ(files::countLines(cases[i].bytes), cases[i].expected.size()) << "case " << i;
     }
 }
