@@ -1,0 +1,84 @@
+#pragma once
+// The timetable grid A2: the player's timetable and the store of every train in play. Each of its
+// 16 rows holds one train: the texts of its cells are the train's timetable data, the colours of
+// columns 1, 3 and 7 its progress, three hidden cells its countdowns and an agreed time, and ten
+// pictures its vehicles. Every subsystem reaches the trains through the row API below.
+//
+//   for (timetable::Row r : timetable::rowsOf(A1->TratB1->text())) r.setColor(col::Number, Lime);
+//   timetable::Row(6).text(col::NeighbourDeparture);
+#include <array>
+#include <string>
+#include <vector>
+
+#include "platform/color.h"
+#include "platform/control.h"
+
+namespace timetable {
+
+inline constexpr int RowCount = 16;
+inline constexpr int ColumnCount = 16;
+inline constexpr int VehicleCount = 10;
+
+// The columns of a row, by number. 1 to 13 are shown, 14 to 16 hidden.
+namespace col {
+inline constexpr int Number = 1;              // "Číslo vlaku"; empty = the row is free
+inline constexpr int From = 2;                // the neighbour the train comes from
+inline constexpr int NeighbourDeparture = 3;  // its departure from the neighbour, H:MM
+inline constexpr int Arrival = 4;             // its arrival here
+inline constexpr int RunningTimeIn = 5;       // minutes from the neighbour
+inline constexpr int Track = 6;               // the regular platform track
+inline constexpr int Departure = 7;           // the departure here, or "pr." for a train passing through
+inline constexpr int NeighbourArrival = 8;    // its arrival at the neighbour
+inline constexpr int RunningTimeOut = 9;      // minutes to the neighbour
+inline constexpr int Direction = 10;          // the neighbour the train goes to
+inline constexpr int Length = 11;
+inline constexpr int Weight = 12;
+inline constexpr int Note = 13;
+inline constexpr int MinutyDoOdjezdu = 14;    // minutes until the neighbour's departure, "5" to "1"
+inline constexpr int CekaniPoOdmitnuti = 15;  // ticks the neighbour waits after a refused offer
+inline constexpr int CasOdjezdu = 16;         // an announced, actual or agreed departure, H:MM
+}  // namespace col
+
+// One row of the grid, 1 to 16. It holds only its number and reaches the cells of the current
+// A2 at each use, so it stays valid when the window is re-created.
+class Row {
+public:
+    explicit constexpr Row(int number) : n_(number) {}
+    constexpr int number() const { return n_; }
+
+    forms::Edit& cell(int column) const;  // column 1 to 16
+    const std::string& text(int column) const;
+    void setText(int column, const std::string& text) const;
+    forms::Color color(int column) const;
+    void setColor(int column, forms::Color color) const;
+    // Vehicle k of the train, 0 (its first vehicle, image "a") to 9 (image "j").
+    forms::Image& vehicle(int k) const;
+
+    // A row is free when its column 1 is empty, whatever the other cells hold.
+    bool isFree() const { return text(col::Number).empty(); }
+
+    // The train has arrived here: the inbound half is emptied (column 3 white); when the train
+    // does not go on (column 10 empty) the row is freed.
+    void clearInbound() const;
+    // The train has reached the neighbour: the outbound half is emptied (column 7 white); the
+    // telephone's clearing also empties the note. When the train did not come from a neighbour
+    // (column 2 empty) the row is freed.
+    enum class Note { Keep, Clear };
+    void clearOutbound(Note note = Note::Keep) const;
+
+    bool operator==(const Row&) const = default;
+
+private:
+    int n_;
+};
+
+// The 16 rows in order.
+const std::array<Row, RowCount>& rows();
+// Every row whose column 1 holds the train number, in row order (a number may stand in several);
+// none for an empty number.
+std::vector<Row> rowsOf(const std::string& trainNumber);
+
+// TA2.FormClose: hides the grid and hands control back to the views it was shown over.
+void formClose(forms::Control& sender, forms::CloseAction& action);
+
+}  // namespace timetable
