@@ -4,6 +4,8 @@
 #include "core/windows.h"
 #include "menu/start.h"
 #include "platform/handlers.h"
+#include "timetable/register.h"
+#include "traffic/register.h"
 #include "views/frame.h"
 
 namespace lorenov {
@@ -15,6 +17,8 @@ void registerHandlers() {
     core::registerCoreHandlers();
     menu::registerStartHandlers(forms::HandlerRegistry::global());
     registerViewHandlers();
+    timetable::registerTimetable(forms::HandlerRegistry::global());
+    traffic::registerTraffic();
 }
 
 void createWindows(forms::Application& app) {

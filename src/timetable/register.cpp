@@ -1,0 +1,16 @@
+#include "timetable/register.h"
+
+#include "core/phases.h"
+#include "timetable/builtin.h"
+#include "timetable/grid.h"
+
+namespace timetable {
+
+void registerTimetable(forms::HandlerRegistry& r) {
+    r.onClose("TA2.FormClose", formClose);
+    core::TickPhases& phases = core::tickPhases();
+    phases.vestaveneOhlaseni = announceBuiltInTrains;
+    for (int n = 1; n <= 9; ++n) phases.zapisVlaku[size_t(n - 1)] = [n] { ZapisVlaku(n); };
+}
+
+}  // namespace timetable
