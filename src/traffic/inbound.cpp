@@ -1,0 +1,230 @@
+// VlakyOd: the trains coming from the neighbours, from their row falling due to the hand-over to
+// the station's entry timer.
+#include "traffic/inbound.h"
+
+#include "core/sound.h"
+#include "platform/guards.h"
+#include "platform/text.h"
+#include "timetable/grid.h"
+#include "traffic/calls.h"
+#include "traffic/lines.h"
+
+namespace traffic {
+
+namespace {
+
+using forms::colors::Lime;
+using forms::colors::Orange;
+using forms::colors::Red;
+using forms::colors::White;
+using forms::text::intToStr;
+using forms::text::strToInt;
+using timetable::Row;
+namespace col = timetable::col;
+
+// In the first tick of a minute the rows waiting for the neighbour's departure (offered or
+// refused) count their minutes down, never below 1.
+void minuteCountdown() {
+    for (Row r : timetable::rows()) {
+        const forms::Color c = r.color(col::NeighbourDeparture);
+        if (c != Orange && c != Red) continue;
+        int64_t minutes = strToInt(r.text(col::MinutyDoOdjezdu));
+        if (minutes > 1) --minutes;
+        r.setText(col::MinutyDoOdjezdu, intToStr(minutes));
+    }
+}
+
+// A row falls due five minutes before the neighbour's departure: the neighbour wants to send it.
+// A train passing through is then due for its departure offer too.
+void rowsFallingDue() {
+    const std::string inFive = clockTime(5);
+    for (Row r : timetable::rows()) {
+        if (r.text(col::NeighbourDeparture) != inFive || r.color(col::NeighbourDeparture) != White) continue;
+        r.setText(col::MinutyDoOdjezdu, "5");
+        r.setColor(col::NeighbourDeparture, Orange);
+        if (r.text(col::Departure) == "pr." && r.color(col::Departure) == White) r.setColor(col::Departure, Orange);
+    }
+}
+
+// The number of a row that the neighbour wants to send turns orange; a refused row waits its ticks
+// and is wanted again.
+void dueNumbersAndRefusals() {
+    for (Row r : timetable::rows())
+        if (r.color(col::NeighbourDeparture) == Orange && r.color(col::Number) == White)
+            r.setColor(col::Number, Orange);
+    for (Row r : timetable::rows()) {
+        if (r.color(col::NeighbourDeparture) != Red) continue;
+        r.setText(col::CekaniPoOdmitnuti, intToStr(strToInt(r.text(col::CekaniPoOdmitnuti)) - 1));
+        if (r.text(col::CekaniPoOdmitnuti) == "0") {
+            r.setColor(col::NeighbourDeparture, Orange);
+            r.setText(col::CekaniPoOdmitnuti, "");
+        }
+    }
+}
+
+// The departure-notice countdown of an accepted train. Under the semi-automatic block the
+// neighbour does not let the train go: a countdown below 120 climbs back to the line's hold (on
+// line A only while the block post withholds its consent, and the office's desk plate C opens).
+void departureCountdown(const Linka& l) {
+    forms::SpinEdit& countdown = *(A1->*l.odjezd);
+    if (countdown.value() <= 1) return;
+    countdown.setValue(countdown.value() - 1);
+    const bool held = countdown.value() < 120 && (A1->*l.smer)->text() == "Poloautoblok" &&
+                      (!l.holdByBlockPost || A1->TSB->value() > 1);
+    if (held) {
+        countdown.setValue(l.departureHold);
+        if (l.holdByBlockPost && A6) {
+            A6->DestickaC->setHeight(85);
+            A6->DestickaC->setColor(White);
+            if (A6->visible()) core::Zvuk("DestickaDPlay");
+        }
+    }
+    if (countdown.value() == 1) OznameniOdjezdu();
+}
+
+// The train's pictures follow it into the next section; on a signal box's overview they wait
+// just beyond the screen's edge on the line side.
+void movePictures(const Section& from, const Section& to) {
+    const TrainPictures src = from.pictures(), dst = to.pictures();
+    if (!src[0] || !dst[0]) return;
+    for (size_t k = 0; k < dst.size(); ++k) dst[k]->assignFrom(*src[k]);
+    if (to.lineUp == LineUp::BeyondRight) {
+        dst[0]->setLeft(forms::Application::instance().screenWidth() + 40);
+        for (size_t k = 1; k < dst.size(); ++k) dst[k]->setLeft(dst[k - 1]->left() + dst[k - 1]->width());
+    } else if (to.lineUp == LineUp::BeyondLeft) {
+        dst[9]->setLeft(-40 - dst[9]->width());
+        for (size_t k = 9; k-- > 0;) dst[k]->setLeft(dst[k + 1]->left() - dst[k]->width());
+    }
+}
+
+// At the end of its section (count 1) a train passes into the next one if that is free, else it
+// waits there (count 2, brought back to 1 by the next tick's count). A count that starts at or
+// below 1 (no running time) passes on as well, rather than counting on for ever.
+void handOver(const Section& from, const Section& to) {
+    const UsekTrati& f = from.usek;
+    const UsekTrati& t = to.usek;
+    if (!f.inbound() || f.count() > 1) return;
+    if (!t.isFree()) {
+        f.setCount(2);
+        return;
+    }
+    t.setOccupant(f.occupant());
+    t.setTime(f.time());
+    t.setCount(t.time(), Lime);
+    if (to.onEntry) to.onEntry();
+    f.release();
+    movePictures(from, to);
+}
+
+// Whether the train has passed the entrance signal: its number cell is lime.
+bool passedSignal(const std::string& number) {
+    for (Row r : timetable::rowsOf(number))
+        if (r.color(col::Number) == Lime) return true;
+    return false;
+}
+
+// The station's end of a line: warnings at the distant and the entrance signal at stop, the hold
+// before the signal at stop, the number cell lime when the train passes it, and the hand-over to
+// the entry timer. Only a train still coming in (lime count) is looked at.
+void stationEnd(const Linka& l) {
+    const UsekTrati& u = l.stationEnd().usek;
+    if (!u.inbound()) return;
+    const bool stop = (A1->*l.entranceList)->color() == Red;
+    const int64_t count = u.count();
+    if (stop && count == DistantSignalCount)
+        A1->Varovani->setText(" Vlak " + u.occupant() + " minul předvěst s návěstí Výstraha ! ");
+    if (stop && count == AtSignalCount)
+        A1->Varovani->setText(" Vlak " + u.occupant() + " stojí u vjezového návěstidla ! ");
+    if (count == SignalCount) {
+        if (stop) u.setCount(HeldCount);
+        else
+            for (Row r : timetable::rowsOf(u.occupant())) r.setColor(col::Number, Lime);
+    } else if (count < SignalCount && stop && !passedSignal(u.occupant())) {
+        // A short running time starts the count past the signal: the train still stops at it.
+        u.setCount(HeldCount);
+    }
+    if (u.count() <= HandOverCount) {
+        // The entry timer starts the entry when it finds exactly this count.
+        u.setCount(HandOverCount, White);
+        forms::Timer& timer = *(A1->*l.entryTimer);
+        timer.setInterval(10);
+        timer.setOn(true);
+        (A1->*l.entrySpeed)->setValue(400);
+    }
+}
+
+// Line C's level crossings and track circuits as the train comes in. The position counter runs
+// one ahead of the section counter from 110 on; each mark acts when the position reaches its
+// value, less the train's length where it frees what the train's tail leaves.
+struct LineCMark {
+    int64_t at;
+    bool lessLength;
+    forms::Edit* TA1::*cell;
+    const char* when;  // acts only while the cell reads this (nullptr: always)
+    const char* text;
+    forms::SpinEdit* TA1::*delay;
+    int64_t delayValue;
+};
+
+const std::array<LineCMark, 13>& lineCMarks() {
+    static const std::array<LineCMark, 13> marks = {{
+        {60, true, &TA1::PZX, nullptr, "Otevíraný", &TA1::PZX2, -6},
+        {90, false, &TA1::PZA, nullptr, "Uzavíraný", &TA1::PZA2, 31},
+        {54, true, &TA1::PZA, nullptr, "Otevíraný", &TA1::PZA2, -6},
+        {66, false, &TA1::KO5, "Volná", "Obsazená", nullptr, 0},
+        {60, true, &TA1::KO5, "Obsazená", "Volná", nullptr, 0},
+        {60, false, &TA1::KO4, "Volná", "Obsazená", nullptr, 0},
+        {54, true, &TA1::KO4, "Obsazená", "Volná", nullptr, 0},
+        {54, false, &TA1::KO3, "Volná", "Obsazená", nullptr, 0},
+        {48, true, &TA1::KO3, "Obsazená", "Volná", nullptr, 0},
+        {48, false, &TA1::KO2, "Volná", "Obsazená", nullptr, 0},
+        {42, true, &TA1::KO2, "Obsazená", "Volná", nullptr, 0},
+        {42, false, &TA1::KO1, "Volná", "Obsazená", nullptr, 0},
+        {36, true, &TA1::KO1, "Obsazená", "Volná", nullptr, 0},
+    }};
+    return marks;
+}
+
+void lineCCrossings() {
+    forms::SpinEdit& position = *A1->PrijezdVlakC;
+    // The position counts down to its rest at 120 ... below it; at 61 the train waits before FS.
+    if (position.value() < 120 && (position.value() != 61 || A1->C10->color() == Lime))
+        position.setValue(position.value() - 1);
+    const int64_t length = delkaVlakuC();
+    if (A1->StavVlakC->value() == 110) {
+        position.setValue(110);
+        A1->PZX->setText("Uzavíraný");
+        A1->PZX2->setValue(41);
+    }
+    for (const LineCMark& m : lineCMarks()) {
+        if (position.value() != m.at - (m.lessLength ? length : 0)) continue;
+        forms::Edit& cell = *(A1->*m.cell);
+        if (m.when && cell.text() != m.when) continue;
+        cell.setText(m.text);
+        if (m.delay) (A1->*m.delay)->setValue(m.delayValue);
+    }
+    if (position.value() == 36 - length) position.setValue(120);  // the tail has left KO1
+}
+
+void run() {
+    if (A1->Sekunda->text() == "00") minuteCountdown();
+    rowsFallingDue();
+    dueNumbersAndRefusals();
+    const auto& lines = linky();
+    for (const Linka& l : lines) departureCountdown(l);
+    for (const Linka& l : lines)
+        for (const Section& s : l.sections)
+            if (s.usek.inbound()) s.usek.setCount(s.usek.count() - 1);
+    for (const Linka& l : lines)
+        for (size_t i = 0; i + 1 < l.sections.size(); ++i) handOver(l.sections[i], l.sections[i + 1]);
+    stationEnd(lines[0]);
+    stationEnd(lines[1]);
+    lineCCrossings();
+    stationEnd(lines[2]);
+}
+
+}  // namespace
+
+void VlakyOd() { forms::guardError("A1H-VO", run); }
+
+}  // namespace traffic

@@ -1,0 +1,110 @@
+// The table of the three lines.
+#include "traffic/lines.h"
+
+namespace traffic {
+
+namespace {
+
+TrainPictures vlakA1() {
+    if (!A7) return {};
+    return {A7->VlakA1a, A7->VlakA1b, A7->VlakA1c, A7->VlakA1d, A7->VlakA1e,
+            A7->VlakA1f, A7->VlakA1g, A7->VlakA1h, A7->VlakA1i, A7->VlakA1j};
+}
+TrainPictures vlakA2() {
+    if (!A7) return {};
+    return {A7->VlakA2a, A7->VlakA2b, A7->VlakA2c, A7->VlakA2d, A7->VlakA2e,
+            A7->VlakA2f, A7->VlakA2g, A7->VlakA2h, A7->VlakA2i, A7->VlakA2j};
+}
+TrainPictures vlakA3() {
+    if (!A7) return {};
+    return {A7->VlakA3a, A7->VlakA3b, A7->VlakA3c, A7->VlakA3d, A7->VlakA3e,
+            A7->VlakA3f, A7->VlakA3g, A7->VlakA3h, A7->VlakA3i, A7->VlakA3j};
+}
+TrainPictures vlakA4() {
+    if (!A7) return {};
+    return {A7->VlakA4a, A7->VlakA4b, A7->VlakA4c, A7->VlakA4d, A7->VlakA4e,
+            A7->VlakA4f, A7->VlakA4g, A7->VlakA4h, A7->VlakA4i, A7->VlakA4j};
+}
+TrainPictures vlakB2() {
+    if (!A8) return {};
+    return {A8->VlakB2a, A8->VlakB2b, A8->VlakB2c, A8->VlakB2d, A8->VlakB2e,
+            A8->VlakB2f, A8->VlakB2g, A8->VlakB2h, A8->VlakB2i, A8->VlakB2j};
+}
+TrainPictures vlakB() {
+    if (!A8) return {};
+    return {A8->VlakBa, A8->VlakBb, A8->VlakBc, A8->VlakBd, A8->VlakBe,
+            A8->VlakBf, A8->VlakBg, A8->VlakBh, A8->VlakBi, A8->VlakBj};
+}
+TrainPictures vlakC() {
+    if (!A8) return {};
+    return {A8->VlakCa, A8->VlakCb, A8->VlakCc, A8->VlakCd, A8->VlakCe,
+            A8->VlakCf, A8->VlakCg, A8->VlakCh, A8->VlakCi, A8->VlakCj};
+}
+
+// A train passing from A1 into A2 is shown as the last train handed on along line A.
+void showLastTrainA() {
+    A1->PosledniVlakA->setText(A1->TratA2->text());
+    A1->PosledniVlakA->setColor(forms::colors::Lime);
+}
+
+// A train passing from A3 into A4 has passed the block post Roklina: its inbound field shows it.
+void passedBlockPost() { A1->NavBDo->setValue(6); }
+
+}  // namespace
+
+const std::array<Linka, 3>& linky() {
+    static const std::array<Linka, 3> lines = {{
+        {'A',
+         15,
+         {{{&TA1::TratA1, &TA1::StavVlakA1, &TA1::CasVlakA1}, vlakA1, LineUp::Keep, nullptr},
+          {{&TA1::TratA2, &TA1::StavVlakA2, &TA1::CasVlakA2}, vlakA2, LineUp::Keep, showLastTrainA},
+          {{&TA1::TratA3, &TA1::StavVlakA3, &TA1::CasVlakA3}, vlakA3, LineUp::Keep, nullptr},
+          {{&TA1::TratA4, &TA1::StavVlakA4, &TA1::CasVlakA4}, vlakA4, LineUp::BeyondRight, passedBlockPost}},
+         &TA1::ZpravaA,
+         &TA1::SmerA,
+         &TA1::StaniceA1,
+         &TA1::OdjezdA,
+         135,
+         true,
+         &TA1::C04,
+         &TA1::TimerVlakAOd,
+         &TA1::VlakAOd},
+        {'B',
+         30,
+         {{{&TA1::TratB2, &TA1::StavVlakB2, &TA1::CasVlakB2}, vlakB2, LineUp::Keep, nullptr},
+          {{&TA1::TratB1, &TA1::StavVlakB1, &TA1::CasVlakB1}, vlakB, LineUp::BeyondLeft, nullptr}},
+         &TA1::ZpravaB,
+         &TA1::SmerB,
+         &TA1::StaniceB1,
+         &TA1::OdjezdB,
+         120,
+         false,
+         &TA1::C07,
+         &TA1::TimerVlakBOd,
+         &TA1::VlakBOd},
+        {'C',
+         60,
+         {{{&TA1::TratC, &TA1::StavVlakC}, vlakC, LineUp::Keep, nullptr}},
+         &TA1::ZpravaC,
+         &TA1::SmerC,
+         &TA1::StaniceC1,
+         &TA1::OdjezdC,
+         120,
+         false,
+         &TA1::C10,
+         &TA1::TimerVlakCOd,
+         &TA1::VlakCOd},
+    }};
+    return lines;
+}
+
+int64_t delkaVlakuC() {
+    int64_t width = 0;
+    for (forms::Image* p : vlakC())
+        if (p) width += p->width();
+    return width / 100;
+}
+
+std::string clockTime(int line) { return A1->Hodina->line(line) + ":" + A1->Minuta->line(line); }
+
+}  // namespace traffic

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace traffic {
+
+// Puts the neighbours' calls and the inbound line traffic into the clock tick.
+void registerTraffic();
+
+}  // namespace traffic
