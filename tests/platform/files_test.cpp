@@ -238,6 +238,8 @@ TEST_F(FilesTest, LoadTextLines) {
         {"one\n\n", {"one", ""}},
         {"\r\n", {""}},
         {"a\r\nb\nc\rd", {"a", "b", "c", "d"}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"\n\r", {"", ""}},
         {"\x8EST Lorenov\r\nP\xF8\xEDvratice\r\n\xC8" "esk\xE1 Hutnice\nKral\xEDn v\xFD" "chod",
          {"ŽST Lorenov", "Přívratice", "Česká Hutnice", "Kralín východ"}},
     };

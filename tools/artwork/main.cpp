@@ -1,5 +1,5 @@
-// gen_store OUTPUT_DIR: draws every picture of the picture store and writes it as
-// OUTPUT_DIR/<name>.bmp. The program reads state from these pictures' sizes, so each picture is
+// gen_<set> OUTPUT_DIR: draws every picture of the set and writes it as OUTPUT_DIR/<name>.bmp
+// (or <name>.jpg). The program reads state from these pictures' sizes, so each picture is
 // checked against its required size before it is written, and every transparent picture must
 // have the key colour in its bottom-left pixel; any mismatch stops the run with an error.
 #include <cstdio>
@@ -33,8 +33,10 @@ int main(int argc, char** argv) {
                 return 1;
             }
         }
-        const std::filesystem::path file = dir / (pic.name + ".bmp");
-        if (!art::writeFile(file.string(), art::encodeBmp(canvas))) {
+        const std::filesystem::path file = dir / (pic.name + (pic.jpeg ? ".jpg" : ".bmp"));
+        const std::vector<uint8_t> bytes =
+            pic.jpeg ? art::encodeJpeg(canvas, art::kJpegKey, art::kJpegFloor) : art::encodeBmp(canvas);
+        if (!art::writeFile(file.string(), bytes)) {
             std::fprintf(stderr, "%s: cannot write\n", file.string().c_str());
             return 1;
         }

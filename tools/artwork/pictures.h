@@ -10,10 +10,14 @@
 namespace art {
 
 struct PictureRecipe {
-    std::string name;  // file name without ".bmp"
+    std::string name;  // file name without its extension
     int width, height;
     bool transparent;
     std::function<void(Canvas&)> draw;
+    // Written as a JPEG file (".jpg") instead of a bitmap. A transparent JPEG picture gets black
+    // for its key colour: the codec blurs colours at edges, and a fringe of near-black reads as
+    // an outline where a fringe of near-magenta would show.
+    bool jpeg = false;
 };
 
 const std::vector<PictureRecipe>& pictures();

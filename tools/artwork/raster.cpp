@@ -1,6 +1,10 @@
 #include "raster.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+
+#include <jpeglib.h>
 
 namespace art {
 
@@ -269,6 +273,44 @@ std::vector<uint8_t> encodeBmp(const Canvas& c) {
         }
         for (int i = w * 3; i < stride; ++i) out.push_back(0);
     }
+    return out;
+}
+
+std::vector<uint8_t> encodeJpeg(const Canvas& c, Rgb key, int floor) {
+    std::vector<uint8_t> px = c.rgb24();
+    if (c.transparent()) {
+        for (size_t i = 0; i < px.size(); i += 3) {
+            uint8_t* p = &px[i];
+            if (p[0] == uint8_t(kKey.r) && p[1] == uint8_t(kKey.g) && p[2] == uint8_t(kKey.b)) {
+                p[0] = uint8_t(key.r), p[1] = uint8_t(key.g), p[2] = uint8_t(key.b);
+                continue;
+            }
+            for (int k = 0; k < 3; ++k) p[k] = uint8_t(std::max<int>(p[k], floor));
+        }
+    }
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr jerr{};
+    cinfo.err = jpeg_std_error(&jerr);
+    jpeg_create_compress(&cinfo);
+    unsigned char* mem = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &mem, &size);
+    cinfo.image_width = JDIMENSION(c.width());
+    cinfo.image_height = JDIMENSION(c.height());
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_set_quality(&cinfo, 100, TRUE);
+    for (int i = 0; i < cinfo.num_components; ++i) cinfo.comp_info[i].h_samp_factor = cinfo.comp_info[i].v_samp_factor = 1;
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = &px[size_t(cinfo.next_scanline) * size_t(c.width()) * 3];
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    std::vector<uint8_t> out(mem, mem + size);
+    jpeg_destroy_compress(&cinfo);
+    std::free(mem);
     return out;
 }
 

@@ -31,6 +31,9 @@ inline Rgb darken(Rgb c, float t) { return mix(c, rgb(0, 0, 0), t); }
 // colour would show as a pink fringe).
 constexpr Rgb kKey = rgb(255, 0, 255);
 constexpr Rgb kEdgeBackdrop = rgb(40, 40, 40);
+// The key colour of transparent JPEG pictures, and the darkest a visible pixel of one may be.
+constexpr Rgb kJpegKey = rgb(0, 0, 0);
+constexpr int kJpegFloor = 14;
 
 using Shape = std::function<float(float x, float y)>;
 using Paint = std::function<Rgb(float x, float y)>;
@@ -122,6 +125,10 @@ private:
 
 // A 24-bit uncompressed BMP (bottom-up rows padded to four bytes) of the canvas.
 std::vector<uint8_t> encodeBmp(const Canvas& c);
+// A baseline JPEG file of the canvas (quality 100, no colour subsampling), with `key` in place
+// of the key colour of a transparent canvas and no visible pixel darker than `floor` per channel,
+// so that only the background reads as the key after decoding.
+std::vector<uint8_t> encodeJpeg(const Canvas& c, Rgb key, int floor);
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 
 constexpr float kPi = 3.14159265358979f;

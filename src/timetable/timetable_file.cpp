@@ -1,0 +1,158 @@
+#include "timetable/timetable_file.h"
+
+#include "platform/failure.h"
+#include "platform/files.h"
+#include "platform/text.h"
+
+namespace timetable {
+
+using forms::Failure;
+using forms::text::fromCp1250;
+
+TVlakString RadkyVlaku;
+TVlakByte StavyVlaku;
+
+namespace {
+
+// Positions of the fields of a train line.
+constexpr size_t CategoryAt = 0, NumberAt = 2, OriginAt = 7, NeighbourDepartureAt = 8, ArrivalAt = 12,
+                 RunningInAt = 16, TrackAt = 20, PassAt = 21, DestinationAt = 22, DepartureAt = 23,
+                 NeighbourArrivalAt = 27, RunningOutAt = 31, VehiclesAt = 37;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool endsWith(const std::string& s, std::string_view tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+}  // namespace
+
+std::vector<std::string> readTimetableFile(const std::string& path) {
+    return forms::files::loadTextLines(path, forms::files::kTimetableFile);
+}
+
+std::vector<std::string> readVehicleList(const std::string& dataDirectory, const std::string& listPath) {
+    return forms::files::loadTextLines(dataDirectory + "\\" + listPath, forms::files::kVehicleList);
+}
+
+std::string headerProblem(const std::vector<std::string>& lines) {
+    const std::string empty;
+    const std::string& signature = lines.size() > 1 ? lines[1] : empty;
+    if (signature.empty()) return "";
+    if (signature != Signature) return std::string(NotForThisSimulator);
+    const std::string& tag = lines.size() > 2 ? lines[2] : empty;
+    if (tag != FormatTag) return std::string(NewerFormat);
+    return "";
+}
+
+std::string timeText(std::string_view hhmm) {
+    std::string s;
+    if (hhmm.size() == 4) {
+        if (hhmm[0] != '0') s += hhmm[0];
+        s += hhmm[1];
+        s += ':';
+        s += hhmm.substr(2);
+    }
+    return fromCp1250(s);
+}
+
+std::string runningTime(std::string_view mm) {
+    if (mm.size() == 2 && mm[0] == '0') mm.remove_prefix(1);
+    return fromCp1250(mm);
+}
+
+bool timeFieldReads(std::string_view line, size_t at, std::string_view clock) {
+    if (line.size() < at + 4) return false;
+    std::string_view field = line.substr(at, 4);
+    if (field[0] == '0') field.remove_prefix(1);
+    return field == clock;
+}
+
+int64_t numberField(std::string_view digits) {
+    bool ok = !digits.empty() && digits.size() <= 18;
+    for (char c : digits) ok = ok && isDigit(c);
+    if (!ok) throw Failure("'" + fromCp1250(digits) + "' is not a valid integer value");
+    int64_t v = 0;
+    for (char c : digits) v = v * 10 + (c - '0');
+    return v;
+}
+
+Group groupOf(int64_t category) {
+    if (category < 17) return Group::Fast;
+    if (category < 20) return Group::Passenger;
+    return Group::Freight;
+}
+
+TrainLine TrainLine::parse(std::string_view bytes) {
+    if (bytes.size() < TrainLineLength) {
+        throw Failure("The train line \"" + fromCp1250(bytes) + "\" is " + std::to_string(bytes.size()) +
+                      " characters long; a train line needs " + std::to_string(TrainLineLength) + ".");
+    }
+    TrainLine t;
+    t.category = numberField(bytes.substr(CategoryAt, 2));
+    t.number = std::to_string(numberField(bytes.substr(NumberAt, 5)));
+    t.origin = bytes[OriginAt];
+    t.neighbourDeparture = timeText(bytes.substr(NeighbourDepartureAt, 4));
+    t.arrival = timeText(bytes.substr(ArrivalAt, 4));
+    t.runningIn = runningTime(bytes.substr(RunningInAt, 2));
+    t.track = fromCp1250(bytes.substr(TrackAt, 1));
+    t.passesThrough = bytes[PassAt] == '2' || bytes[PassAt] == '4';
+    t.destination = bytes[DestinationAt];
+    t.departure = timeText(bytes.substr(DepartureAt, 4));
+    t.neighbourArrival = timeText(bytes.substr(NeighbourArrivalAt, 4));
+    t.runningOut = runningTime(bytes.substr(RunningOutAt, 2));
+    for (size_t k = 0; k < t.vehicles.size(); ++k)
+        t.vehicles[k] = int(numberField(bytes.substr(VehiclesAt + 3 * k, 3)));
+    t.remark = fromCp1250(bytes.substr(TrainLineLength));
+    return t;
+}
+
+bool dueAt(std::string_view line, std::string_view clock) {
+    if (line.empty()) return false;
+    if (timeFieldReads(line, NeighbourDepartureAt, clock)) return true;
+    return line.size() > OriginAt && line[OriginAt] == '0' && timeFieldReads(line, DepartureAt, clock);
+}
+
+std::string vehiclePicturePath(const std::string& dataDirectory, const std::vector<std::string>& vehicleList,
+                               int number) {
+    if (number < 1 || size_t(number) > vehicleList.size()) {
+        throw Failure("Vehicle " + std::to_string(number) + " is not in the vehicle list (it names " +
+                      std::to_string(vehicleList.size()) + " vehicles).");
+    }
+    return dataDirectory + "\\" + vehicleList[size_t(number) - 1];
+}
+
+forms::PicturePtr loadVehiclePicture(const std::string& path) {
+    const std::string name = forms::text::lower(path);
+    if (!endsWith(name, ".bmp") && !endsWith(name, ".jpg") && !endsWith(name, ".jpeg"))
+        throw Failure("Picture \"" + path + "\" cannot be read: a vehicle picture must be a .bmp, .jpg or .jpeg file");
+    return forms::Picture::fromFile(forms::files::resolve(path));
+}
+
+size_t trainCount(size_t lineCount) {
+    if (lineCount < size_t(HeaderLines)) {
+        throw Failure("The timetable file has " + std::to_string(lineCount) + " lines; a timetable file needs at least " +
+                      std::to_string(HeaderLines) + ".");
+    }
+    return lineCount - size_t(HeaderLines);
+}
+
+void sizeFileTrains(size_t length) {
+    RadkyVlaku.assign(length, std::string());
+    StavyVlaku.assign(length, Waiting);
+}
+
+void clearFileTrains() {
+    RadkyVlaku.clear();
+    StavyVlaku.clear();
+}
+
+void fillFileTrains(const std::vector<std::string>& lines) {
+    for (size_t i = 0; i < RadkyVlaku.size(); ++i) {
+        const size_t at = HeaderLines + i;
+        RadkyVlaku[i] = at < lines.size() ? forms::text::toCp1250(lines[at]) : std::string();
+        StavyVlaku[i] = Waiting;
+    }
+}
+
+}  // namespace timetable
