@@ -11,6 +11,9 @@ namespace {
 void BM_ClockTicksAtFullSpeed(benchmark::State& state) {
     forms::headless::Harness h;
     lorenov::createWindows(h.app());
+    // The built-in trains fall due as the hours pass and their neighbours ring unanswered: the
+    // clock must not slow to "1" for them.
+    A1->KodRychTel->setChecked(false);
     A1->Rychlost->setText("1024");
     h.advance(1000);  // the first tick takes the speed's interval of 1 ms
     int64_t ticks = 0;

@@ -75,6 +75,7 @@ void ZapisVlaku(int n) {
                                                       "A1H-ZV5", "A1H-ZV6", "A1H-ZV7", "A1H-ZV8", "A1H-ZV9"};
     forms::guardError(codes.at(size_t(n)), [n] {
         const Row row(n);
+        if (!row.isFree()) return;  // it takes one train, and only while it is free
         const char group = n <= 4 ? 'A' : 'B';
         DueFlags& flags = VestaveneVlaky();
         const auto& trains = builtInTrains();

@@ -51,10 +51,14 @@ constexpr VehicleMember kVehicles[RowCount][VehicleCount] = {
     {&TA2::Vlak16a, &TA2::Vlak16b, &TA2::Vlak16c, &TA2::Vlak16d, &TA2::Vlak16e, &TA2::Vlak16f, &TA2::Vlak16g, &TA2::Vlak16h, &TA2::Vlak16i, &TA2::Vlak16j},
 };
 
-void check(int row, int index, int count, const char* what) {
-    if (row < 1 || row > RowCount || index < 0 || index >= count)
-        throw std::out_of_range(std::string("timetable grid: no ") + what + " " + std::to_string(index) +
-                                " in row " + std::to_string(row));
+[[noreturn, gnu::cold]] void outOfGrid(int row, int index, const char* what) {
+    throw std::out_of_range(std::string("timetable grid: no ") + what + " " + std::to_string(index) + " in row " +
+                            std::to_string(row));
+}
+
+inline void check(int row, int index, int count, const char* what) {
+    if (unsigned(row - 1) >= unsigned(RowCount) || unsigned(index) >= unsigned(count)) [[unlikely]]
+        outOfGrid(row, index, what);
 }
 
 }  // namespace

@@ -39,7 +39,7 @@ void minuteCountdown() {
 void rowsFallingDue() {
     const std::string inFive = clockTime(5);
     for (Row r : timetable::rows()) {
-        if (r.text(col::NeighbourDeparture) != inFive || r.color(col::NeighbourDeparture) != White) continue;
+        if (r.color(col::NeighbourDeparture) != White || r.text(col::NeighbourDeparture) != inFive) continue;
         r.setText(col::MinutyDoOdjezdu, "5");
         r.setColor(col::NeighbourDeparture, Orange);
         if (r.text(col::Departure) == "pr." && r.color(col::Departure) == White) r.setColor(col::Departure, Orange);
@@ -130,20 +130,20 @@ void stationEnd(const Linka& l) {
     const UsekTrati& u = l.stationEnd().usek;
     if (!u.inbound()) return;
     const bool stop = (A1->*l.entranceList)->color() == Red;
-    const int64_t count = u.count();
+    int64_t count = u.count();
     if (stop && count == DistantSignalCount)
         A1->Varovani->setText(" Vlak " + u.occupant() + " minul předvěst s návěstí Výstraha ! ");
     if (stop && count == AtSignalCount)
         A1->Varovani->setText(" Vlak " + u.occupant() + " stojí u vjezového návěstidla ! ");
     if (count == SignalCount) {
-        if (stop) u.setCount(HeldCount);
+        if (stop) u.setCount(count = HeldCount);
         else
             for (Row r : timetable::rowsOf(u.occupant())) r.setColor(col::Number, Lime);
     } else if (count < SignalCount && stop && !passedSignal(u.occupant())) {
         // A short running time starts the count past the signal: the train still stops at it.
-        u.setCount(HeldCount);
+        u.setCount(count = HeldCount);
     }
-    if (u.count() <= HandOverCount) {
+    if (count <= HandOverCount) {
         // The entry timer starts the entry when it finds exactly this count.
         u.setCount(HandOverCount, White);
         forms::Timer& timer = *(A1->*l.entryTimer);
@@ -186,24 +186,24 @@ const std::array<LineCMark, 13>& lineCMarks() {
 }
 
 void lineCCrossings() {
-    forms::SpinEdit& position = *A1->PrijezdVlakC;
+    forms::SpinEdit& counter = *A1->PrijezdVlakC;
     // The position counts down to its rest at 120 ... below it; at 61 the train waits before FS.
-    if (position.value() < 120 && (position.value() != 61 || A1->C10->color() == Lime))
-        position.setValue(position.value() - 1);
+    int64_t position = counter.value();
+    if (position < 120 && (position != 61 || A1->C10->color() == Lime)) counter.setValue(--position);
     const int64_t length = delkaVlakuC();
     if (A1->StavVlakC->value() == 110) {
-        position.setValue(110);
+        counter.setValue(position = 110);
         A1->PZX->setText("Uzavíraný");
         A1->PZX2->setValue(41);
     }
     for (const LineCMark& m : lineCMarks()) {
-        if (position.value() != m.at - (m.lessLength ? length : 0)) continue;
+        if (position != m.at - (m.lessLength ? length : 0)) continue;
         forms::Edit& cell = *(A1->*m.cell);
         if (m.when && cell.text() != m.when) continue;
         cell.setText(m.text);
         if (m.delay) (A1->*m.delay)->setValue(m.delayValue);
     }
-    if (position.value() == 36 - length) position.setValue(120);  // the tail has left KO1
+    if (position == 36 - length) counter.setValue(120);  // the tail has left KO1
 }
 
 void run() {
@@ -214,7 +214,7 @@ void run() {
     for (const Linka& l : lines) departureCountdown(l);
     for (const Linka& l : lines)
         for (const Section& s : l.sections)
-            if (s.usek.inbound()) s.usek.setCount(s.usek.count() - 1);
+            if (s.usek.inbound()) s.usek.setCount(s.usek.count() - 1);  // counting
     for (const Linka& l : lines)
         for (size_t i = 0; i + 1 < l.sections.size(); ++i) handOver(l.sections[i], l.sections[i + 1]);
     stationEnd(lines[0]);

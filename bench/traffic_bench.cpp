@@ -1,0 +1,76 @@
+// The clock tick headless with trains on all three lines: how many simulated seconds run per real
+// second, and how long a simulated day takes.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "app/program.h"
+#include "core/windows.h"
+#include "platform/headless/harness.h"
+#include "timetable/grid.h"
+#include "traffic/lines.h"
+
+namespace {
+
+using forms::colors::Lime;
+using forms::colors::Red;
+using forms::colors::Yellow;
+namespace col = timetable::col;
+
+// Every row of the grid holds a train on its way, every section of every line a train coming in:
+// the ones before the station's end running (set back before they reach the end of a section),
+// the ones at the station's end held before entrance signals at stop (counted to 59 and put back
+// to 60 each tick).
+void keepRunning() {
+    for (const traffic::Linka& l : traffic::linky())
+        for (const traffic::Section& s : l.sections)
+            if (&s != &l.stationEnd()) s.usek.setCount(1800);
+}
+
+void trainsEverywhere() {
+    for (timetable::Row r : timetable::rows()) {
+        const std::string n = std::to_string(2600 + r.number());
+        r.setText(col::Number, n);
+        r.setText(col::From, A1->StaniceB1->text());
+        r.setText(col::NeighbourDeparture, "3:00");
+        r.setText(col::RunningTimeIn, "12");
+        r.setText(col::Departure, "3:30");
+        r.setText(col::Direction, A1->StaniceC1->text());
+        r.setColor(col::Number, Yellow);
+        r.setColor(col::NeighbourDeparture, Lime);
+    }
+    int n = 1;
+    for (const traffic::Linka& l : traffic::linky()) {
+        for (const traffic::Section& s : l.sections) {
+            s.usek.setOccupant(std::to_string(2600 + n++));
+            const bool end = &s == &l.stationEnd();
+            s.usek.setTime(end ? 60 : 1800);
+            s.usek.setCount(s.usek.time(), Lime);
+        }
+        (A1->*l.entranceList)->setColor(Red);
+    }
+}
+
+void BM_TicksWithTrainsOnAllLines(benchmark::State& state) {
+    forms::headless::Harness h;
+    lorenov::createWindows(h.app());
+    trainsEverywhere();
+    A1->KodRychTel->setChecked(false);  // a ringing line would slow the clock to "1"
+    A1->Rychlost->setText("1024");
+    h.advance(1000);  // the first tick takes the speed's interval of 1 ms
+    int64_t ticks = 0;
+    for (auto _ : state) {
+        h.advance(1000);
+        ticks += 1000;
+        keepRunning();
+    }
+    state.counters["ticks/s"] = benchmark::Counter(double(ticks), benchmark::Counter::kIsRate);
+    state.counters["s/day"] = benchmark::Counter(double(ticks) / 86400.0, benchmark::Counter::kIsRate |
+                                                                                   benchmark::Counter::kInvert);
+    if (A1->StavVlakB1->value() != 60 || A1->TratA2->text() == traffic::Volna)
+        state.SkipWithError("the trains did not stay where the benchmark put them");
+    if (!h.messages().empty()) state.SkipWithError(h.messages().front().c_str());
+}
+BENCHMARK(BM_TicksWithTrainsOnAllLines)->Unit(benchmark::kMillisecond);
+
+}  // namespace
