@@ -17,10 +17,14 @@ namespace forms {
 
 namespace {
 
-// Larger pictures are refused as absurd (and a small corrupt header must not make us allocate
-// gigabytes): each side at most 16384, and at most 64 Mpixels in all.
+// Larger pictures are refused: no vehicle, slide or desk picture comes near, and a few bytes of
+// header must not make us spend seconds and most of a gigabyte decoding. Each side at most 16384,
+// and at most 16 Mpixels in all.
 constexpr uint32_t kMaxSide = 16384;
-constexpr uint64_t kMaxPixels = uint64_t(1) << 26;
+constexpr uint64_t kMaxPixels = uint64_t(1) << 24;
+// A progressive JPEG refines the picture scan by scan; real files have a dozen or two. Thousands
+// of tiny scans would take a minute to decode.
+constexpr int kMaxJpegScans = 100;
 
 constexpr uint32_t kOpaque = 0xFF000000u;
 
@@ -60,23 +64,23 @@ struct Channel {
 // Writes palette-indexed pixels of RLE data; pixels the data leave out take palette entry 0.
 class RleDecoder {
 public:
-    RleDecoder(const std::string& name, const uint8_t* data, size_t size, int width, int height, bool topDown,
+    RleDecoder(const std::string& name, const uint8_t* data, size_t size, uint32_t width, uint32_t height, bool topDown,
                const std::array<uint32_t, 256>& palette, std::vector<uint32_t>& out)
         : name_(name), p_(data), end_(data + size), w_(width), h_(height), topDown_(topDown), pal_(palette),
           out_(out) {}
 
     void decode(bool four) {
-        int x = 0, y = 0;   // y counts rows in file order
+        // Columns and rows are kept within a run's length past the picture, so no count of runs
+        // can make them overflow; a run stops at the row's end.
+        uint32_t x = 0, y = 0;   // y counts rows in file order
         for (;;) {
             if (y >= h_) return;   // past the last row: the rest does not matter
-            if (end_ - p_ < 2) truncated(y);
+            if (end_ - p_ < 2) truncated();
             const uint8_t count = p_[0], value = p_[1];
             p_ += 2;
             if (count > 0) {   // encoded run
-                for (int i = 0; i < count; ++i, ++x) {
-                    const uint8_t idx = four ? ((i & 1) ? (value & 0x0F) : (value >> 4)) : value;
-                    put(x, y, idx);
-                }
+                for (uint32_t i = 0; i < count && x < w_; ++i, ++x)
+                    put(x, y, four ? ((i & 1) ? (value & 0x0F) : (value >> 4)) : value);
                 continue;
             }
             switch (value) {
@@ -87,19 +91,17 @@ public:
                 case 1:   // end of bitmap
                     return;
                 case 2:   // delta
-                    if (end_ - p_ < 2) truncated(y);
-                    x += p_[0];
+                    if (end_ - p_ < 2) truncated();
+                    x = std::min(x + p_[0], w_);
                     y += p_[1];
                     p_ += 2;
                     break;
                 default: {   // absolute run of `value` pixels, padded to a 16-bit boundary
                     const size_t bytes = four ? (size_t(value) + 1) / 2 : size_t(value);
                     const size_t padded = (bytes + 1) & ~size_t(1);
-                    if (size_t(end_ - p_) < bytes) truncated(y);
-                    for (int i = 0; i < value; ++i, ++x) {
-                        const uint8_t idx = four ? ((i & 1) ? (p_[i / 2] & 0x0F) : (p_[i / 2] >> 4)) : p_[i];
-                        put(x, y, idx);
-                    }
+                    if (size_t(end_ - p_) < bytes) truncated();
+                    for (uint32_t i = 0; i < value && x < w_; ++i, ++x)
+                        put(x, y, four ? ((i & 1) ? (p_[i / 2] & 0x0F) : (p_[i / 2] >> 4)) : p_[i]);
                     p_ += std::min(padded, size_t(end_ - p_));
                     break;
                 }
@@ -108,17 +110,17 @@ public:
     }
 
 private:
-    void put(int x, int y, uint8_t idx) {
-        if (x < 0 || x >= w_ || y < 0 || y >= h_) return;   // clipped, never written out of bounds
-        const int row = topDown_ ? y : h_ - 1 - y;
+    void put(uint32_t x, uint32_t y, uint8_t idx) {
+        if (x >= w_ || y >= h_) return;   // clipped, never written out of bounds
+        const uint32_t row = topDown_ ? y : h_ - 1 - y;
         out_[size_t(row) * size_t(w_) + size_t(x)] = pal_[idx];
     }
-    [[noreturn]] void truncated(int) { fail(name_, "the file is truncated"); }
+    [[noreturn]] void truncated() { fail(name_, "the file is truncated"); }
 
     const std::string& name_;
     const uint8_t* p_;
     const uint8_t* end_;
-    int w_, h_;
+    uint32_t w_, h_;
     bool topDown_;
     const std::array<uint32_t, 256>& pal_;
     std::vector<uint32_t>& out_;
@@ -134,6 +136,7 @@ struct JpegError {
     std::jmp_buf jump;
     char message[JMSG_LENGTH_MAX];
     bool truncated;
+    bool tooManyScans;
 };
 
 extern "C" void jpegErrorExit(j_common_ptr cinfo) {
@@ -145,11 +148,22 @@ extern "C" void jpegErrorExit(j_common_ptr cinfo) {
 extern "C" void jpegEmitMessage(j_common_ptr cinfo, int level) {
     // Warnings are not printed. The one that matters is the end of the data before the
     // picture is complete: the library would fill the rest with grey; we refuse the file.
+    // A marker met in the middle of the entropy-coded data means the same: the data were cut
+    // out (a file cut short and given its end marker again).
     auto* err = reinterpret_cast<JpegError*>(cinfo->err);
     if (level < 0) {
         ++cinfo->err->num_warnings;
-        if (cinfo->err->msg_code == JWRN_JPEG_EOF) err->truncated = true;
+        if (cinfo->err->msg_code == JWRN_JPEG_EOF || cinfo->err->msg_code == JWRN_HIT_MARKER) err->truncated = true;
     }
+}
+
+// Called by the library before it takes in more data: stops a file of too many scans.
+extern "C" void jpegProgress(j_common_ptr cinfo) {
+    if (!cinfo->is_decompressor) return;
+    if (reinterpret_cast<j_decompress_ptr>(cinfo)->input_scan_number <= kMaxJpegScans) return;
+    auto* err = reinterpret_cast<JpegError*>(cinfo->err);
+    err->tooManyScans = true;
+    std::longjmp(err->jump, 1);
 }
 
 extern "C" void jpegOutputMessage(j_common_ptr) {}
@@ -157,6 +171,7 @@ extern "C" void jpegOutputMessage(j_common_ptr) {}
 struct JpegJob {
     jpeg_decompress_struct cinfo;
     JpegError err;
+    jpeg_progress_mgr progress;
     const uint8_t* data;
     size_t size;
     // Results
@@ -180,12 +195,15 @@ bool runJpeg(JpegJob* job) {
     job->err.mgr.emit_message = jpegEmitMessage;
     job->err.mgr.output_message = jpegOutputMessage;
     job->err.truncated = false;
+    job->err.tooManyScans = false;
     job->err.message[0] = 0;
     if (setjmp(job->err.jump)) {
         jpeg_destroy_decompress(cinfo);
         return false;
     }
     jpeg_create_decompress(cinfo);
+    job->progress.progress_monitor = jpegProgress;
+    cinfo->progress = &job->progress;
     jpeg_mem_src(cinfo, const_cast<unsigned char*>(job->data), (unsigned long)job->size);
     jpeg_read_header(cinfo, TRUE);
     job->adobe = cinfo->saw_Adobe_marker;
@@ -301,19 +319,20 @@ PicturePtr Picture::fromBmp(const uint8_t* data, size_t size, const std::string&
     if (bpp == 16) { rMask = 0x7C00; gMask = 0x03E0; bMask = 0x001F; }
     if (bpp == 32) { rMask = 0x00FF0000; gMask = 0x0000FF00; bMask = 0x000000FF; }
     if (fields) {
-        const uint8_t* m;
-        if (headerSize >= 52) {
-            m = h + 40;
-        } else {
-            const size_t n = compression == BI_ALPHABITFIELDS_ ? 16 : 12;
+        // A header of 52 bytes or more holds the colour masks, one of 56 or more the alpha mask
+        // too; after a shorter header they follow it. Nothing is read past the bytes that hold it.
+        const bool inHeader = headerSize >= 52;
+        const bool alpha = inHeader ? headerSize >= 56 : compression == BI_ALPHABITFIELDS_;
+        const uint8_t* m = inHeader ? h + 40 : data + afterHeader;
+        if (!inHeader) {
+            const size_t n = alpha ? 16 : 12;
             if (afterHeader + n > size) fail(name, "the file is truncated");
-            m = data + afterHeader;
             afterHeader += n;
         }
         rMask = le32(m);
         gMask = le32(m + 4);
         bMask = le32(m + 8);
-        if (headerSize >= 56 || compression == BI_ALPHABITFIELDS_) aMask = le32(m + 12);
+        if (alpha) aMask = le32(m + 12);
     }
 
     // Palette
@@ -338,15 +357,18 @@ PicturePtr Picture::fromBmp(const uint8_t* data, size_t size, const std::string&
     const uint8_t* bits = data + offBits;
     const size_t available = size - offBits;
 
-    std::vector<uint32_t> pixels(size_t(w) * size_t(hgt), palette[0]);
     if (rle) {
-        RleDecoder(name, bits, available, w, hgt, topDown, palette, pixels).decode(compression == BI_RLE4_);
+        std::vector<uint32_t> pixels(size_t(w) * size_t(hgt), palette[0]);
+        RleDecoder(name, bits, available, uint32_t(w), uint32_t(hgt), topDown, palette, pixels)
+            .decode(compression == BI_RLE4_);
         return std::make_shared<Picture>(w, hgt, std::move(pixels));
     }
 
+    // The file must hold every row before the pixels are made.
     const uint64_t stride = ((uint64_t(w) * bpp + 31) / 32) * 4;
     const uint64_t lastRow = (uint64_t(w) * bpp + 7) / 8;   // the last row may lack its padding
     if (stride * (absH - 1) + lastRow > available) fail(name, "the file is truncated");
+    std::vector<uint32_t> pixels(size_t(w) * size_t(hgt));
 
     const Channel cr(rMask), cg(gMask), cb(bMask), ca(aMask);
     bool anyAlpha = false;
@@ -399,6 +421,7 @@ PicturePtr Picture::fromJpeg(const uint8_t* data, size_t size, const std::string
     job.allocate = allocateInto;
     job.owner = &samples;
     if (!runJpeg(&job)) {
+        if (job.err.tooManyScans) fail(name, "it has more than " + std::to_string(kMaxJpegScans) + " scans");
         if (job.err.truncated) fail(name, "the file is truncated");
         fail(name, std::string("the JPEG data are damaged (") + job.err.message + ")");
     }

@@ -33,7 +33,7 @@ public:
     static PicturePtr fromBmp(const uint8_t* data, size_t size, const std::string& name);
     static PicturePtr fromJpeg(const uint8_t* data, size_t size, const std::string& name);
     // Texts: "Picture \"<name>\" cannot be read: <fault>", e.g. "the file is truncated".
-    // Pictures over 16384 pixels a side or 64 Mpixels in all are refused. Opaque pixels have
+    // Pictures over 16384 pixels a side or 16 Mpixels in all are refused. Opaque pixels have
     // alpha 0xFF; only a 32-bit BMP with an alpha mask and some non-zero alpha carries alpha.
     // Chooses the decoder by the name's extension (.bmp, .jpg, .jpeg; case-insensitive).
     // Content with the other format's signature (a JPEG named .bmp) goes to the right decoder,

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstdio>
+#include <new>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,24 @@
 
 #include "platform/failure.h"
 #include "platform/picture.h"
+
+// The largest single allocation, so that a test can show that a small file claiming a huge
+// picture is refused before its pixels are made.
+namespace {
+std::atomic<size_t> largestAllocation{0};
+}
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"   // these new and delete do match
+void* operator new(size_t size) {
+    size_t seen = largestAllocation.load();
+    while (size > seen && !largestAllocation.compare_exchange_weak(seen, size)) {
+    }
+    if (void* p = std::malloc(size ? size : 1)) return p;
+    throw std::bad_alloc();
+}
+void operator delete(void* p) noexcept { std::free(p); }
+void operator delete(void* p, size_t) noexcept { std::free(p); }
+#pragma GCC diagnostic pop
 
 using forms::Color;
 using forms::Picture;
@@ -291,6 +311,60 @@ TEST(PictureBmp, RandomDamageNeverCrashes) {
     }
 }
 
+// An RLE8 file of w x h whose data are the given bytes (palette kPalette).
+Bytes rle8(int32_t w, int32_t h, Bytes bits) { return Bmp{40, w, h, 8, 1, kPalette, {}, std::move(bits)}.build(); }
+
+TEST(PictureBmp, RleRunsPastTheRowStopAtItsEnd) {
+    // 8.5 million runs of 255 pixels on one row of 2: the column count would pass 2^31 and wrap.
+    Bytes bits;
+    const size_t runs = 8'500'000;
+    bits.reserve(runs * 2 + 8);
+    for (size_t i = 0; i < runs; ++i) {
+        bits.push_back(0xFF);
+        bits.push_back(2);   // red
+    }
+    bits.insert(bits.end(), {0, 0, 2, 3, 0, 1});   // end of line; next row: two green; end
+    const PicturePtr p = decodeBmp(rle8(2, 2, bits));
+    EXPECT_EQ(p->pixels(), (std::vector<uint32_t>{G, G, R, R}));
+    // Deltas and absolute runs are clipped the same way, and the rows after them still decode.
+    const PicturePtr q = decodeBmp(rle8(3, 2, {0, 2, 200, 0, 0, 5, 1, 2, 3, 4, 5, 0, 0, 0, 1, 4, 0, 1}));
+    EXPECT_EQ(q->pixels(), (std::vector<uint32_t>{B, K, K, K, K, K}));
+}
+
+TEST(PictureBmp, MasksAreReadOnlyFromTheBytesThatHoldThem) {
+    // A 52-byte header holds the colour masks but no alpha mask, also with compression 6.
+    for (uint32_t compression : {3u, 6u}) {
+        SCOPED_TRACE(compression);
+        const Bmp v2{52, 2, 1, 32, compression, {}, {0x00FF0000, 0x0000FF00, 0x000000FF},
+                     {0x00, 0x00, 0xFF, 0x80, 0xFF, 0x00, 0x00, 0x80}};
+        EXPECT_EQ(decodeBmp(v2.build())->pixels(), (std::vector<uint32_t>{R, B}));
+        // The header is the end of the file: the alpha mask is not looked for past it.
+        Bytes cut = v2.build();
+        cut.resize(14 + 52);
+        EXPECT_EQ(failureOf([&] { decodeBmp(cut, "v.bmp"); }), "Picture \"v.bmp\" cannot be read: the file is truncated");
+    }
+    // After a 40-byte header, compression 6 is followed by four masks.
+    const Bmp alpha{40, 2, 1, 32, 6, {}, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
+                    {0x00, 0x00, 0xFF, 0x80, 0xFF, 0x00, 0x00, 0xFF}};
+    EXPECT_EQ(decodeBmp(alpha.build())->pixels(), (std::vector<uint32_t>{0x80FF0000, B}));
+}
+
+TEST(PictureBmp, PixelBudget) {
+    // 16 Mpixels are allowed; a picture of more is refused before its pixels are made.
+    const Bytes endOfBitmap = {0, 1};
+    EXPECT_EQ(decodeBmp(rle8(4096, 4096, endOfBitmap))->width(), 4096);
+    EXPECT_EQ(failureOf([&] { decodeBmp(rle8(4097, 4096, endOfBitmap), "big.bmp"); }),
+              "Picture \"big.bmp\" cannot be read: its size 4097x4096 is too large");
+    // An uncompressed header claiming 16 Mpixels over a few bytes allocates nothing of that size.
+    Bmp claim = bmpCases()[0].bmp;
+    claim.width = 4096;
+    claim.height = 4096;
+    const Bytes file = claim.build();
+    largestAllocation = 0;
+    EXPECT_EQ(failureOf([&] { decodeBmp(file, "claim.bmp"); }), "Picture \"claim.bmp\" cannot be read: the file is truncated");
+    EXPECT_LT(largestAllocation.load(), size_t(1) << 20);
+}
+
 TEST(Picture, KeyColorIsTheBottomLeftPixel) {
     const Picture p(2, 2, {0xFF112233, 0xFF445566, 0xFF778899, 0xFFAABBCC});
     EXPECT_EQ(p.keyColor(), Color(0x77, 0x88, 0x99));
@@ -328,7 +402,7 @@ namespace {
 
 // A JPEG made with libjpeg's compress API: each pixel given as RGB (or gray, or CMYK).
 Bytes makeJpeg(int w, int h, int components, J_COLOR_SPACE space, const std::function<std::vector<uint8_t>(int, int)>& at,
-               int quality = 95) {
+               int quality = 95, bool progressive = false) {
     jpeg_compress_struct cinfo;
     jpeg_error_mgr jerr;
     cinfo.err = jpeg_std_error(&jerr);
@@ -342,6 +416,7 @@ Bytes makeJpeg(int w, int h, int components, J_COLOR_SPACE space, const std::fun
     cinfo.in_color_space = space;
     jpeg_set_defaults(&cinfo);
     jpeg_set_quality(&cinfo, quality, TRUE);
+    if (progressive) jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     std::vector<uint8_t> row(size_t(w) * size_t(components));
     while (cinfo.next_scanline < cinfo.image_height) {
@@ -360,10 +435,21 @@ Bytes makeJpeg(int w, int h, int components, J_COLOR_SPACE space, const std::fun
 }
 
 // Left half red, right half blue, 32x16.
-Bytes redBlueJpeg() {
+Bytes redBlueJpeg(bool progressive = false) {
     return makeJpeg(32, 16, 3, JCS_RGB, [](int x, int) {
         return x < 16 ? std::vector<uint8_t>{255, 0, 0} : std::vector<uint8_t>{0, 0, 255};
-    });
+    }, 95, progressive);
+}
+
+// Where the marker FF <code> first (or last) occurs.
+size_t findMarker(const Bytes& b, uint8_t code, bool last = false) {
+    size_t found = std::string::npos;
+    for (size_t i = 0; i + 1 < b.size(); ++i)
+        if (b[i] == 0xFF && b[i + 1] == code) {
+            found = i;
+            if (!last) break;
+        }
+    return found;
 }
 
 void expectNear(uint32_t pixel, uint32_t expected, int tolerance = 12) {
@@ -413,6 +499,52 @@ TEST(PictureJpeg, TruncatedFileFailsClearly) {
         const Bytes part(full.begin(), full.begin() + long(n));
         EXPECT_THROW(decodeJpeg(part), forms::Failure) << "prefix of " << n << " bytes";
     }
+}
+
+TEST(PictureJpeg, DecodesProgressive) {
+    const PicturePtr p = decodeJpeg(redBlueJpeg(true));
+    expectNear(p->pixel(4, 8), R);
+    expectNear(p->pixel(27, 3), B);
+}
+
+TEST(PictureJpeg, DataCutOutBeforeTheEndMarkerFailsClearly) {
+    // The file is cut short and given its end marker again: the decoder meets the marker inside
+    // the picture's data and would fill the rest with grey.
+    for (bool progressive : {false, true}) {
+        SCOPED_TRACE(progressive);
+        const Bytes full = redBlueJpeg(progressive);
+        const size_t sos = findMarker(full, 0xDA, true);
+        ASSERT_NE(sos, std::string::npos);
+        Bytes cut(full.begin(), full.begin() + long(sos + (full.size() - sos) / 2));
+        cut.insert(cut.end(), {0xFF, 0xD9});
+        EXPECT_EQ(failureOf([&] { decodeJpeg(cut, "cut.jpg"); }), "Picture \"cut.jpg\" cannot be read: the file is truncated");
+    }
+}
+
+TEST(PictureJpeg, TooManyScansFailClearly) {
+    // The last scan of a progressive file repeated until the file has 300 scans.
+    const Bytes full = redBlueJpeg(true);
+    const size_t sos = findMarker(full, 0xDA, true), eoi = findMarker(full, 0xD9, true);
+    ASSERT_LT(sos, eoi);
+    Bytes many(full.begin(), full.begin() + long(eoi));
+    for (int i = 0; i < 300; ++i) many.insert(many.end(), full.begin() + long(sos), full.begin() + long(eoi));
+    many.insert(many.end(), {0xFF, 0xD9});
+    EXPECT_EQ(failureOf([&] { decodeJpeg(many, "scans.jpg"); }),
+              "Picture \"scans.jpg\" cannot be read: it has more than 100 scans");
+}
+
+TEST(PictureJpeg, PixelBudget) {
+    // A small file whose frame header claims 8192x8192 is refused before it is decoded.
+    Bytes b = redBlueJpeg();
+    const size_t sof = findMarker(b, 0xC0);
+    ASSERT_NE(sof, std::string::npos);
+    for (size_t at : {sof + 5, sof + 7}) {   // height, then width, big-endian
+        b[at] = 0x20;
+        b[at + 1] = 0x00;
+    }
+    largestAllocation = 0;
+    EXPECT_EQ(failureOf([&] { decodeJpeg(b, "big.jpg"); }), "Picture \"big.jpg\" cannot be read: its size 8192x8192 is too large");
+    EXPECT_LT(largestAllocation.load(), size_t(8) << 20);
 }
 
 TEST(PictureJpeg, GarbageFailsClearly) {
