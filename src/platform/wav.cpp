@@ -30,6 +30,20 @@ bool tagIs(std::span<const uint8_t> b, size_t at, const char* tag) {
 
 constexpr uint16_t formatPcm = 1;
 constexpr uint16_t formatExtensible = 0xFFFE;
+constexpr uint32_t kMinRate = 8000, kMaxRate = 96000;
+constexpr int64_t kMaxDurationMs = 5 * 60 * 1000;
+
+void put16(std::vector<uint8_t>& b, uint32_t v) {
+    b.push_back(uint8_t(v));
+    b.push_back(uint8_t(v >> 8));
+}
+void put32(std::vector<uint8_t>& b, uint32_t v) {
+    put16(b, v & 0xFFFF);
+    put16(b, v >> 16);
+}
+void putTag(std::vector<uint8_t>& b, const char* tag) {
+    for (int i = 0; i < 4; ++i) b.push_back(uint8_t(tag[i]));   // (an insert of 4 bytes draws a false g++ 12 warning)
+}
 
 }  // namespace
 
@@ -69,7 +83,7 @@ WavInfo parseWav(std::span<const uint8_t> bytes, const std::string& name) {
                 fail(name, std::to_string(info.channels) + " channels are not supported");
             if (info.bitsPerSample != 8 && info.bitsPerSample != 16)
                 fail(name, std::to_string(info.bitsPerSample) + "-bit samples are not supported");
-            if (rate == 0 || rate > 384000)
+            if (rate < kMinRate || rate > kMaxRate)
                 fail(name, "the sample rate " + std::to_string(rate) + " is not supported");
             info.sampleRate = int(rate);
             haveFormat = true;
@@ -87,7 +101,32 @@ WavInfo parseWav(std::span<const uint8_t> bytes, const std::string& name) {
     const int64_t frames = int64_t(dataSize) / frameBytes;
     info.dataBytes = frames * frameBytes;
     info.durationMs = frames * 1000 / info.sampleRate;
+    if (info.durationMs > kMaxDurationMs) fail(name, "it is longer than 5 minutes");
     return info;
+}
+
+std::vector<uint8_t> plainWav(const WavInfo& info, std::span<const uint8_t> bytes) {
+    const uint32_t frameBytes = uint32_t(info.channels * info.bitsPerSample / 8);
+    const auto data = bytes.subspan(size_t(info.dataOffset), size_t(info.dataBytes));
+    std::vector<uint8_t> out;
+    out.reserve(44 + data.size() + 1);
+    putTag(out, "RIFF");
+    const size_t pad = data.size() & 1;   // chunks are padded to an even size
+    put32(out, uint32_t(36 + data.size() + pad));
+    putTag(out, "WAVE");
+    putTag(out, "fmt ");
+    put32(out, 16);
+    put16(out, formatPcm);
+    put16(out, uint32_t(info.channels));
+    put32(out, uint32_t(info.sampleRate));
+    put32(out, uint32_t(info.sampleRate) * frameBytes);
+    put16(out, frameBytes);
+    put16(out, uint32_t(info.bitsPerSample));
+    putTag(out, "data");
+    put32(out, uint32_t(data.size()));
+    out.insert(out.end(), data.begin(), data.end());
+    if (pad) out.push_back(0);
+    return out;
 }
 
 WavInfo readWav(const std::string& path, std::vector<uint8_t>* bytes) {

@@ -103,19 +103,22 @@ TEST_F(SoundFiles, ReadsGoodFiles) {
         {"8-bit mono", wav(1, 8000, 8, 8000), 1, 8000, 8, 8000, 1000},
         {"16-bit stereo", wav(2, 44100, 16, 44100 * 4 / 2), 2, 44100, 16, 88200, 500},
         {"16-bit mono, odd rate", wav(1, 11025, 16, 2 * 11025 * 3), 1, 11025, 16, 66150, 3000},
-        {"duration rounds down", wav(1, 1000, 8, 1999), 1, 1000, 8, 1999, 1999},
-        {"a partial frame at the end is dropped", wav(2, 1000, 16, 4 * 10 + 3), 2, 1000, 16, 40, 10},
+        {"duration rounds down", wav(1, 8000, 8, 15999), 1, 8000, 8, 15999, 1999},
+        {"a partial frame at the end is dropped", wav(2, 8000, 16, 4 * 80 + 3), 2, 8000, 16, 320, 10},
+        {"the lowest rate", wav(1, 8000, 8, 8), 1, 8000, 8, 8, 1},
+        {"the highest rate", wav(2, 96000, 16, 4 * 96000), 2, 96000, 16, 4 * 96000, 1000},
+        {"five minutes", wav(1, 8000, 8, 8000 * 300), 1, 8000, 8, 8000 * 300, 300000},
         {"empty sound", wav(1, 22050, 16, 0), 1, 22050, 16, 0, 0},
         {"unknown chunks skipped, odd size padded",
-         riff({chunk("LIST", Bytes(5, 'x')), chunk("fmt ", fmtBody(1, 1, 1000, 8)), chunk("fact", Bytes(4, 0)),
-               chunk("data", Bytes(250, 0x80))}),
-         1, 1000, 8, 250, 250},
-        {"data before format", riff({chunk("data", Bytes(100, 0)), chunk("fmt ", fmtBody(1, 1, 100, 8))}),
-         1, 100, 8, 100, 1000},
+         riff({chunk("LIST", Bytes(5, 'x')), chunk("fmt ", fmtBody(1, 1, 8000, 8)), chunk("fact", Bytes(4, 0)),
+               chunk("data", Bytes(2000, 0x80))}),
+         1, 8000, 8, 2000, 250},
+        {"data before format", riff({chunk("data", Bytes(8000, 0)), chunk("fmt ", fmtBody(1, 1, 8000, 8))}),
+         1, 8000, 8, 8000, 1000},
         {"extensible PCM", riff({chunk("fmt ", extensible), chunk("data", Bytes(192, 0))}), 2, 48000, 16, 192, 1},
         {"bytes after the RIFF end ignored",
-         [] { Bytes b = wav(1, 1000, 8, 500); b.insert(b.end(), {'j', 'u', 'n', 'k', 9, 9, 9, 9}); return b; }(),
-         1, 1000, 8, 500, 500},
+         [] { Bytes b = wav(1, 8000, 8, 4000); b.insert(b.end(), {'j', 'u', 'n', 'k', 9, 9, 9, 9}); return b; }(),
+         1, 8000, 8, 4000, 500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -125,11 +128,16 @@ TEST_F(SoundFiles, ReadsGoodFiles) {
         EXPECT_EQ(info.bitsPerSample, c.bits);
         EXPECT_EQ(info.dataBytes, c.dataBytes);
         EXPECT_EQ(info.durationMs, c.durationMs);
+        // What the sound library is given: the same sound in a plain file of two chunks.
+        const Bytes plain = forms::plainWav(info, c.bytes);
+        EXPECT_EQ(plain, riff({chunk("fmt ", fmtBody(1, uint16_t(c.channels), uint32_t(c.rate), uint16_t(c.bits))),
+                               chunk("data", Bytes(c.bytes.begin() + info.dataOffset,
+                                                   c.bytes.begin() + info.dataOffset + info.dataBytes))}));
     }
 }
 
 TEST_F(SoundFiles, RejectsBrokenFilesWithTheirName) {
-    const Bytes good = wav(1, 1000, 8, 100);
+    const Bytes good = wav(1, 8000, 8, 100);
     struct Case {
         const char* what;
         Bytes bytes;
@@ -142,7 +150,7 @@ TEST_F(SoundFiles, RejectsBrokenFilesWithTheirName) {
          "not a wave file"},
         {"header only", Bytes(good.begin(), good.begin() + 12), "the format chunk is missing"},
         {"no format chunk", riff({chunk("data", Bytes(10, 0))}), "the format chunk is missing"},
-        {"no data chunk", riff({chunk("fmt ", fmtBody(1, 1, 1000, 8))}), "the sound data is missing"},
+        {"no data chunk", riff({chunk("fmt ", fmtBody(1, 1, 8000, 8))}), "the sound data is missing"},
         {"format chunk too short", riff({chunk("fmt ", Bytes(14, 1)), chunk("data", Bytes(10, 0))}),
          "the format chunk is too short"},
         {"float samples", riff({chunk("fmt ", fmtBody(3, 1, 1000, 32)), chunk("data", Bytes(8, 0))}),
@@ -153,9 +161,14 @@ TEST_F(SoundFiles, RejectsBrokenFilesWithTheirName) {
         {"no channels", wav(0, 1000, 16, 60), "0 channels are not supported"},
         {"24-bit samples", wav(1, 1000, 24, 60), "24-bit samples are not supported"},
         {"zero sample rate", wav(1, 0, 16, 60), "the sample rate 0 is not supported"},
+        // A sound library would resample these into gigabytes.
+        {"1 Hz", wav(1, 1, 8, 60), "the sample rate 1 is not supported"},
+        {"just below the lowest rate", wav(2, 7999, 16, 60), "the sample rate 7999 is not supported"},
+        {"just above the highest rate", wav(1, 96001, 16, 60), "the sample rate 96001 is not supported"},
+        {"longer than five minutes", wav(1, 8000, 8, 8000 * 300 + 8), "it is longer than 5 minutes"},
         {"data cut short", Bytes(good.begin(), good.end() - 1), "the sound data is cut short"},
         {"format cut short", Bytes(good.begin(), good.begin() + 30), "the format chunk is cut short"},
-        {"RIFF size ends inside the data", riff({chunk("fmt ", fmtBody(1, 1, 1000, 8)), chunk("data", Bytes(100, 0))}, 50),
+        {"RIFF size ends inside the data", riff({chunk("fmt ", fmtBody(1, 1, 8000, 8)), chunk("data", Bytes(100, 0))}, 50),
          "the sound data is cut short"},
     };
     for (const Case& c : cases) {
@@ -222,7 +235,7 @@ class FakeSound : public SoundFiles {
 protected:
     void SetUp() override {
         SoundFiles::SetUp();
-        ring = write("Telefon.wav", wav(1, 1000, 8, 2500));   // 2500 ms
+        ring = write("Telefon.wav", wav(1, 8000, 8, 8 * 2500));   // 2500 ms
         clack = write("Zaver1.wav", wav(2, 8000, 16, 32 * 400));   // 400 ms
     }
     int64_t now = 0;

@@ -98,9 +98,10 @@ void SdlSoundDevice::open(const std::string& path) {
     std::vector<uint8_t> bytes;
     const WavInfo info = readWav(path, &bytes);   // fails for a missing or broken file
     if (mixer_->open) {
-        // SDL converts the wave to the mixer's format. Should it refuse a file that our reader
-        // accepted, the device stays logically whole and just makes no sound.
-        if (SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size())))
+        // SDL converts the wave to the mixer's format; it is given only what our reader checked.
+        // Should it refuse it, the device stays logically whole and just makes no sound.
+        const std::vector<uint8_t> plain = plainWav(info, bytes);
+        if (SDL_RWops* rw = SDL_RWFromConstMem(plain.data(), int(plain.size())))
             chunk_ = Mix_LoadWAV_RW(rw, 1);
     }
     clock_.reset(info.durationMs);
