@@ -5,6 +5,7 @@
 #include "core/clock.h"
 
 #include <array>
+#include <limits>
 #include <string>
 
 #include "core/phases.h"
@@ -22,6 +23,14 @@ namespace {
 
 // A number in a clock line or the seconds cell; anything else is a failure of the tick.
 int64_t number(const std::string& s) { return strToInt(s); }
+
+// The cells may hold any 64-bit number typed by hand. Sums and products of them are worked out
+// wide enough never to overflow, and a result beyond the 64-bit range is held at its end.
+using Wide = __int128;
+int64_t held(Wide v) {
+    constexpr Wide lo = std::numeric_limits<int64_t>::min(), hi = std::numeric_limits<int64_t>::max();
+    return int64_t(v < lo ? lo : v > hi ? hi : v);
+}
 
 // The tick writes minutes and seconds with two digits: "5" -> "05". Seconds are padded from 1 to 9,
 // minutes from 0 to 9 (a minute line written as "-1" at the start of a game steps to "00").
@@ -54,18 +63,18 @@ void setSpeedInterval() {
 }
 
 void stepClock() {
-    int64_t s = number(A1->Sekunda->text()) + 1;
+    const int64_t s = held(Wide(number(A1->Sekunda->text())) + 1);
     A1->Sekunda->setText(padded(s, 1));
     if (A1->Sekunda->text() != "60") return;
     A1->Sekunda->setText("00");
     for (int d = 0; d <= 5; ++d) {
-        std::string minute = padded(number(A1->Minuta->line(d)) + 1, 0);
+        std::string minute = padded(held(Wide(number(A1->Minuta->line(d))) + 1), 0);
         if (minute != "60") {
             A1->Minuta->setLine(d, minute);
             continue;
         }
         A1->Minuta->setLine(d, "00");
-        int64_t hour = number(A1->Hodina->line(d)) + 1;
+        const int64_t hour = held(Wide(number(A1->Hodina->line(d))) + 1);
         A1->Hodina->setLine(d, hour == 24 ? std::string("0") : intToStr(hour));
     }
 }
@@ -158,22 +167,24 @@ void technicalFaults() {
     if (A1->PoruchaDalsi->value() == 1) {
         A1->PoruchaDalsi->setValue(0);
         if (A1->KodPoruchy->checked()) {
-            startFault(int(A1->PoruchaCislo->value()));
+            startFault(A1->PoruchaCislo->value());
             A1->PoruchaKonec->setValue(600);
         }
     }
     countDown(*A1->PoruchaKonec);
     if (A1->PoruchaKonec->value() == 1) {
         A1->PoruchaKonec->setValue(0);
-        int64_t m = number(A1->Minuta->line(0));
-        int64_t s = number(A1->Sekunda->text());
-        A1->PoruchaDalsi->setValue(((60 - m) + (60 - s)) * 60 + 600);
+        const Wide m = number(A1->Minuta->line(0));
+        const Wide s = number(A1->Sekunda->text());
+        A1->PoruchaDalsi->setValue(held(((60 - m) + (60 - s)) * 60 + 600));
         endFaults();
     }
-    int64_t h = number(A1->Hodina->line(0));
-    int64_t n = A1->PoruchaCislo->value() + (24 - h) + 3;
-    while (n > 15) n -= 15;
-    A1->PoruchaCislo->setValue(n);
+    // The number steps by the hour and is then brought down into 1 to 15 by steps of 15, at once
+    // however far above it a hand-edited cell put it.
+    const Wide h = number(A1->Hodina->line(0));
+    Wide n = Wide(A1->PoruchaCislo->value()) + (24 - h) + 3;
+    if (n > 15) n = (n - 1) % 15 + 1;
+    A1->PoruchaCislo->setValue(held(n));
 }
 
 void call(const std::function<void()>& f) {
@@ -320,7 +331,7 @@ const std::array<FaultCell, 12>& faultCells() {
 }
 }  // namespace
 
-void startFault(int number) {
+void startFault(int64_t number) {
     const auto& cells = faultCells();
     if (number >= 1 && number <= 3) cells[size_t(number - 1)].cell()->setText("Porucha");
     else if (number == 4) A1->C12->setChecked(true);

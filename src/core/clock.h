@@ -30,8 +30,9 @@ LeverPosition leverPosition(const forms::Control& handle, const forms::Control& 
 // the cell as it was.
 void readRoutes();
 
-// Technical faults of signals: the start of fault 1 to 15, and the end, which undoes every fault.
-void startFault(int number);
+// Technical faults of signals: the start of fault 1 to 15 (any other number starts nothing), and
+// the end, which undoes every fault.
+void startFault(int64_t number);
 void endFaults();
 
 }  // namespace core

@@ -1,6 +1,7 @@
 #include "control.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "application.h"
 #include "failure.h"
@@ -410,7 +411,12 @@ void SpinEdit::setValue(int64_t v) { setText(text::intToStr(clamp(v))); }
 
 void SpinEdit::userSpin(int direction) {
     if (readOnly_ || !effectivelyEnabled()) return;
-    setValue(value() + direction * increment);
+    // A cell edited by hand may hold a number near the 64-bit limits: a step stops at the limit.
+    constexpr int64_t lowest = std::numeric_limits<int64_t>::min(), highest = std::numeric_limits<int64_t>::max();
+    int64_t step = 0, next = 0;
+    if (__builtin_mul_overflow(increment, int64_t(direction), &step)) step = (increment < 0) == (direction < 0) ? highest : lowest;
+    if (__builtin_add_overflow(value(), step, &next)) next = step < 0 ? lowest : highest;
+    setValue(next);
 }
 
 void SpinEdit::focusLost() {

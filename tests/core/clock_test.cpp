@@ -1,6 +1,7 @@
 // The clock tick: time, speed, pause, the countdowns and readouts it runs, and its failures.
 #include "core/clock.h"
 
+#include <limits>
 #include <map>
 #include <sstream>
 #include <stdexcept>
@@ -277,6 +278,66 @@ TEST_F(ClockTest, FaultNumberStepsByTheHourEveryTick) {
     EXPECT_EQ(A1->PoruchaCislo->value(), 2);  // 0 + (24 - 10) + 3 = 17 -> 2
     tick();
     EXPECT_EQ(A1->PoruchaCislo->value(), 4);
+}
+
+// Cells typed by hand may hold any 64-bit number. The tick must still finish at once, never
+// overflow, and start no fault for a number outside 1 to 15.
+TEST_F(ClockTest, NumbersFarOutsideTheirMeaningNeitherFreezeNorOverflow) {
+    constexpr int64_t max = std::numeric_limits<int64_t>::max(), min = std::numeric_limits<int64_t>::min();
+    struct Case {
+        const char* what;
+        std::string hour, minute, second;
+        int64_t faultNumber;
+        std::string hourAfter, minuteAfter, secondAfter;
+        int64_t faultNumberAfter;
+    };
+    const Case cases[] = {
+        // max + (24 - 12) + 3 brought into 1 to 15 by steps of 15
+        {"largest fault number", "12", "30", "10", max, "12", "30", "11", 7},
+        // 0 + (24 + 2^63) + 3
+        {"most negative hour", std::to_string(min), "30", "10", 0, std::to_string(min), "30", "11", 5},
+        // min + (24 - max) + 3 lies below the 64-bit range: held at its end
+        {"sum below the range", std::to_string(max), "30", "10", min, std::to_string(max), "30", "11", min},
+        {"largest second", "12", "30", std::to_string(max), 1, "12", "30", std::to_string(max), 1},
+        {"largest minute", "12", std::to_string(max), "59", 1, "12", std::to_string(max), "00", 1},
+        {"largest hour", std::to_string(max), "59", "59", 0, std::to_string(max), "00", "00", 27 - max},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        h.clearMessages();
+        A1->Hodina->setLines({c.hour, c.hour, c.hour, c.hour, c.hour, c.hour});
+        A1->Minuta->setLines({c.minute, c.minute, c.minute, c.minute, c.minute, c.minute});
+        A1->Sekunda->setText(c.second);
+        A1->PoruchaCislo->setValue(c.faultNumber);
+        tick();
+        EXPECT_EQ(A1->Hodina->line(5), c.hourAfter);
+        EXPECT_EQ(A1->Minuta->line(5), c.minuteAfter);
+        EXPECT_EQ(A1->Sekunda->text(), c.secondAfter);
+        EXPECT_EQ(A1->PoruchaCislo->value(), c.faultNumberAfter);
+        EXPECT_TRUE(h.messages().empty()) << h.messages().front();
+    }
+
+    // The end of a fault schedules the next from the minute and second, held at the range's end.
+    A1->Hodina->setLines({"12", "12", "12", "12", "12", "12"});
+    A1->Minuta->setLines({std::to_string(min), "31", "32", "33", "34", "35"});
+    A1->Sekunda->setText("10");
+    A1->PoruchaKonec->setValue(2);
+    tick();
+    EXPECT_EQ(A1->PoruchaDalsi->value(), max);
+
+    // A fault number that a narrowing to 32 bits would turn into 1 starts nothing.
+    A1->KodPoruchy->setChecked(true);
+    A1->PoruchaDalsi->setValue(2);
+    A1->PoruchaCislo->setValue((int64_t(1) << 32) + 1);
+    tick();
+    EXPECT_EQ(A1->PoruchaKonec->value(), 599);   // the fault fell due ...
+    EXPECT_NE(A1->C03->text(), "Porucha");       // ... and started nothing
+    for (int64_t number : {int64_t(0), int64_t(16), int64_t(-1), max, min}) {
+        core::startFault(number);
+        EXPECT_NE(A1->C03->text(), "Porucha") << number;
+        EXPECT_NE(A1->C40->text(), "Porucha") << number;
+        EXPECT_FALSE(A1->C12->checked() || A1->C13->checked() || A1->C14->checked()) << number;
+    }
 }
 
 TEST_F(ClockTest, ASecondThatIsNotANumberFailsTheTickWithItsCode) {

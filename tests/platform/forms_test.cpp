@@ -1,6 +1,8 @@
 // The rules of the form library that the simulation relies on.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "layouts/Example1_layout.h"
 #include "layouts/Example2_layout.h"
 #include "platform/guards.h"
@@ -112,6 +114,35 @@ TEST_F(FormsTest, SpinEditReadsAndClamps) {
     h.focus("Example1.Track");
     EXPECT_EQ(e1->Block->text(), "5");
     EXPECT_EQ(events, (std::vector<std::string>{"change Block=5"}));
+}
+
+TEST_F(FormsTest, SpinButtonsStopAtTheLimitsOfANumber) {
+    // A cell without a range, edited by hand to a number near the 64-bit limits.
+    constexpr int64_t max = std::numeric_limits<int64_t>::max(), min = std::numeric_limits<int64_t>::min();
+    SpinEdit free(e1, "Free");
+    struct Case {
+        int64_t value, increment;
+        int direction;
+        int64_t after;
+    };
+    const Case cases[] = {
+        {max, 1, 1, max},       {max - 1, 5, 1, max},  {min, 1, -1, min},     {min + 1, 5, -1, min},
+        {max, 1, -1, max - 1},  {0, max, -1, -max},    {0, min, -1, max},     {-1, min, 1, min},
+        {5, min, -1, max},      {3, 2, 1, 5},
+    };
+    for (const Case& c : cases) {
+        free.setValue(c.value);
+        free.increment = c.increment;
+        free.userSpin(c.direction);
+        EXPECT_EQ(free.value(), c.after) << c.value << " " << c.direction << "x" << c.increment;
+    }
+    // With a range, the step is clamped into it as ever.
+    e1->Block->setValue(5);
+    e1->Block->increment = max;
+    e1->Block->userSpin(1);
+    EXPECT_EQ(e1->Block->value(), 5);
+    e1->Block->userSpin(-1);
+    EXPECT_EQ(e1->Block->value(), 1);
 }
 
 TEST_F(FormsTest, TypingRunsTheChangeHandlerPerKeystroke) {
