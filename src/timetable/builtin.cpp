@@ -49,19 +49,6 @@ DueFlags& VestaveneVlaky() {
     return flags;
 }
 
-namespace {
-
-// The neighbour of a line as the state window names it now.
-std::string neighbour(char line) {
-    switch (line) {
-        case 'A': return A1->StaniceA1->text();
-        case 'B': return A1->StaniceB1->text();
-        default: return A1->StaniceC1->text();
-    }
-}
-
-}  // namespace
-
 void announceBuiltInTrains() {
     const std::string now = A1->Hodina->line(0) + ":" + A1->Minuta->line(0);
     DueFlags& flags = VestaveneVlaky();
@@ -84,14 +71,14 @@ void ZapisVlaku(int n) {
             if (t.group != group || flags[i] != Due || !row.isFree()) continue;
             flags[i] = Entered;
             row.setText(col::Number, t.number);
-            row.setText(col::From, neighbour(t.from));
+            row.setText(col::From, neighbourName(t.from));
             row.setText(col::NeighbourDeparture, t.neighbourDeparture);
             row.setText(col::Arrival, t.arrival);
             row.setText(col::RunningTimeIn, t.runningTimeIn);
             row.setText(col::Departure, t.departure);
             row.setText(col::NeighbourArrival, t.neighbourArrival);
             row.setText(col::RunningTimeOut, t.runningTimeOut);
-            row.setText(col::Direction, neighbour(t.to));
+            row.setText(col::Direction, neighbourName(t.to));
             A1->PocetVlaku->setValue(A1->PocetVlaku->value() + 1);
         }
     });

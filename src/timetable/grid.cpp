@@ -114,6 +114,14 @@ std::vector<Row> rowsOf(const std::string& trainNumber) {
     return found;
 }
 
+std::string neighbourName(char line) {
+    switch (line) {
+        case 'A': return A1->StaniceA1->text();
+        case 'B': return A1->StaniceB1->text();
+        default: return A1->StaniceC1->text();
+    }
+}
+
 void formClose(forms::Control&, forms::CloseAction&) {
     forms::guardError("20A2.", [] {
         A2->hide();

@@ -78,6 +78,10 @@ const std::array<Row, RowCount>& rows();
 // none for an empty number.
 std::vector<Row> rowsOf(const std::string& trainNumber);
 
+// The neighbour on line 'A', 'B' or 'C' as the state window names it now (form 1 of its name,
+// what the columns "Ze směru" and "Směr" show).
+std::string neighbourName(char line);
+
 // TA2.FormClose: hides the grid and hands control back to the views it was shown over.
 void formClose(forms::Control& sender, forms::CloseAction& action);
 

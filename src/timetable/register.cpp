@@ -2,14 +2,19 @@
 
 #include "core/phases.h"
 #include "timetable/builtin.h"
+#include "timetable/file_feed.h"
+#include "timetable/game_page.h"
 #include "timetable/grid.h"
 
 namespace timetable {
 
 void registerTimetable(forms::HandlerRegistry& r) {
     r.onClose("TA2.FormClose", formClose);
+    registerGamePage(r);
     core::TickPhases& phases = core::tickPhases();
     phases.vestaveneOhlaseni = announceBuiltInTrains;
+    phases.hlidaniGrafikonu = HlidaniGrafikonu;
+    phases.zapisVlakuGrafikon = ZapisVlakuGrafikon;
     for (int n = 1; n <= 9; ++n) phases.zapisVlaku[size_t(n - 1)] = [n] { ZapisVlaku(n); };
 }
 

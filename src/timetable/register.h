@@ -3,8 +3,9 @@
 
 namespace timetable {
 
-// Registers the timetable window's handlers and puts the built-in timetable's announce step and
-// row fillers into the clock tick.
+// Registers the handlers of the timetable window and of the menu's game page, and puts the
+// timetable's steps into the clock tick: the built-in timetable's announce step and row fillers,
+// the timetable file's due marker and row filler.
 void registerTimetable(forms::HandlerRegistry& r);
 
 }  // namespace timetable

@@ -123,10 +123,11 @@ std::string vehiclePicturePath(const std::string& dataDirectory, const std::vect
 }
 
 forms::PicturePtr loadVehiclePicture(const std::string& path) {
-    const std::string name = forms::text::lower(path);
+    const std::string file = forms::files::resolve(path);
+    const std::string name = forms::text::lower(file);
     if (!endsWith(name, ".bmp") && !endsWith(name, ".jpg") && !endsWith(name, ".jpeg"))
-        throw Failure("Picture \"" + path + "\" cannot be read: a vehicle picture must be a .bmp, .jpg or .jpeg file");
-    return forms::Picture::fromFile(forms::files::resolve(path));
+        throw Failure("Picture \"" + file + "\" cannot be read: a vehicle picture must be a .bmp, .jpg or .jpeg file");
+    return forms::Picture::fromFile(file);
 }
 
 size_t trainCount(size_t lineCount) {
@@ -139,7 +140,7 @@ size_t trainCount(size_t lineCount) {
 
 void sizeFileTrains(size_t length) {
     RadkyVlaku.assign(length, std::string());
-    StavyVlaku.assign(length, Waiting);
+    StavyVlaku.assign(length, state::Waiting);
 }
 
 void clearFileTrains() {
@@ -151,7 +152,7 @@ void fillFileTrains(const std::vector<std::string>& lines) {
     for (size_t i = 0; i < RadkyVlaku.size(); ++i) {
         const size_t at = HeaderLines + i;
         RadkyVlaku[i] = at < lines.size() ? forms::text::toCp1250(lines[at]) : std::string();
-        StavyVlaku[i] = Waiting;
+        StavyVlaku[i] = state::Waiting;
     }
 }
 

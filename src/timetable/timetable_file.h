@@ -102,7 +102,9 @@ forms::PicturePtr loadVehiclePicture(const std::string& path);
 using TVlakString = std::vector<std::string>;   // train lines, Windows-1250 bytes
 using TVlakByte = std::vector<uint8_t>;
 
-enum TrainState : uint8_t {
+// The states of StavyVlaku.
+namespace state {
+enum : uint8_t {
     Waiting = 0,
     Due = 1,
     Entered = 2,
@@ -110,6 +112,7 @@ enum TrainState : uint8_t {
     // left alone until the next game starts.
     SetAside = 3,
 };
+}  // namespace state
 
 extern TVlakString RadkyVlaku;
 extern TVlakByte StavyVlaku;

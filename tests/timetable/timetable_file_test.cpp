@@ -166,7 +166,7 @@ TEST_F(VehiclePictures, LoadedByExtensionWithPathsMatchedCaseInsensitively) {
 
     d.write("Data/Vozy/Loko.gif", "GIF89a");
     d.write("Data/Vozy/Loko", "BM");
-    EXPECT_EQ(failureOf([&] { loadVehiclePicture(d.at("Data/Vozy/Loko.gif")); }),
+    EXPECT_EQ(failureOf([&] { loadVehiclePicture(d.path() + "\\Data\\Vozy\\Loko.gif"); }),
               "Picture \"" + d.at("Data/Vozy/Loko.gif") + "\" cannot be read: a vehicle picture must be a .bmp, .jpg or .jpeg file");
     EXPECT_NE(failureOf([&] { loadVehiclePicture(d.at("Data/Vozy/Loko")); }), "");
     EXPECT_EQ(failureOf([&] { loadVehiclePicture(d.at("Data/Vozy/Chybi.bmp")); }),
@@ -180,18 +180,18 @@ TEST(FileTrains, SizedByTheChoiceAndFilledAtTheStart) {
 
     sizeFileTrains(3);
     RadkyVlaku = {"a", "b", "c"};
-    StavyVlaku = {Entered, Due, SetAside};
+    StavyVlaku = {state::Entered, state::Due, state::SetAside};
     // A new choice keeps nothing of the earlier file: its lines could otherwise be entered with
     // the new file's vehicle list.
     sizeFileTrains(4);
     EXPECT_EQ(RadkyVlaku, TVlakString(4, ""));
-    EXPECT_EQ(StavyVlaku, TVlakByte(4, Waiting));
+    EXPECT_EQ(StavyVlaku, TVlakByte(4, state::Waiting));
 
     std::vector<std::string> lines(30, "hlavička");
     lines.push_back(with(Line2601, 67, "Česká Hutnice"));
     lines.push_back("");
     lines.push_back("x");
-    StavyVlaku = {Entered, Due, Entered, SetAside};
+    StavyVlaku = {state::Entered, state::Due, state::Entered, state::SetAside};
     fillFileTrains(lines);
     ASSERT_EQ(RadkyVlaku.size(), 4u);
     EXPECT_EQ(RadkyVlaku[0], forms::text::toCp1250(with(Line2601, 67, "Česká Hutnice")));
@@ -199,7 +199,7 @@ TEST(FileTrains, SizedByTheChoiceAndFilledAtTheStart) {
     EXPECT_EQ(RadkyVlaku[1], "");
     EXPECT_EQ(RadkyVlaku[2], "x");
     EXPECT_EQ(RadkyVlaku[3], "");           // beyond the file: an empty line
-    EXPECT_EQ(StavyVlaku, TVlakByte(4, Waiting));
+    EXPECT_EQ(StavyVlaku, TVlakByte(4, state::Waiting));
 
     clearFileTrains();
     EXPECT_TRUE(RadkyVlaku.empty());

@@ -1,0 +1,109 @@
+#include "timetable/file_feed.h"
+
+#include <array>
+
+#include "core/sound.h"
+#include "core/windows.h"
+#include "platform/guards.h"
+#include "timetable/grid.h"
+#include "timetable/timetable_file.h"
+
+namespace timetable {
+
+namespace {
+
+// The rows of each group, first and last.
+struct GroupRows {
+    int first, last;
+};
+GroupRows groupRows(Group g) {
+    switch (g) {
+        case Group::Fast: return {1, 4};
+        case Group::Passenger: return {5, 9};
+        default: return {10, 16};
+    }
+}
+
+// The neighbour named by a line's origin or destination character, "" for none.
+std::string neighbourOf(char line) {
+    if (line < '1' || line > '3') return "";
+    return neighbourName(char('A' + (line - '1')));
+}
+
+std::array<forms::PicturePtr, VehiclesPerTrain> vehiclePictures(const TrainLine& t) {
+    std::array<forms::PicturePtr, VehiclesPerTrain> pictures;
+    const std::string data = core::dataDirectory();
+    for (size_t k = 0; k < pictures.size(); ++k) {
+        const int v = t.vehicles[k];
+        pictures[k] = v > 0 ? loadVehiclePicture(vehiclePicturePath(data, A0->Vozidla->items(), v))
+                            : A3->VozidloPrazdne->picture();
+    }
+    return pictures;
+}
+
+void fill(const Row& row, const TrainLine& t, const std::array<forms::PicturePtr, VehiclesPerTrain>& pictures) {
+    row.setText(col::Number, t.number);
+    if (t.origin != '0') {
+        if (const std::string from = neighbourOf(t.origin); !from.empty()) row.setText(col::From, from);
+        row.setText(col::NeighbourDeparture, t.neighbourDeparture);
+        row.setText(col::Arrival, t.arrival);
+        row.setText(col::RunningTimeIn, t.runningIn);
+    }
+    row.setText(col::Track, t.track);
+    if (t.destination != '0') {
+        if (const std::string to = neighbourOf(t.destination); !to.empty()) row.setText(col::Direction, to);
+        row.setText(col::Departure, t.departure);
+        row.setText(col::NeighbourArrival, t.neighbourArrival);
+        row.setText(col::RunningTimeOut, t.runningOut);
+    }
+    if (t.passesThrough) row.setText(col::Departure, "pr.");
+    // The remark is added to what the row's note still holds from its last train.
+    if (!t.remark.empty()) row.setText(col::Note, row.text(col::Note) + t.remark);
+    for (size_t k = 0; k < pictures.size(); ++k) row.vehicle(int(k)).setPicture(pictures[k]);
+}
+
+// Enters line i into the first free row of its group; false when it has to wait (no free row, or a
+// freight train while freight trains are off). Everything is read and loaded before the row is
+// written, so a failure leaves the grid as it was.
+bool enter(size_t i) {
+    const TrainLine t = TrainLine::parse(RadkyVlaku[i]);
+    const Group group = groupOf(t.category);
+    if (group == Group::Freight && !A1->NakladniVlaky->checked()) return false;
+    const GroupRows g = groupRows(group);
+    int free = 0;
+    for (int r = g.first; r <= g.last && !free; ++r)
+        if (Row(r).isFree()) free = r;
+    if (!free) return false;
+    fill(Row(free), t, vehiclePictures(t));
+    return true;
+}
+
+}  // namespace
+
+void HlidaniGrafikonu() {
+    forms::guardSwallow("Error A1HV", [] {
+        const std::string clock = A1->Hodina->line(5) + A1->Minuta->line(5);
+        for (size_t i = 0; i < StavyVlaku.size() && i < RadkyVlaku.size(); ++i)
+            if (StavyVlaku[i] == state::Waiting && dueAt(RadkyVlaku[i], clock)) StavyVlaku[i] = state::Due;
+    });
+}
+
+void ZapisVlakuGrafikon() {
+    forms::guardError("A1H-ZV", [] {
+        for (size_t i = 0; i < StavyVlaku.size() && i < RadkyVlaku.size(); ++i) {
+            if (StavyVlaku[i] != state::Due) continue;
+            try {
+                if (!enter(i)) continue;
+            } catch (...) {
+                // It would fail again at every tick: it is reported once and left alone.
+                StavyVlaku[i] = state::SetAside;
+                throw;
+            }
+            StavyVlaku[i] = state::Entered;
+            A1->PocetVlaku->setValue(A1->PocetVlaku->value() + 1);
+            return;
+        }
+    });
+}
+
+}  // namespace timetable

@@ -1,0 +1,228 @@
+#include "timetable/game_page.h"
+
+#include <vector>
+
+#include "core/clock.h"
+#include "core/lifecycle.h"
+#include "core/sound.h"
+#include "core/windows.h"
+#include "menu/highlight.h"
+#include "platform/application.h"
+#include "platform/files.h"
+#include "platform/guards.h"
+#include "platform/handlers.h"
+#include "platform/text.h"
+#include "timetable/timetable_file.h"
+
+namespace timetable {
+
+namespace {
+
+using forms::colors::DarkGrey;
+using forms::colors::Green;
+using forms::colors::Lime;
+
+constexpr const char* NoTimetable = "- žádný grafikon -";
+constexpr const char* WithFreight = "s nákladními vlaky";
+constexpr const char* WithoutFreight = "bez nákladních vlaků";
+constexpr const char* StartGame = "Spustit hru";
+constexpr const char* Continue = "Pokračovat";
+
+// A timetable file whose choice failed: the next click goes on after it.
+std::string failedChoice;
+
+// The four forms of the line-B neighbour's name.
+void nameLineB(bool halt) {
+    static const char* const halts[] = {"Přívratice", "z Přívratic", "v Přívraticích", "do Přívratic"};
+    static const char* const station[] = {"Č.Hutnice", "z Hutnice", "v Hutnici", "do České Hutnice"};
+    const char* const* names = halt ? halts : station;
+    A1->StaniceB1->setText(names[0]);
+    A1->StaniceB2->setText(names[1]);
+    A1->StaniceB3->setText(names[2]);
+    A1->StaniceB4->setText(names[3]);
+}
+
+void chooseTimetable() {
+    if (A0->G6->font().color != Lime) return;
+    std::vector<std::string> entries = A0->GVD1->items();
+    A0->GVD2->setItems(entries);
+    entries.push_back("");  // the last entry: no timetable
+    const std::string& current = failedChoice.empty() ? A1->GrafikonDir->text() : failedChoice;
+    size_t found = 0;
+    while (found < entries.size() && entries[found] != current) ++found;
+    if (found == entries.size()) return;
+    const std::string name = entries[(found + 1) % entries.size()];
+
+    if (name.empty()) {
+        failedChoice.clear();
+        A1->GrafikonDir->setText("");
+        A0->G6->setCaption(NoTimetable);
+        A1->Grafikon->clear();
+        nameLineB(false);
+        clearFileTrains();
+        return;
+    }
+    // Both files are read and checked before anything changes.
+    std::vector<std::string> lines, vehicles;
+    size_t trains = 0;
+    try {
+        lines = readTimetableFile(forms::files::join(A0->GVD1->directory(), name));
+        trains = trainCount(lines.size());
+        vehicles = readVehicleList(core::dataDirectory(), lines[5]);
+    } catch (...) {
+        failedChoice = name;
+        throw;
+    }
+    failedChoice.clear();
+    A1->GrafikonDir->setText(name);
+    A1->Grafikon->setLines(lines);
+    A0->G6->setCaption(lines[0]);
+    A0->Vozidla->setItems(vehicles);
+    nameLineB(lines[6] == HaltAsNeighbour);
+    sizeFileTrains(trains);
+}
+
+void toggleFreight() {
+    const bool on = !A1->NakladniVlaky->checked();
+    A1->NakladniVlaky->setChecked(on);
+    A0->G8->setCaption(on ? WithFreight : WithoutFreight);
+}
+
+void nextHour() {
+    int64_t h = forms::text::strToInt(A0->H1->caption()) + 1;
+    if (h > 23) h = 0;
+    A0->H1->setCaption(forms::text::intToStr(h));
+}
+
+void nextMinute() {
+    int64_t m = forms::text::strToInt(A0->H3->caption()) + 5;
+    if (m > 59) m = 0;
+    A0->H3->setCaption((m < 10 ? "0" : "") + forms::text::intToStr(m));
+}
+
+// The page's two states: the timetable choice usable and the start time shown, or a game running.
+void showGameRunning(bool running) {
+    A0->H8->setCaption(running ? Continue : StartGame);
+    const forms::Color choice = running ? DarkGrey : Green;
+    A0->G5->setPenColor(choice);
+    A0->G6->setFontColor(choice);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{A0->G9, A0->H0, A0->H1, A0->H2, A0->H3})
+        c->setVisible(!running);
+    A0->H4->setVisible(running);
+    A0->H5->setVisible(running);
+    A0->F7->setFontColor(running ? Green : DarkGrey);
+}
+
+void showOffice() {
+    A0->hide();
+    A6->show();
+    A0->H8->setFontColor(Green);
+}
+
+void startGame() {
+    if (A0->H8->caption() == Continue) {
+        showOffice();
+        return;
+    }
+    if (A0->H8->caption() != StartGame) return;
+    // The header first: a file made for another program starts nothing.
+    if (const std::string problem = headerProblem(A1->Grafikon->lines()); !problem.empty()) {
+        forms::showMessage(problem);
+        return;
+    }
+    core::Start();
+    showGameRunning(true);
+    const int64_t hour = forms::text::strToInt(A0->H1->caption());
+    const forms::Color shade(0, core::shadeForHour(int(hour)), 0);
+    A5->D5->setColor(shade);
+    A7->Nahled->setColor(shade);
+    A8->Nahled->setColor(shade);
+    fillFileTrains(A1->Grafikon->lines());
+    showOffice();
+    for (forms::Edit* signal : {A1->C03, A1->C06, A1->C09}) signal->setText("Stůj");
+    A1->C16->setText("Posun zakázán");
+    for (forms::Edit* signal : {A1->C19, A1->C22, A1->C25, A1->C28, A1->C31, A1->C34, A1->C37, A1->C40})
+        signal->setText("Stůj");
+    // One second before the start time: the first tick shows it.
+    const int64_t minute = forms::text::strToInt(A0->H3->caption());
+    for (int d = 0; d <= 5; ++d) {
+        A1->Hodina->setLine(d, A0->H1->caption());
+        A1->Minuta->setLine(d, forms::text::intToStr(minute - 1 + d));
+    }
+    A1->Sekunda->setText("59");
+}
+
+void endGame() {
+    showGameRunning(false);
+    core::recreateGameWindows(forms::Application::instance());
+    // The new state window holds no timetable file and runs freight trains: the page says so.
+    failedChoice.clear();
+    A0->G6->setCaption(NoTimetable);
+    A0->G8->setCaption(A1->NakladniVlaky->checked() ? WithFreight : WithoutFreight);
+}
+
+void loadGame() {
+    A0->G4->setVisible(false);
+    A0->H6->setFontColor(Green);
+    A0->I0->setVisible(true);
+}
+
+// ---- hover ----------------------------------------------------------------------------------
+
+// An item of the page lit by its font colour, or a frame lit by its outline.
+struct Lit {
+    forms::Control* (*get)();
+    bool outline;
+};
+forms::Color colourOf(const Lit& l) {
+    forms::Control* c = l.get();
+    return l.outline ? static_cast<forms::Shape*>(c)->penColor() : c->font().color;
+}
+void light(const Lit& l) {
+    forms::Control* c = l.get();
+    if (l.outline) static_cast<forms::Shape*>(c)->setPenColor(Lime);
+    else c->setFontColor(Lime);
+}
+
+#define FONT(n) Lit{[]() -> forms::Control* { return A0->n; }, false}
+#define FRAME(n) Lit{[]() -> forms::Control* { forms::Shape* s = A0->n; return s; }, true}
+
+// A hover handler acts only while its first item is at rest; it returns the menu to rest and
+// lights its items.
+void hover(const std::vector<Lit>& items) {
+    if (colourOf(items.front()) != Green) return;
+    menu::ResetMainMenuHighlight();
+    for (const Lit& l : items) light(l);
+}
+
+template <void (*Body)()>
+forms::NotifyEvent guarded(const char* code) {
+    return [code](forms::Control&) { forms::guardError(code, Body); };
+}
+
+forms::MouseMoveEvent hovering(const char* code, std::vector<Lit> items) {
+    return [code, items](forms::Control&, forms::Shift, int, int) { forms::guardError(code, [&] { hover(items); }); };
+}
+
+}  // namespace
+
+void resetGamePage() { failedChoice.clear(); }
+
+void registerGamePage(forms::HandlerRegistry& r) {
+    r.onNotify("TA0.G6Click", guarded<chooseTimetable>("00G6-A."));
+    r.onNotify("TA0.G8Click", guarded<toggleFreight>("00G8-A."));
+    r.onNotify("TA0.H1Click", guarded<nextHour>("00H1-A."));
+    r.onNotify("TA0.H3Click", guarded<nextMinute>("00H3."));
+    r.onNotify("TA0.H9Click", guarded<startGame>("00H9-A."));
+    r.onNotify("TA0.H5Click", guarded<endGame>("00H5-A."));
+    r.onNotify("TA0.H7Click", guarded<loadGame>("00H7-A."));
+    r.onMouseMove("TA0.G6MouseMove", hovering("00G6-B.", std::vector<Lit>{FRAME(G5), FONT(G6)}));
+    r.onMouseMove("TA0.G8MouseMove", hovering("00G8-B.", std::vector<Lit>{FRAME(G7), FONT(G8)}));
+    r.onMouseMove("TA0.H1MouseMove",
+                  hovering("00H1-B.", std::vector<Lit>{FONT(G9), FRAME(H0), FONT(H1), FONT(H2), FONT(H3)}));
+    r.onMouseMove("TA0.H5MouseMove", hovering("00H5-B.", std::vector<Lit>{FONT(H4)}));
+    r.onMouseMove("TA0.H7MouseMove", hovering("00H7-B.", std::vector<Lit>{FONT(H6)}));
+    r.onMouseMove("TA0.H9MouseMove", hovering("00H9-B.", std::vector<Lit>{FONT(H8)}));
+}
+
+}  // namespace timetable

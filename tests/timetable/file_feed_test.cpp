@@ -1,0 +1,258 @@
+// The file-train feed: due times, groups and freight, one entry a tick, the row a train fills,
+// trains that cannot be entered, and every train of our own timetables.
+#include <gtest/gtest.h>
+
+#include "core/sound.h"
+#include "platform/files.h"
+#include "timetable/file_feed.h"
+#include "timetable/file_game.h"
+
+namespace {
+
+using testing_support::Line2601;
+using testing_support::with;
+using timetable::Row;
+using timetable::RadkyVlaku;
+using timetable::StavyVlaku;
+namespace col = timetable::col;
+
+// A train line: 2601's line with another category, number, origin and neighbour's departure.
+std::string train(const char* category, const char* number, char origin = '2', const char* departure = "0745") {
+    return with(with(with(with(Line2601, 0, category), 2, number), 7, std::string(1, origin)), 8, departure);
+}
+
+class FileFeedTest : public testing_support::FileGameTest {
+protected:
+    // A file with these train lines, chosen and started at hour:minute.
+    void play(const std::vector<std::string>& trains, int hour = 7, int minute = 20) {
+        timetable("a.47g", "Zkušební den", trains);
+        listTimetables();
+        chooseNext();
+        ASSERT_EQ(A0->G6->caption(), "Zkušební den");
+        A0->H1->setCaption(std::to_string(hour));
+        A0->H3->setCaption(minute < 10 ? "0" + std::to_string(minute) : std::to_string(minute));
+        startGame();
+        ASSERT_EQ(A0->H8->caption(), "Pokračovat");
+        h.clearMessages();
+    }
+    static std::vector<uint8_t> states() { return StavyVlaku; }
+    static std::string number(int row) { return Row(row).text(col::Number); }
+};
+
+TEST_F(FileFeedTest, ATrainFallsDueFiveMinutesBeforeItsDeparture) {
+    play({train("17", "00001", '1', "0742"),                                      // from line A
+          with(train("17", "00002", '0', "    "), 23, "0800"),                    // starts here at 8:00
+          train("17", "00003", '2', "0724")});                                    // due before the start
+    tickUntil("7:36:59");
+    EXPECT_EQ(states(), (std::vector<uint8_t>{0, 0, 0}));
+    tick();  // 7:37:00: the clock five minutes ahead reads 7:42
+    EXPECT_EQ(states(), (std::vector<uint8_t>{2, 0, 0}));
+    EXPECT_EQ(number(5), "1");
+    tickUntil("7:55:00");
+    EXPECT_EQ(states(), (std::vector<uint8_t>{2, 2, 0}));
+    EXPECT_EQ(number(6), "2");
+    tickUntil("8:30:00");  // no catching up for a train whose time went by before the start
+    EXPECT_EQ(states()[2], 0);
+    EXPECT_EQ(A1->PocetVlaku->value(), 2);
+    EXPECT_TRUE(h.messages().empty());
+}
+
+TEST_F(FileFeedTest, MidnightIsDueAtFiveToMidnight) {
+    play({train("17", "00004", '3', "0000")}, 23, 50);
+    tickUntil("23:54:59");
+    EXPECT_EQ(states()[0], 0);
+    tick();
+    EXPECT_EQ(states()[0], 2);
+    EXPECT_EQ(Row(5).text(col::NeighbourDeparture), "0:00");
+}
+
+TEST_F(FileFeedTest, GroupsFreightTrainsAndOneTrainATick) {
+    play({train("16", "00911", '1', "0725"), train("17", "02601", '2', "0725"), train("19", "02603", '2', "0725"),
+          train("20", "54301", '1', "0725"), train("99", "77001", '3', "0725")});
+    A1->NakladniVlaky->setChecked(false);
+    tick();  // 7:20:00: all five are due; the first enters
+    EXPECT_EQ(states(), (std::vector<uint8_t>{2, 1, 1, 1, 1}));
+    tick(2);
+    EXPECT_EQ(states(), (std::vector<uint8_t>{2, 2, 2, 1, 1}));
+    EXPECT_EQ(number(1), "911");
+    EXPECT_EQ(number(5), "2601");
+    EXPECT_EQ(number(6), "2603");
+    tick(3);  // freight trains off: they wait
+    EXPECT_EQ(states(), (std::vector<uint8_t>{2, 2, 2, 1, 1}));
+    h.click("A0.G8");  // freight trains on, during the game
+    EXPECT_EQ(A0->G8->caption(), "s nákladními vlaky");
+    tick();
+    EXPECT_EQ(number(10), "54301");
+    tick();
+    EXPECT_EQ(number(11), "77001");
+    EXPECT_EQ(A1->PocetVlaku->value(), 5);
+}
+
+TEST_F(FileFeedTest, AFullGroupKeepsItsTrainsDueWithoutBlockingTheOthers) {
+    play({train("11", "00901", '1', "0725"), train("11", "00903", '1', "0725"), train("11", "00905", '1', "0725"),
+          train("11", "00907", '1', "0725"), train("11", "00909", '1', "0725"), train("11", "00911", '1', "0725"),
+          train("17", "02601", '2', "0726")});
+    tick(4);
+    EXPECT_EQ(std::vector<std::string>({number(1), number(2), number(3), number(4)}),
+              std::vector<std::string>({"901", "903", "905", "907"}));
+    tick(60);  // 7:21:00: the passenger train falls due and enters past the waiting fast trains
+    EXPECT_EQ(number(5), "2601");
+    EXPECT_EQ(states(), (std::vector<uint8_t>{2, 2, 2, 2, 1, 1, 2}));
+    Row(3).clearInbound();
+    Row(3).clearOutbound();
+    tick();
+    EXPECT_EQ(number(3), "909");  // the first in file order takes the freed row
+    EXPECT_EQ(states()[5], 1);
+    Row(1).clearInbound();
+    Row(1).clearOutbound();
+    tick();
+    EXPECT_EQ(number(1), "911");
+}
+
+TEST_F(FileFeedTest, TheRowTakesTheLinesFields) {
+    const std::string startsHere = with(with(train("17", "02801", '0', "      "), 23, "0725"), 67, "Os, začíná zde");
+    const std::string endsPassing = with(with(with(train("11", "00941", '2', "0725"), 21, "2"), 22, "0"), 23, "0810      ");
+    const std::string noNeighbours = with(train("17", "02805", '9', "0725"), 22, "7");
+    const std::string noVehicles = with(train("17", "02807", '2', "0725"), 37, std::string(30, '0'));
+    play({train("17", "02601", '2', "0725"), startsHere, endsPassing, noNeighbours, noVehicles});
+    tick(5);  // 7:20:00 to 7:20:04: all are due, one enters each tick
+    EXPECT_EQ(rowTexts(5), (std::vector<std::string>{"2601", "Č.Hutnice", "7:25", "7:57", "12", "2", "8:00", "8:08", "8",
+                                                     "Viktorín", "", "", "Os"}));
+    EXPECT_EQ(rowTexts(6), (std::vector<std::string>{"2801", "", "", "", "", "2", "7:25", "8:08", "8", "Viktorín", "",
+                                                     "", "Os, začíná zde"}));
+    EXPECT_EQ(rowTexts(1), (std::vector<std::string>{"941", "Č.Hutnice", "7:25", "7:57", "12", "2", "pr.", "", "", "",
+                                                     "", "", "Os"}));
+    // An origin or destination of no line names no neighbour but still fills the times.
+    EXPECT_EQ(rowTexts(7), (std::vector<std::string>{"2805", "", "7:25", "7:57", "12", "2", "8:00", "8:08", "8", "", "",
+                                                     "", "Os"}));
+
+    // The vehicles: 001 is line 0 of the vehicle list, 000 an empty place of one pixel.
+    const std::string data = core::dataDirectory();
+    const auto list = timetable::readVehicleList(data, "Data\\Vozy\\Vozidla.txt");
+    for (int k = 0; k < 4; ++k) {
+        const auto expected = timetable::loadVehiclePicture(timetable::vehiclePicturePath(data, list, k == 0 ? 1 : 2));
+        EXPECT_EQ(Row(5).vehicle(k).width(), expected->width()) << k;
+        EXPECT_EQ(Row(5).vehicle(k).picture()->pixels(), expected->pixels()) << k;
+    }
+    for (int k = 4; k < 10; ++k) EXPECT_EQ(Row(5).vehicle(k).picture(), A3->VozidloPrazdne->picture()) << k;
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(Row(8).vehicle(k).width(), 1) << k;
+    EXPECT_EQ(A1->PocetVlaku->value(), 5);
+}
+
+TEST_F(FileFeedTest, ARemarkIsAddedToWhatTheRowsNoteHolds) {
+    play({train("17", "02601", '2', "0725"), train("17", "02603", '2', "0725").substr(0, 67)});
+    Row(5).setText(col::Note, "z minula; ");
+    Row(6).setText(col::Note, "stará");
+    tick(2);
+    EXPECT_EQ(Row(5).text(col::Note), "z minula; Os");
+    EXPECT_EQ(Row(6).text(col::Note), "stará");  // a line of exactly 67 characters has no remark
+}
+
+// A train line that cannot be entered writes nothing, is reported once and is set aside, while
+// the next train takes the row.
+// 2601 with three engines of the test's vehicle list (whose vehicle 3 is its one good picture).
+std::string brokenBase() { return with(Line2601, 37, "003003003"); }
+
+struct BrokenLine {
+    const char* fault;
+    std::string line;
+    std::string failure;  // "<data>" stands for the data directory
+};
+
+void PrintTo(const BrokenLine& b, std::ostream* os) { *os << b.fault; }
+
+class BrokenLineTest : public FileFeedTest, public ::testing::WithParamInterface<BrokenLine> {};
+
+TEST_P(BrokenLineTest, IsReportedOnceAndSetAside) {
+    d.writeLines("Vozy2/Seznam.txt", {"Vozy2\\Chybi.bmp", "Vozy2\\Loko.gif", "Vozy2\\Loko.bmp"});
+    d.picture("Vozy2/Loko.bmp", 165);
+    d.write("Vozy2/Loko.gif", "GIF89a");
+    d.timetable("Gvd/a.47g", "Chybný den", "Vozy2\\Seznam.txt",
+                {GetParam().line, with(train("17", "02603", '2', "0745"), 37, "003000000000000000000000000000")});
+    listTimetables();
+    chooseNext();
+    startGame();
+    h.clearMessages();
+    tickUntil("7:40:01");
+    std::string failure = GetParam().failure;
+    if (const size_t at = failure.find("<data>"); at != std::string::npos) failure.replace(at, 6, d.path());
+    EXPECT_EQ(h.messages(), (std::vector<std::string>{"Error A1H-ZV", "Error A1H", failure}));
+    EXPECT_EQ(states(), (std::vector<uint8_t>{timetable::state::SetAside, timetable::state::Entered}));
+    EXPECT_EQ(number(5), "2603");
+    EXPECT_EQ(rowTexts(6), std::vector<std::string>(13, ""));
+    EXPECT_EQ(A1->PocetVlaku->value(), 1);
+    tick(300);
+    EXPECT_EQ(h.messages().size(), 3u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BrokenLineTest,
+    ::testing::Values(
+        BrokenLine{"category", with(brokenBase(), 0, "1x"), "'1x' is not a valid integer value"},
+        BrokenLine{"number", with(brokenBase(), 2, "026O1"), "'026O1' is not a valid integer value"},
+        BrokenLine{"vehicle", with(brokenBase(), 40, "0 3"), "'0 3' is not a valid integer value"},
+        BrokenLine{"beyond", with(brokenBase(), 40, "004"), "Vehicle 4 is not in the vehicle list (it names 3 vehicles)."},
+        BrokenLine{"missing", with(brokenBase(), 37, "003001"),
+                   "Cannot open file \"<data>/Vozy2/Chybi.bmp\". No such file or directory"},
+        BrokenLine{"gif", with(brokenBase(), 37, "003002"),
+                   "Picture \"<data>/Vozy2/Loko.gif\" cannot be read: a vehicle picture must be a .bmp, .jpg or .jpeg file"},
+        BrokenLine{"short", brokenBase().substr(0, 66),
+                   "The train line \"" + brokenBase().substr(0, 66) + "\" is 66 characters long; a train line needs 67."}),
+    [](const ::testing::TestParamInfo<BrokenLine>& i) { return std::string(i.param.fault); });
+
+// Each of our own timetables is chosen on the page, and every one of its trains enters the grid.
+TEST_F(FileFeedTest, EveryTrainOfOurTimetablesEntersTheGrid) {
+    A0->C3->setDirectory(testing_support::bundledData());
+    A0->GVD1->setDirectory(testing_support::bundledData() + "/Gvd");
+    const size_t files = A0->GVD1->items().size();
+    ASSERT_GE(files, 4u);
+    for (size_t f = 0; f < files; ++f) {
+        chooseNext();
+        SCOPED_TRACE(A1->GrafikonDir->text());
+        timetable::fillFileTrains(A1->Grafikon->lines());
+        ASSERT_FALSE(StavyVlaku.empty());
+        std::fill(StavyVlaku.begin(), StavyVlaku.end(), timetable::state::Due);
+        for (size_t n = 0; n < StavyVlaku.size(); ++n) {
+            timetable::ZapisVlakuGrafikon();
+            for (const Row& r : timetable::rows()) {
+                if (r.isFree()) continue;
+                for (int k = 0; k < timetable::VehicleCount; ++k) {
+                    const int height = r.vehicle(k).height();
+                    EXPECT_TRUE(height == 64) << r.text(col::Number) << " vehicle " << k;
+                }
+                r.setText(col::Number, "");
+            }
+        }
+        EXPECT_EQ(states(), std::vector<uint8_t>(StavyVlaku.size(), timetable::state::Entered));
+    }
+    EXPECT_TRUE(h.messages().empty());
+}
+
+// A game on our busy weekday, started at the default 7:20: its first trains come into the grid
+// with their own vehicles and are offered by the neighbours.
+TEST_F(FileFeedTest, AGameOnOurWeekdayFillsTheGridWithItsTrains) {
+    withTraffic();
+    A0->C3->setDirectory(testing_support::bundledData());
+    A0->GVD1->setDirectory(testing_support::bundledData() + "/Gvd");
+    chooseNext();
+    ASSERT_EQ(A0->G6->caption(), "Všední den");
+    startGame();
+    tickUntil("7:24:59");
+    EXPECT_TRUE(timetable::rows()[4].isFree());
+    tickUntil("7:28:00");
+    EXPECT_EQ(rowTexts(5), (std::vector<std::string>{"6001", "Kralín východ", "7:30", "7:43", "13", "3", "7:53", "8:06",
+                                                     "13", "Kralín východ", "", "", "Os"}));
+    EXPECT_EQ(rowTexts(6)[0], "2601");
+    EXPECT_EQ(rowTexts(6)[1], "Č.Hutnice");
+    // Their own vehicles: the locomotive and three local coaches, the railcar and its trailer.
+    EXPECT_EQ(Row(5).vehicle(0).width(), 165);
+    EXPECT_EQ(Row(5).vehicle(1).width(), 245);
+    EXPECT_EQ(Row(5).vehicle(4).width(), 1);
+    EXPECT_EQ(Row(6).vehicle(0).width(), 212);
+    EXPECT_EQ(Row(6).vehicle(1).width(), 142);
+    EXPECT_EQ(Row(5).color(col::NeighbourDeparture), forms::colors::Orange);  // offered at 7:25
+    EXPECT_EQ(A1->PocetVlaku->value(), 2);
+    EXPECT_TRUE(h.messages().empty());
+}
+
+}  // namespace
