@@ -2,6 +2,7 @@
 
 #include <array>
 #include <functional>
+#include <string_view>
 
 #include "core/windows.h"
 #include "platform/files.h"
@@ -62,9 +63,14 @@ std::vector<std::string> soundCommands() {
 
 void Zvuk(const std::string& command) {
     if (!A1 || !A1->Zvuky->checked()) return;
+    const std::string_view cmd = command;
     for (const Player& p : players()) {
+        // A command is the player's name followed by its operation; it is matched without building
+        // the texts, as a ringing telephone asks for its sound in every tick.
+        const std::string_view name = p.name;
+        if (!cmd.starts_with(name)) continue;
         for (Op op : p.ops) {
-            if (command != std::string(p.name) + opName(op)) continue;
+            if (cmd.substr(name.size()) != opName(op)) continue;
             forms::MediaPlayer* player = p.get();
             // Before the first game and after one has ended the players are closed; the clock keeps
             // running then and requests sounds every tick, which would report a failure each time.

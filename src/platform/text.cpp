@@ -253,6 +253,17 @@ bool tryStrToInt(std::string_view s, int64_t& out) {
         i += 2;
     }
     if (i >= s.size()) return false;
+    if (base == 10 && s.size() - i <= 18) {
+        // Up to 18 decimal digits cannot overflow: the common case (every counter and clock cell,
+        // read many times a tick) needs no overflow test per digit.
+        int64_t value = 0;
+        for (; i < s.size(); ++i) {
+            if (s[i] < '0' || s[i] > '9') return false;
+            value = value * 10 + (s[i] - '0');
+        }
+        out = negative ? -value : value;
+        return true;
+    }
     // The magnitude may reach 2^63 for a negative number.
     const uint64_t limit = negative ? uint64_t(std::numeric_limits<int64_t>::max()) + 1
                                     : uint64_t(std::numeric_limits<int64_t>::max());

@@ -50,11 +50,10 @@ DueFlags& VestaveneVlaky() {
 }
 
 void announceBuiltInTrains() {
-    const std::string now = A1->Hodina->line(0) + ":" + A1->Minuta->line(0);
     DueFlags& flags = VestaveneVlaky();
     const auto& trains = builtInTrains();
     for (size_t i = 0; i < trains.size(); ++i)
-        if (flags[i] == NotAnnounced && now == trains[i].announce) flags[i] = Due;
+        if (flags[i] == NotAnnounced && isClockTime(trains[i].announce, 0)) flags[i] = Due;
 }
 
 void ZapisVlaku(int n) {

@@ -11,27 +11,8 @@ namespace {
 
 using forms::colors::White;
 
-// The cells of each row by column, and its ten vehicle images.
-using CellMember = forms::Edit* TA2::*;
+// The ten vehicle images of each row.
 using VehicleMember = forms::Image* TA2::*;
-constexpr CellMember kCells[RowCount][ColumnCount] = {
-    {&TA2::B3, &TA2::B4, &TA2::B5, &TA2::B6, &TA2::B7, &TA2::B8, &TA2::B9, &TA2::C0, &TA2::C1, &TA2::C2, &TA2::C3, &TA2::C4, &TA2::Poznamka01, &TA2::C5a, &TA2::C5b, &TA2::C5},
-    {&TA2::C6, &TA2::C7, &TA2::C8, &TA2::C9, &TA2::D0, &TA2::D1, &TA2::D2, &TA2::D3, &TA2::D4, &TA2::D5, &TA2::D6, &TA2::D7, &TA2::Poznamka02, &TA2::D8a, &TA2::D8b, &TA2::D8},
-    {&TA2::D9, &TA2::E0, &TA2::E1, &TA2::E2, &TA2::E3, &TA2::E4, &TA2::E5, &TA2::E6, &TA2::E7, &TA2::E8, &TA2::E9, &TA2::F0, &TA2::Poznamka03, &TA2::F1a, &TA2::F1b, &TA2::F1},
-    {&TA2::F2, &TA2::F3, &TA2::F4, &TA2::F5, &TA2::F6, &TA2::F7, &TA2::F8, &TA2::F9, &TA2::G0, &TA2::G1, &TA2::G2, &TA2::G3, &TA2::Poznamka04, &TA2::G4a, &TA2::G4b, &TA2::G4},
-    {&TA2::G6, &TA2::G7, &TA2::G8, &TA2::G9, &TA2::H0, &TA2::H1, &TA2::H2, &TA2::H3, &TA2::H4, &TA2::H5, &TA2::H6, &TA2::H7, &TA2::Poznamka05, &TA2::H8a, &TA2::H8b, &TA2::H8},
-    {&TA2::H9, &TA2::I0, &TA2::I1, &TA2::I2, &TA2::I3, &TA2::I4, &TA2::I5, &TA2::I6, &TA2::I7, &TA2::I8, &TA2::I9, &TA2::J0, &TA2::Poznamka06, &TA2::J1a, &TA2::J1b, &TA2::J1},
-    {&TA2::J2, &TA2::J3, &TA2::J4, &TA2::J5, &TA2::J6, &TA2::J7, &TA2::J8, &TA2::J9, &TA2::K0, &TA2::K1, &TA2::K2, &TA2::K3, &TA2::Poznamka07, &TA2::K4a, &TA2::K4b, &TA2::K4},
-    {&TA2::K5, &TA2::K6, &TA2::K7, &TA2::K8, &TA2::K9, &TA2::L0, &TA2::L1, &TA2::L2, &TA2::L3, &TA2::L4, &TA2::L5, &TA2::L6, &TA2::Poznamka08, &TA2::L7a, &TA2::L7b, &TA2::L7},
-    {&TA2::L8, &TA2::L9, &TA2::M0, &TA2::M1, &TA2::M2, &TA2::M3, &TA2::M4, &TA2::M5, &TA2::M6, &TA2::M7, &TA2::M8, &TA2::M9, &TA2::Poznamka09, &TA2::N0a, &TA2::N0b, &TA2::N0},
-    {&TA2::N2, &TA2::N3, &TA2::N4, &TA2::N5, &TA2::N6, &TA2::N7, &TA2::N8, &TA2::N9, &TA2::O0, &TA2::O1, &TA2::O2, &TA2::O3, &TA2::Poznamka10, &TA2::O4a, &TA2::O4b, &TA2::O4},
-    {&TA2::O5, &TA2::O6, &TA2::O7, &TA2::O8, &TA2::O9, &TA2::P0, &TA2::P1, &TA2::P2, &TA2::P3, &TA2::P4, &TA2::P5, &TA2::P6, &TA2::Poznamka11, &TA2::P7a, &TA2::P7b, &TA2::P7},
-    {&TA2::P8, &TA2::P9, &TA2::Q0, &TA2::Q1, &TA2::Q2, &TA2::Q3, &TA2::Q4, &TA2::Q5, &TA2::Q6, &TA2::Q7, &TA2::Q8, &TA2::Q9, &TA2::Poznamka12, &TA2::R0a, &TA2::R0b, &TA2::R0},
-    {&TA2::R1, &TA2::R2, &TA2::R3, &TA2::R4, &TA2::R5, &TA2::R6, &TA2::R7, &TA2::R8, &TA2::R9, &TA2::S0, &TA2::S1, &TA2::S2, &TA2::Poznamka13, &TA2::S3a, &TA2::S3b, &TA2::S3},
-    {&TA2::S4, &TA2::S5, &TA2::S6, &TA2::S7, &TA2::S8, &TA2::S9, &TA2::T0, &TA2::T1, &TA2::T2, &TA2::T3, &TA2::T4, &TA2::T5, &TA2::Poznamka14, &TA2::T6a, &TA2::T6b, &TA2::T6},
-    {&TA2::T7, &TA2::T8, &TA2::T9, &TA2::U0, &TA2::U1, &TA2::U2, &TA2::U3, &TA2::U4, &TA2::U5, &TA2::U6, &TA2::U7, &TA2::U8, &TA2::Poznamka15, &TA2::U9a, &TA2::U9b, &TA2::U9},
-    {&TA2::V0, &TA2::V1, &TA2::V2, &TA2::V3, &TA2::V4, &TA2::V5, &TA2::V6, &TA2::V7, &TA2::V8, &TA2::V9, &TA2::W0, &TA2::W1, &TA2::Poznamka16, &TA2::W2a, &TA2::W2b, &TA2::W2},
-};
 constexpr VehicleMember kVehicles[RowCount][VehicleCount] = {
     {&TA2::Vlak1a, &TA2::Vlak1b, &TA2::Vlak1c, &TA2::Vlak1d, &TA2::Vlak1e, &TA2::Vlak1f, &TA2::Vlak1g, &TA2::Vlak1h, &TA2::Vlak1i, &TA2::Vlak1j},
     {&TA2::Vlak2a, &TA2::Vlak2b, &TA2::Vlak2c, &TA2::Vlak2d, &TA2::Vlak2e, &TA2::Vlak2f, &TA2::Vlak2g, &TA2::Vlak2h, &TA2::Vlak2i, &TA2::Vlak2j},
@@ -51,30 +32,40 @@ constexpr VehicleMember kVehicles[RowCount][VehicleCount] = {
     {&TA2::Vlak16a, &TA2::Vlak16b, &TA2::Vlak16c, &TA2::Vlak16d, &TA2::Vlak16e, &TA2::Vlak16f, &TA2::Vlak16g, &TA2::Vlak16h, &TA2::Vlak16i, &TA2::Vlak16j},
 };
 
-[[noreturn, gnu::cold]] void outOfGrid(int row, int index, const char* what) {
+
+}  // namespace
+
+namespace detail {
+
+forms::Edit* TA2::* const kCells[RowCount][ColumnCount] = {
+    {&TA2::B3, &TA2::B4, &TA2::B5, &TA2::B6, &TA2::B7, &TA2::B8, &TA2::B9, &TA2::C0, &TA2::C1, &TA2::C2, &TA2::C3, &TA2::C4, &TA2::Poznamka01, &TA2::C5a, &TA2::C5b, &TA2::C5},
+    {&TA2::C6, &TA2::C7, &TA2::C8, &TA2::C9, &TA2::D0, &TA2::D1, &TA2::D2, &TA2::D3, &TA2::D4, &TA2::D5, &TA2::D6, &TA2::D7, &TA2::Poznamka02, &TA2::D8a, &TA2::D8b, &TA2::D8},
+    {&TA2::D9, &TA2::E0, &TA2::E1, &TA2::E2, &TA2::E3, &TA2::E4, &TA2::E5, &TA2::E6, &TA2::E7, &TA2::E8, &TA2::E9, &TA2::F0, &TA2::Poznamka03, &TA2::F1a, &TA2::F1b, &TA2::F1},
+    {&TA2::F2, &TA2::F3, &TA2::F4, &TA2::F5, &TA2::F6, &TA2::F7, &TA2::F8, &TA2::F9, &TA2::G0, &TA2::G1, &TA2::G2, &TA2::G3, &TA2::Poznamka04, &TA2::G4a, &TA2::G4b, &TA2::G4},
+    {&TA2::G6, &TA2::G7, &TA2::G8, &TA2::G9, &TA2::H0, &TA2::H1, &TA2::H2, &TA2::H3, &TA2::H4, &TA2::H5, &TA2::H6, &TA2::H7, &TA2::Poznamka05, &TA2::H8a, &TA2::H8b, &TA2::H8},
+    {&TA2::H9, &TA2::I0, &TA2::I1, &TA2::I2, &TA2::I3, &TA2::I4, &TA2::I5, &TA2::I6, &TA2::I7, &TA2::I8, &TA2::I9, &TA2::J0, &TA2::Poznamka06, &TA2::J1a, &TA2::J1b, &TA2::J1},
+    {&TA2::J2, &TA2::J3, &TA2::J4, &TA2::J5, &TA2::J6, &TA2::J7, &TA2::J8, &TA2::J9, &TA2::K0, &TA2::K1, &TA2::K2, &TA2::K3, &TA2::Poznamka07, &TA2::K4a, &TA2::K4b, &TA2::K4},
+    {&TA2::K5, &TA2::K6, &TA2::K7, &TA2::K8, &TA2::K9, &TA2::L0, &TA2::L1, &TA2::L2, &TA2::L3, &TA2::L4, &TA2::L5, &TA2::L6, &TA2::Poznamka08, &TA2::L7a, &TA2::L7b, &TA2::L7},
+    {&TA2::L8, &TA2::L9, &TA2::M0, &TA2::M1, &TA2::M2, &TA2::M3, &TA2::M4, &TA2::M5, &TA2::M6, &TA2::M7, &TA2::M8, &TA2::M9, &TA2::Poznamka09, &TA2::N0a, &TA2::N0b, &TA2::N0},
+    {&TA2::N2, &TA2::N3, &TA2::N4, &TA2::N5, &TA2::N6, &TA2::N7, &TA2::N8, &TA2::N9, &TA2::O0, &TA2::O1, &TA2::O2, &TA2::O3, &TA2::Poznamka10, &TA2::O4a, &TA2::O4b, &TA2::O4},
+    {&TA2::O5, &TA2::O6, &TA2::O7, &TA2::O8, &TA2::O9, &TA2::P0, &TA2::P1, &TA2::P2, &TA2::P3, &TA2::P4, &TA2::P5, &TA2::P6, &TA2::Poznamka11, &TA2::P7a, &TA2::P7b, &TA2::P7},
+    {&TA2::P8, &TA2::P9, &TA2::Q0, &TA2::Q1, &TA2::Q2, &TA2::Q3, &TA2::Q4, &TA2::Q5, &TA2::Q6, &TA2::Q7, &TA2::Q8, &TA2::Q9, &TA2::Poznamka12, &TA2::R0a, &TA2::R0b, &TA2::R0},
+    {&TA2::R1, &TA2::R2, &TA2::R3, &TA2::R4, &TA2::R5, &TA2::R6, &TA2::R7, &TA2::R8, &TA2::R9, &TA2::S0, &TA2::S1, &TA2::S2, &TA2::Poznamka13, &TA2::S3a, &TA2::S3b, &TA2::S3},
+    {&TA2::S4, &TA2::S5, &TA2::S6, &TA2::S7, &TA2::S8, &TA2::S9, &TA2::T0, &TA2::T1, &TA2::T2, &TA2::T3, &TA2::T4, &TA2::T5, &TA2::Poznamka14, &TA2::T6a, &TA2::T6b, &TA2::T6},
+    {&TA2::T7, &TA2::T8, &TA2::T9, &TA2::U0, &TA2::U1, &TA2::U2, &TA2::U3, &TA2::U4, &TA2::U5, &TA2::U6, &TA2::U7, &TA2::U8, &TA2::Poznamka15, &TA2::U9a, &TA2::U9b, &TA2::U9},
+    {&TA2::V0, &TA2::V1, &TA2::V2, &TA2::V3, &TA2::V4, &TA2::V5, &TA2::V6, &TA2::V7, &TA2::V8, &TA2::V9, &TA2::W0, &TA2::W1, &TA2::Poznamka16, &TA2::W2a, &TA2::W2b, &TA2::W2},
+};
+
+void outOfGrid(int row, int index, const char* what) {
     throw std::out_of_range(std::string("timetable grid: no ") + what + " " + std::to_string(index) + " in row " +
                             std::to_string(row));
 }
 
-inline void check(int row, int index, int count, const char* what) {
-    if (unsigned(row - 1) >= unsigned(RowCount) || unsigned(index) >= unsigned(count)) [[unlikely]]
-        outOfGrid(row, index, what);
-}
-
-}  // namespace
-
-forms::Edit& Row::cell(int column) const {
-    check(n_, column - 1, ColumnCount, "column");
-    return *(A2->*kCells[n_ - 1][column - 1]);
-}
-
-const std::string& Row::text(int column) const { return cell(column).text(); }
-void Row::setText(int column, const std::string& text) const { cell(column).setText(text); }
-forms::Color Row::color(int column) const { return cell(column).color(); }
-void Row::setColor(int column, forms::Color color) const { cell(column).setColor(color); }
+}  // namespace detail
 
 forms::Image& Row::vehicle(int k) const {
-    check(n_, k, VehicleCount, "vehicle");
+    if (unsigned(n_ - 1) >= unsigned(RowCount) || unsigned(k) >= unsigned(VehicleCount)) [[unlikely]]
+        detail::outOfGrid(n_, k, "vehicle");
     return *(A2->*kVehicles[n_ - 1][k]);
 }
 
@@ -120,6 +111,15 @@ std::string neighbourName(char line) {
         case 'B': return A1->StaniceB1->text();
         default: return A1->StaniceC1->text();
     }
+}
+
+std::string clockTime(int line) { return A1->Hodina->line(line) + ":" + A1->Minuta->line(line); }
+
+bool isClockTime(const std::string& time, int line) {
+    const std::string& h = A1->Hodina->line(line);
+    const std::string& m = A1->Minuta->line(line);
+    return time.size() == h.size() + 1 + m.size() && time.compare(0, h.size(), h) == 0 && time[h.size()] == ':' &&
+           time.compare(h.size() + 1, m.size(), m) == 0;
 }
 
 void formClose(forms::Control&, forms::CloseAction&) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "layouts/A2_layout.h"
 #include "platform/color.h"
 #include "platform/control.h"
 
@@ -47,10 +48,10 @@ public:
     constexpr int number() const { return n_; }
 
     forms::Edit& cell(int column) const;  // column 1 to 16
-    const std::string& text(int column) const;
-    void setText(int column, const std::string& text) const;
-    forms::Color color(int column) const;
-    void setColor(int column, forms::Color color) const;
+    const std::string& text(int column) const { return cell(column).text(); }
+    void setText(int column, const std::string& text) const { cell(column).setText(text); }
+    forms::Color color(int column) const { return cell(column).color(); }
+    void setColor(int column, forms::Color color) const { cell(column).setColor(color); }
     // Vehicle k of the train, 0 (its first vehicle, image "a") to 9 (image "j").
     forms::Image& vehicle(int k) const;
 
@@ -72,6 +73,18 @@ private:
     int n_;
 };
 
+namespace detail {
+// The cells of each row by column; the rows are read every tick, so the access is inline.
+extern forms::Edit* TA2::* const kCells[RowCount][ColumnCount];
+[[noreturn, gnu::cold]] void outOfGrid(int row, int index, const char* what);
+}  // namespace detail
+
+inline forms::Edit& Row::cell(int column) const {
+    if (unsigned(n_ - 1) >= unsigned(RowCount) || unsigned(column - 1) >= unsigned(ColumnCount)) [[unlikely]]
+        detail::outOfGrid(n_, column, "column");
+    return *(A2->*detail::kCells[n_ - 1][column - 1]);
+}
+
 // The 16 rows in order.
 const std::array<Row, RowCount>& rows();
 // Every row whose column 1 holds the train number, in row order (a number may stand in several);
@@ -81,6 +94,12 @@ std::vector<Row> rowsOf(const std::string& trainNumber);
 // The neighbour on line 'A', 'B' or 'C' as the state window names it now (form 1 of its name,
 // what the columns "Ze směru" and "Směr" show).
 std::string neighbourName(char line);
+
+// The time in line d of the clock (0 now, d the time now + d minutes) as the grid writes times,
+// H:MM; and whether a time of the grid is that time, compared as text (without building it: the
+// rows are compared with the clock every tick).
+std::string clockTime(int line);
+bool isClockTime(const std::string& time, int line);
 
 // TA2.FormClose: hides the grid and hands control back to the views it was shown over.
 void formClose(forms::Control& sender, forms::CloseAction& action);

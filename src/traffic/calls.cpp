@@ -10,7 +10,6 @@ namespace traffic {
 
 namespace {
 
-using forms::colors::Aqua;
 using forms::colors::Lime;
 using forms::colors::Orange;
 using forms::colors::Red;
@@ -73,7 +72,7 @@ void OznameniOdjezdu() {
             for (Row r : timetable::rowsOf(far.occupant())) {
                 r.setColor(col::Number, forms::colors::Yellow);
                 r.setColor(col::NeighbourDeparture, Lime);
-                r.setText(col::CasOdjezdu, clockTime(0));
+                r.setText(col::CasOdjezdu, timetable::clockTime(0));
                 zprava.setText("Oznámení odjezdu " + r.text(col::Number));
             }
             zprava.setColor(Red);

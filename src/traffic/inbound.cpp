@@ -37,9 +37,9 @@ void minuteCountdown() {
 // A row falls due five minutes before the neighbour's departure: the neighbour wants to send it.
 // A train passing through is then due for its departure offer too.
 void rowsFallingDue() {
-    const std::string inFive = clockTime(5);
     for (Row r : timetable::rows()) {
-        if (r.color(col::NeighbourDeparture) != White || r.text(col::NeighbourDeparture) != inFive) continue;
+        if (r.color(col::NeighbourDeparture) != White || !timetable::isClockTime(r.text(col::NeighbourDeparture), 5))
+            continue;
         r.setText(col::MinutyDoOdjezdu, "5");
         r.setColor(col::NeighbourDeparture, Orange);
         if (r.text(col::Departure) == "pr." && r.color(col::Departure) == White) r.setColor(col::Departure, Orange);

@@ -105,6 +105,4 @@ int64_t delkaVlakuC() {
     return width / 100;
 }
 
-std::string clockTime(int line) { return A1->Hodina->line(line) + ":" + A1->Minuta->line(line); }
-
 }  // namespace traffic

@@ -106,7 +106,4 @@ const std::array<Linka, 3>& linky();
 // The line-C train's length: the widths of A8.VlakCa to A8.VlakCj in pixels, summed, div 100.
 int64_t delkaVlakuC();
 
-// The time now or in five minutes as the grid's times read, H:MM (clock line 0 or 5).
-std::string clockTime(int line);
-
 }  // namespace traffic
