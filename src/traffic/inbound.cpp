@@ -2,6 +2,8 @@
 // the station's entry timer.
 #include "traffic/inbound.h"
 
+#include <limits>
+
 #include "core/sound.h"
 #include "platform/guards.h"
 #include "platform/text.h"
@@ -21,6 +23,9 @@ using forms::text::intToStr;
 using forms::text::strToInt;
 using timetable::Row;
 namespace col = timetable::col;
+
+// One less, held at the least number a cell can hold (cells may be typed in by hand).
+int64_t lessOne(int64_t v) { return v == std::numeric_limits<int64_t>::min() ? v : v - 1; }
 
 // In the first tick of a minute the rows waiting for the neighbour's departure (offered or
 // refused) count their minutes down, never below 1.
@@ -54,7 +59,7 @@ void dueNumbersAndRefusals() {
             r.setColor(col::Number, Orange);
     for (Row r : timetable::rows()) {
         if (r.color(col::NeighbourDeparture) != Red) continue;
-        r.setText(col::CekaniPoOdmitnuti, intToStr(strToInt(r.text(col::CekaniPoOdmitnuti)) - 1));
+        r.setText(col::CekaniPoOdmitnuti, intToStr(lessOne(strToInt(r.text(col::CekaniPoOdmitnuti)))));
         if (r.text(col::CekaniPoOdmitnuti) == "0") {
             r.setColor(col::NeighbourDeparture, Orange);
             r.setText(col::CekaniPoOdmitnuti, "");
@@ -189,7 +194,7 @@ void lineCCrossings() {
     forms::SpinEdit& counter = *A1->PrijezdVlakC;
     // The position counts down to its rest at 120 ... below it; at 61 the train waits before FS.
     int64_t position = counter.value();
-    if (position < 120 && (position != 61 || A1->C10->color() == Lime)) counter.setValue(--position);
+    if (position < 120 && (position != 61 || A1->C10->color() == Lime)) counter.setValue(position = lessOne(position));
     const int64_t length = delkaVlakuC();
     if (A1->StavVlakC->value() == 110) {
         counter.setValue(position = 110);
@@ -214,7 +219,7 @@ void run() {
     for (const Linka& l : lines) departureCountdown(l);
     for (const Linka& l : lines)
         for (const Section& s : l.sections)
-            if (s.usek.inbound()) s.usek.setCount(s.usek.count() - 1);  // counting
+            if (s.usek.inbound()) s.usek.setCount(lessOne(s.usek.count()));  // counting
     for (const Linka& l : lines)
         for (size_t i = 0; i + 1 < l.sections.size(); ++i) handOver(l.sections[i], l.sections[i + 1]);
     stationEnd(lines[0]);

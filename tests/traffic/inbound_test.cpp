@@ -1,6 +1,8 @@
 // The inbound line traffic: rows falling due and their countdowns, the departure-notice
 // countdowns and their holds, trains moving section by section, and the station's end of each
 // line by the colour of its entrance signal's aspect list.
+#include <limits>
+
 #include "core/sound.h"
 #include "support/traffic.h"
 #include "traffic/inbound.h"
@@ -115,6 +117,26 @@ TEST_F(InboundTest, ANonNumberInAHiddenCellFailsEachTickButShowsOnce) {
                          {"Error A1H-VO", 30}, {"Error A1H", 30}, {"'ab' is not a valid integer value", 30}}));
     // The clock goes on; the rest of each tick (the timetable feed) was skipped.
     EXPECT_EQ(clockText(), "12:00:30");
+}
+
+TEST_F(InboundTest, CountsTypedInByHandAtTheLeastNumberStayThere) {
+    const int64_t least = std::numeric_limits<int64_t>::min();
+    const std::string leastText = std::to_string(least);
+    A1->TratA2->setText("700");
+    A1->StavVlakA2->setValue(least);
+    A1->StavVlakA2->setColor(Lime);
+    A1->TratA3->setText("701");  // A2 cannot hand its train on: it waits at 2
+    A1->PrijezdVlakC->setValue(least);
+    const Row r(2);
+    r.setText(col::Number, "1");
+    r.setText(col::MinutyDoOdjezdu, "5");
+    r.setColor(col::NeighbourDeparture, Red);
+    r.setText(col::CekaniPoOdmitnuti, leastText);
+    tick();
+    EXPECT_EQ(A1->StavVlakA2->value(), 2);
+    EXPECT_EQ(A1->PrijezdVlakC->value(), least);
+    EXPECT_EQ(r.text(col::CekaniPoOdmitnuti), leastText);
+    EXPECT_TRUE(h.messages().empty());
 }
 
 TEST_F(InboundTest, DepartureHeldByTheSemiAutomaticBlock) {
