@@ -4,6 +4,7 @@
 // written as the telephone writes it (answering, accepting, hanging up).
 #include <string>
 
+#include "core/sound.h"
 #include "support/game.h"
 #include "timetable/builtin.h"
 #include "timetable/grid.h"
@@ -66,6 +67,13 @@ protected:
             pictures[size_t(k)]->assignFrom(row.vehicle(from));
         }
         hangUp(lineName);
+    }
+
+    // The game's sound devices opened, as "Spustit hru" opens them, so that requests are heard.
+    void openSounds() {
+        A0->C3->setDirectory(bundledData());
+        h.app().dispatch([] { core::Start(); });
+        h.clearSounds();
     }
 
     static void hangUp(char lineName) {

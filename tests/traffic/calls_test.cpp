@@ -2,7 +2,6 @@
 // tick with the speed forced to "1", and the departure notices.
 #include <functional>
 
-#include "core/sound.h"
 #include "support/traffic.h"
 
 namespace {
@@ -44,11 +43,6 @@ protected:
         A1->SmerA->setText("Poloautoblok");
         A1->SmerB->setText("Telefonika");
         A1->SmerC->setText("Telefonika");
-    }
-    void openSounds() {
-        A0->C3->setDirectory(testing_support::bundledData());
-        h.app().dispatch([] { core::Start(); });
-        h.clearSounds();
     }
     int rings() {
         int n = 0;

@@ -3,7 +3,6 @@
 // line by the colour of its entrance signal's aspect list.
 #include <limits>
 
-#include "core/sound.h"
 #include "support/traffic.h"
 #include "traffic/inbound.h"
 
@@ -46,11 +45,6 @@ protected:
         return s;
     }
     static void setList(const Linka& l, forms::Color c) { (A1->*l.entranceList)->setColor(c); }
-    void openSounds() {
-        A0->C3->setDirectory(testing_support::bundledData());
-        h.app().dispatch([] { core::Start(); });
-        h.clearSounds();
-    }
 };
 
 TEST_F(InboundTest, RowsFallDueFiveMinutesAheadAndCountTheirMinutes) {

@@ -72,26 +72,32 @@ void roofVentilator(Canvas& c, float x) {
     c.fill(roundRect(x - 2.5f, kRoofTop - 3, x + 2.5f, kRoofTop + 1, 1.5f), dome(x, kRoofTop - 1, 2.5f, 2, kRoof, kPaint));
 }
 
+// What every vehicle stands on, x0..x1 its body: its shadow on the sleepers, two bogies with their
+// axles `outer` and `inner` in from the picture's ends, the solebar and the buffers.
+void runningGear(Canvas& c, float x0, float x1, float outer, float inner) {
+    const float W = float(c.width());
+    c.fillSoft(rect(x0 + 4, 60, x1 - 4, 63), kShadow, 1.5f, 0.35f);
+    bogie(c, outer, inner);
+    bogie(c, W - inner, W - outer);
+    c.fill(rect(x0, kBodyBottom, x1, kSoleBottom), linear(0, kBodyBottom, lighten(kUnderframe, 0.2f), 0, kSoleBottom, kUnderframe));
+    buffer(c, 0, x0 + 1, true);
+    buffer(c, x1 - 1, W, false);
+}
+
 // The body's side as a painted, slightly rounded panel lit from above.
 Paint bodyPaint(Rgb base) { return linear(0, kBodyTop, lighten(base, 0.18f), 0, kBodyBottom, darken(base, 0.25f)); }
 
 void locomotive(Canvas& c) {
     const float W = float(c.width());
     const float x0 = 7, x1 = W - 7;
-    // Shadow under the vehicle on the sleepers.
-    c.fillSoft(rect(x0 + 4, 60, x1 - 4, 63), kShadow, 1.5f, 0.35f);
-    bogie(c, 30, 54);
-    bogie(c, W - 54, W - 30);
-    // Underframe with the fuel tank and the battery boxes between the bogies.
-    c.fill(rect(x0, kBodyBottom, x1, kSoleBottom), linear(0, kBodyBottom, lighten(kUnderframe, 0.2f), 0, kSoleBottom, kUnderframe));
+    runningGear(c, x0, x1, 30, 54);
+    // The fuel tank between the bogies.
     c.fill(roundRect(68, 50, W - 68, 57, 2), bevel(roundRect(68, 50, W - 68, 57, 2), 1.5f, kUnderframe, kPaint));
     c.fill(rect(74, 52.5f, W - 74, 53.3f), lighten(kUnderframe, 0.3f));
-    buffer(c, 0, x0 + 1, true);
-    buffer(c, x1 - 1, W, false);
     // Body: cab ends with their sloping roofs, the machine room between.
     const Shape body = roundRect(x0, kBodyTop, x1, kBodyBottom + 1, 6);
     c.fill(body, bodyPaint(kRed));
-    // The ivory band along the windows, tapering to a point at each nose.
+    // The ivory band along the windows, lined in darker red.
     c.fill(intersect(body, rect(x0, 18, x1, 32)), linear(0, 18, lighten(kIvory, 0.1f), 0, 32, darken(kIvory, 0.12f)));
     c.fill(intersect(body, rect(x0, 32, x1, 33.2f)), darken(kRed, 0.35f));
     c.fill(intersect(body, rect(x0, 16.8f, x1, 18)), darken(kRed, 0.2f));
@@ -124,15 +130,10 @@ void locomotive(Canvas& c) {
 void coach(Canvas& c) {
     const float W = float(c.width());
     const float x0 = 6, x1 = W - 6;
-    c.fillSoft(rect(x0 + 4, 60, x1 - 4, 63), kShadow, 1.5f, 0.35f);
-    bogie(c, 28, 54);
-    bogie(c, W - 54, W - 28);
-    // Underframe with the brake cylinder and the lighting dynamo box.
-    c.fill(rect(x0, kBodyBottom, x1, kSoleBottom), linear(0, kBodyBottom, lighten(kUnderframe, 0.2f), 0, kSoleBottom, kUnderframe));
+    runningGear(c, x0, x1, 28, 54);
+    // The brake cylinder and the lighting dynamo box under the frame.
     c.fill(roundRect(95, 50, 125, 55, 1.5f), bevel(roundRect(95, 50, 125, 55, 1.5f), 1.2f, kUnderframe, kPaint));
     c.fill(roundRect(140, 50, 152, 56, 1.5f), bevel(roundRect(140, 50, 152, 56, 1.5f), 1.2f, kUnderframe, kPaint));
-    buffer(c, 0, x0 + 1, true);
-    buffer(c, x1 - 1, W, false);
     // The rubber gangway bellows at each end.
     for (float gx : {x0 - 2.5f, x1})
         c.fill(rect(gx, kBodyTop + 3, gx + 2.5f, kBodyBottom - 2), rgb(30, 30, 30));
