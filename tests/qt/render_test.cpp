@@ -234,8 +234,10 @@ TEST(QtTextMeasurer, AutoSizedLabelTakesTheRealTextSize) {
     m.measure(f, "Stůj\nStůj stůj", w2, h2);
     EXPECT_GT(w1, 10);
     EXPECT_LT(w1, 40);
-    EXPECT_EQ(h1, QFontMetrics(fonts.font(f)).height());
-    EXPECT_EQ(h2, 2 * h1);
+    // The height holds the lines and, above the first, the room of the capitals' accents.
+    int line = QFontMetrics(fonts.font(f)).height(), room = fonts.accentRoom(f);
+    EXPECT_EQ(h1, line + room);
+    EXPECT_EQ(h2, 2 * line + room);
     EXPECT_GT(w2, w1);
     EXPECT_EQ(fonts.font(f).pixelSize(), 11);
     Font v{"Verdana", 12};
@@ -280,7 +282,93 @@ TEST_F(RenderTest, AutoSizedLabelFollowsItsFont) {
     EXPECT_GT(l->height(), h);
     const QFontMetrics& m = screen->renderer().fonts().metrics(l->font());
     EXPECT_EQ(l->width(), m.horizontalAdvance(QString::fromUtf8("Stůj! Verdana 12")));
-    EXPECT_EQ(l->height(), m.height());
+    EXPECT_EQ(l->height(), m.height() + screen->renderer().fonts().accentRoom(l->font()));
+}
+
+// The first row of a picture with ink darker than the background (-1: none).
+int firstInkRow(const QImage& img, const QRect& area) {
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (img.pixelColor(x, y).lightness() < 160) return y;
+    return -1;
+}
+
+// Small faces put the háček and the acute of a capital above their ascent. An auto-sized label,
+// top-aligned as the desks' captions are, still shows the whole accent: the same number of rows of
+// ink above the cap height as the text drawn free on an open canvas.
+TEST_F(RenderTest, CzechCapitalsKeepTheirAccentsInSmallLabels) {
+    f->setColor(colors::White);
+    auto* accented = f->add<Label>("Accented");
+    auto* plain = f->add<Label>("Plain");
+    for (const char* family : {"Verdana", "Arial", "Arial Narrow"}) {
+        for (int px = 7; px <= 9; ++px) {
+            for (bool bold : {false, true}) {
+                SCOPED_TRACE(std::string(family) + " " + std::to_string(px) + (bold ? " px bold" : " px"));
+                Font font{family, -px, bold};
+                font.color = colors::Black;
+                for (auto [l, text, x] : {std::tuple{accented, "ČŘŠŽ", 300}, std::tuple{plain, "CRSZ", 400}}) {
+                    l->setTransparent(true);
+                    l->setFont(font);
+                    l->setCaption(text);
+                    l->setLeft(x);
+                    l->setTop(200);
+                }
+                QImage img = screen->renderToImage();
+                auto rows = [&](Label* l) { return QRect(at(*l, 0, 0), QSize(l->width(), l->height())); };
+                int capTop = firstInkRow(img, rows(plain)), inkTop = firstInkRow(img, rows(accented));
+                ASSERT_GE(capTop, 0);
+                ASSERT_GE(inkTop, 0);
+                // Drawn free, without any box.
+                QImage free(200, 80, QImage::Format_ARGB32);
+                free.fill(Qt::white);
+                {
+                    QPainter p(&free);
+                    p.setFont(screen->renderer().fonts().font(font));
+                    p.setPen(Qt::black);
+                    p.drawText(10, 40, QString::fromUtf8("ČŘŠŽ"));
+                    p.drawText(110, 40, QStringLiteral("CRSZ"));
+                }
+                int freeAccent = firstInkRow(free, QRect(0, 0, 100, 80)), freeCap = firstInkRow(free, QRect(100, 0, 100, 80));
+                ASSERT_LT(freeAccent, freeCap);
+                EXPECT_LT(inkTop, capTop);
+                EXPECT_EQ(capTop - inkTop, freeCap - freeAccent);
+            }
+        }
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A lamp lights as glass: brighter at its centre than at its rim, with a halo of its own colour
+// around it on the dark panel; a round decoration (disabled, as our layouts mark it) stays flat.
+TEST_F(RenderTest, LitLampsGlowAndDecorationStaysFlat) {
+    f->setColor(colors::Black);
+    auto* lamp = f->add<Shape>("Red");
+    lamp->setShape(ShapeType::Circle);
+    lamp->setBounds(300, 200, 13, 13);
+    lamp->setBrushColor(colors::Red);
+    lamp->setPenColor(Color{16, 16, 16});
+    auto* hook = f->add<Shape>("Hook");
+    hook->setShape(ShapeType::Circle);
+    hook->setBounds(400, 200, 13, 13);
+    hook->setBrushColor(colors::Red);
+    hook->setPenStyle(PenStyle::Clear);
+    hook->setEnabled(false);
+    QImage img = screen->renderToImage();
+    auto px = [&](const Control& c, int x, int y) { return img.pixelColor(at(c, x, y)); };
+    QColor centre = px(*lamp, 6, 5), rim = px(*lamp, 2, 6);
+    EXPECT_GT(centre.lightness(), rim.lightness());
+    EXPECT_GT(centre.red(), 200);
+    EXPECT_GT(px(*lamp, 14, 6).red(), 20);           // the halo, just outside the lamp
+    EXPECT_EQ(px(*lamp, 13 + geometry::LampHalo + 2, 6), QColor(0, 0, 0));
+    EXPECT_EQ(lamp->brushColor(), colors::Red);       // the state is untouched
+    EXPECT_EQ(px(*hook, 6, 6), QColor(255, 0, 0));    // flat
+    EXPECT_EQ(px(*hook, 14, 6), QColor(0, 0, 0));     // no halo
+    // Dark (hidden), it leaves no glow behind.
+    lamp->setVisible(false);
+    EXPECT_EQ(pixel(at(*lamp, 14, 6)), QColor(0, 0, 0));
 }
 
 }  // namespace

@@ -91,11 +91,14 @@ FontCache::Entry& FontCache::entry(const Font& f) {
     q.setStrikeOut(f.strikeOut);
     q.setHintingPreference(QFont::PreferFullHinting);
     Entry e{q, std::make_unique<QFontMetrics>(q)};
+    int inkTop = -e.metrics->tightBoundingRect(QStringLiteral("ÁČĚÍŘŠŮÚÝŽ")).top();
+    e.accentRoom = std::max(0, inkTop - e.metrics->ascent());
     return cache_.emplace(key, std::move(e)).first->second;
 }
 
 const QFont& FontCache::font(const Font& f) { return entry(f).font; }
 const QFontMetrics& FontCache::metrics(const Font& f) { return *entry(f).metrics; }
+int FontCache::accentRoom(const Font& f) { return entry(f).accentRoom; }
 
 void QtTextMeasurer::measure(const Font& font, const std::string& s, int& width, int& height) {
     const QFontMetrics& m = fonts_.metrics(font);
@@ -106,7 +109,7 @@ void QtTextMeasurer::measure(const Font& font, const std::string& s, int& width,
         w = std::max(w, m.horizontalAdvance(l));
     }
     width = w;
-    height = m.height() * int(lines.size());
+    height = m.height() * int(lines.size()) + fonts_.accentRoom(font);
 }
 
 // ---- pictures --------------------------------------------------------------------------------
@@ -233,6 +236,15 @@ int scrollPositionAt(const ScrollBar& s, int along) {
 
 int listItemAt(const ListBox& l, int y) { return l.itemAt(y); }
 
+bool isLamp(const Control& c) {
+    if (c.kind() != Kind::Shape || !c.enabled()) return false;
+    const auto& s = static_cast<const Shape&>(c);
+    bool round = s.shape() == ShapeType::Circle || s.shape() == ShapeType::Ellipse;
+    return round && s.brushStyle() == BrushStyle::Solid;
+}
+
+int overflow(const Control& c) { return isLamp(c) ? LampHalo : 0; }
+
 }  // namespace geometry
 
 // ---- message box and drop-down ----------------------------------------------------------------
@@ -323,11 +335,14 @@ void Renderer::drawForm(QPainter& p, Form& f, bool active) {
 void Renderer::drawControl(QPainter& p, Control& c, const QPoint& origin, const QRect& clip) {
     if (!c.visible() || !c.isVisual()) return;
     QRect r(origin.x() + c.left(), origin.y() + c.top(), c.width(), c.height());
-    QRect cl = clip & r;
-    if (cl.isEmpty()) return;  // nothing of it, nor of its children, can show
-    p.setClipRect(cl);
+    int m = geometry::overflow(c);
+    QRect painted = clip & r.adjusted(-m, -m, m, m);
+    if (painted.isEmpty()) return;
+    p.setClipRect(painted);
     drawOne(p, c, r);
-    if (c.children().empty()) return;
+    QRect cl = clip & r;
+    if (cl.isEmpty() || c.children().empty()) return;  // nothing of its children can show
+    p.setClipRect(cl);
     QPoint inner(r.left() + c.clientOriginX(), r.top() + c.clientOriginY());
     for (Control* k : c.children()) drawControl(p, *k, inner, cl);
 }
@@ -336,7 +351,11 @@ void Renderer::drawText(QPainter& p, const Control& c, const QRect& r, const std
     if (s.empty()) return;
     p.setFont(fonts_.font(c.font()));
     p.setPen(enabled ? toQColor(c.font().color) : theme::GrayText);
-    p.drawText(r, flags, qs(s));
+    // The text's box starts with the room its accents need above the ascent: top-aligned text moves
+    // down by it, centred text by half of it (Qt centres within the rest), bottom-aligned not at all.
+    // The painter's clip (the control) bounds the text, not the box, which the accents leave.
+    int room = (flags & Qt::AlignBottom) ? 0 : fonts_.accentRoom(c.font());
+    p.drawText(r.adjusted(0, room, 0, 0), flags | Qt::TextDontClip, qs(s));
 }
 
 void Renderer::drawOne(QPainter& p, Control& c, const QRect& r) {
@@ -374,7 +393,7 @@ void Renderer::drawOne(QPainter& p, Control& c, const QRect& r) {
             int y = in.top() + 1;
             for (const std::string& l : m.lines()) {
                 if (y > in.bottom()) break;
-                p.drawText(QRect(in.left(), y, in.width(), fm.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, qs(l));
+                p.drawText(QRect(in.left(), y, in.width(), fm.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, qs(l));
                 y += fm.height();
             }
             if (caretControl == &c) {
@@ -482,9 +501,52 @@ void Renderer::drawShape(QPainter& p, Shape& s, const QRect& r) {
             break;
         }
         case ShapeType::Ellipse:
-        case ShapeType::Circle: p.drawEllipse(fig); break;
+        case ShapeType::Circle:
+            if (geometry::isLamp(s)) {
+                drawLamp(p, s, noPen ? QRectF(fig) : QRectF(fig).adjusted(0.5, 0.5, 0.5, 0.5));
+            } else {
+                p.drawEllipse(fig);
+            }
+            break;
     }
     p.setBrush(Qt::NoBrush);
+}
+
+// A lit lamp: a glass that is brightest a little above its centre and deepens to its colour at the
+// rim, ringed by its pen, in a soft halo of its own light. The colour is the lamp's state (a day or
+// a night shade), so every tone is drawn from it.
+void Renderer::drawLamp(QPainter& p, Shape& s, const QRectF& fig) {
+    QColor c = toQColor(s.brushColor());
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    QPointF centre = fig.center();
+    double rx = fig.width() / 2, ry = fig.height() / 2;
+    QRadialGradient halo(centre, std::max(rx, ry) + geometry::LampHalo);
+    double inner = std::max(rx, ry) / (std::max(rx, ry) + geometry::LampHalo);
+    QColor h = c;
+    h.setAlpha(110);
+    halo.setColorAt(inner * 0.9, h);
+    h.setAlpha(0);
+    halo.setColorAt(1.0, h);
+    p.setPen(Qt::NoPen);
+    p.setBrush(halo);
+    p.drawEllipse(fig.adjusted(-geometry::LampHalo, -geometry::LampHalo, geometry::LampHalo, geometry::LampHalo));
+    QRadialGradient glass(centre, std::max(rx, ry), QPointF(centre.x() - rx * 0.25, centre.y() - ry * 0.3));
+    auto mix = [&](const QColor& a, const QColor& b, double t) {
+        return QColor(int(a.red() * (1 - t) + b.red() * t), int(a.green() * (1 - t) + b.green() * t), int(a.blue() * (1 - t) + b.blue() * t));
+    };
+    glass.setColorAt(0.0, mix(c, QColor(255, 255, 255), 0.65));
+    glass.setColorAt(0.45, c);
+    glass.setColorAt(1.0, mix(c, QColor(0, 0, 0), 0.3));
+    p.setBrush(glass);
+    QPen pen = p.pen();
+    if (s.penStyle() != PenStyle::Clear && s.penWidth() > 0) {
+        pen = QPen(toQColor(s.penColor()));
+        pen.setWidthF(std::max(1, s.penWidth()));
+    }
+    p.setPen(pen);
+    p.drawEllipse(fig);
+    p.restore();
 }
 
 void Renderer::drawEditBox(QPainter& p, const Control& c, const QRect& r) {
@@ -512,7 +574,7 @@ void Renderer::drawTextField(QPainter& p, const TextControl& c, const QRect& r, 
     p.setClipRect(in & saved);
     p.setFont(fonts_.font(c.font()));
     p.setPen(c.enabled() ? toQColor(c.font().color) : theme::GrayText);
-    p.drawText(QRect(x, in.top(), std::max(tw + 2, in.width()), in.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, t);
+    p.drawText(QRect(x, in.top(), std::max(tw + 2, in.width()), in.height()), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, t);
     if (caret) drawCaret(p, c, r, x + tw);
     p.setClipRect(saved);
 }
@@ -550,7 +612,7 @@ void Renderer::drawList(QPainter& p, ListBox& l, const QRect& r) {
         QRect textRow(tx, y, row.right() - tx + 1, ih);
         if (sel) p.fillRect(checks ? textRow.adjusted(-1, 0, 0, 0) : row, theme::Highlight);
         p.setPen(!enabled ? theme::GrayText : sel ? theme::HighlightText : toQColor(l.font().color));
-        p.drawText(textRow, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, qs(items[size_t(i)]));
+        p.drawText(textRow, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, qs(items[size_t(i)]));
     }
     p.setClipRect(saved);
 }
@@ -781,6 +843,29 @@ void Renderer::drawDropDown(QPainter& p, const ComboBox& c, const DropDownLayout
         p.setPen(i == sel ? theme::HighlightText : toQColor(c.font().color));
         p.drawText(rr.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, qs(c.items[size_t(i)]));
     }
+}
+
+QRect Renderer::hintRect(const QSize& text, const QPoint& at, const QSize& screen) {
+    QRect r(at.x(), at.y() + 20, text.width() + 8, text.height() + 4);
+    if (r.right() >= screen.width()) r.moveRight(screen.width() - 1);
+    if (r.bottom() >= screen.height()) r.moveBottom(at.y() - 4);
+    if (r.left() < 0) r.moveLeft(0);
+    if (r.top() < 0) r.moveTop(0);
+    return r;
+}
+
+void Renderer::drawHint(QPainter& p, const std::string& text, const QPoint& at, const QSize& screen) {
+    Font f;  // the system's font, as its tool tips use
+    const QFontMetrics& fm = fonts_.metrics(f);
+    QString t = qs(text);
+    QSize size(fm.horizontalAdvance(t), fm.height() + fonts_.accentRoom(f));
+    QRect r = hintRect(size, at, screen);
+    p.setClipping(false);
+    p.fillRect(r, theme::InfoBackground);
+    frame(p, r, QColor(0, 0, 0), QColor(0, 0, 0));
+    p.setFont(fonts_.font(f));
+    p.setPen(QColor(0, 0, 0));
+    p.drawText(r.adjusted(4, 2 + fonts_.accentRoom(f), -4, -2), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, t);
 }
 
 }  // namespace forms::qt

@@ -30,6 +30,7 @@ inline const QColor Highlight{51, 153, 255};
 inline const QColor HighlightText{255, 255, 255};
 inline const QColor GrayText{128, 128, 128};
 inline const QColor Desktop{0, 0, 0};
+inline const QColor InfoBackground{255, 255, 225};
 inline const QColor ActiveCaption1{0, 84, 166};
 inline const QColor ActiveCaption2{64, 150, 226};
 inline const QColor InactiveCaption1{128, 128, 128};
@@ -43,6 +44,10 @@ class FontCache {
 public:
     const QFont& font(const Font& f);
     const QFontMetrics& metrics(const Font& f);
+    // The pixels that the accents of capitals (Č, Ř, Š, Ž, Á, Ě, Ů) rise above the font's ascent.
+    // Small faces hint their carons and acutes above the ascent, where a line box that starts at
+    // the ascent would cut them off; text is laid out with this much room above its first line.
+    int accentRoom(const Font& f);
     // The family a layout's face is drawn with (and whether it is drawn bold regardless).
     static QString family(const std::string& face, bool& forceBold);
 
@@ -50,6 +55,7 @@ private:
     struct Entry {
         QFont font;
         std::unique_ptr<QFontMetrics> metrics;
+        int accentRoom = 0;
     };
     Entry& entry(const Font& f);
     std::map<std::tuple<std::string, int, int>, Entry> cache_;
@@ -107,6 +113,11 @@ struct ScrollParts {
 ScrollParts scrollParts(const ScrollBar& s);
 // The position a thumb dragged to `along` (pixels from the track's start to the thumb's start) means.
 int scrollPositionAt(const ScrollBar& s, int along);
+// How far a control's drawing reaches beyond its rectangle: a lamp's halo (0 for the rest).
+int overflow(const Control& c);
+// A lamp is a filled round shape of the system's (decoration is disabled): drawn lit, glowing.
+bool isLamp(const Control& c);
+constexpr int LampHalo = 4;
 // The item under a point of a list (or -1).
 int listItemAt(const ListBox& l, int y);
 // The check box of a check list's item row.
@@ -138,6 +149,10 @@ public:
     void drawForm(QPainter& p, Form& f, bool active);
     void drawMessageBox(QPainter& p, const MessageBoxLayout& box, bool okPressed);
     void drawDropDown(QPainter& p, const ComboBox& c, const DropDownLayout& d, int hot);
+    // A tool tip: the hint in a pale yellow box below the point where the pointer rests, kept
+    // on the screen.
+    void drawHint(QPainter& p, const std::string& text, const QPoint& at, const QSize& screen);
+    static QRect hintRect(const QSize& textSize, const QPoint& at, const QSize& screen);
     DropDownLayout layoutDropDown(const ComboBox& c, const QSize& screen);
 
     // The control whose caret shows, and the control whose press shows (a held button).
@@ -151,6 +166,7 @@ private:
     void drawLabel(QPainter& p, Label& l, const QRect& r);
     void drawImage(QPainter& p, Image& i, const QRect& r);
     void drawShape(QPainter& p, Shape& s, const QRect& r);
+    void drawLamp(QPainter& p, Shape& s, const QRectF& fig);
     void drawEditBox(QPainter& p, const Control& c, const QRect& r);
     void drawTextField(QPainter& p, const TextControl& c, const QRect& r, int rightReserve);
     void drawList(QPainter& p, ListBox& l, const QRect& r);

@@ -70,6 +70,7 @@ int64_t Screen::now() const { return clock_ ? clock_() : elapsed_.elapsed(); }
 
 void Screen::runDueTimers() {
     app_.scheduler().fireDue(now());
+    hints_.advance(now());
     sync();
 }
 
@@ -83,6 +84,7 @@ void Screen::runEvent(const std::function<void()>& event) {
 
 void Screen::arm() {
     int64_t due = app_.scheduler().nextDue();
+    if (int64_t tip = hints_.due(); tip >= 0 && (due < 0 || tip < due)) due = tip;
     if (due < 0) {
         clockTimer_.stop();
         armedDelay_ = -1;
@@ -106,6 +108,8 @@ Screen::Signature Screen::signature() {
     s.caret = renderer_.caretControl;
     s.pressed = renderer_.pressedControl;
     s.active = app_.activeForm();
+    s.hint = hints_.showing();
+    if (s.hint) s.hintText = hints_.text();
     return s;
 }
 
@@ -224,6 +228,8 @@ void Screen::paintScreen(QPainter& p) {
     if (messageShowing()) {
         MessageBoxLayout b = messageLayout();
         renderer_.drawMessageBox(p, b, okDown_ && b.ok.contains(mousePos_));
+    } else if (std::string tip = hintShowing(); !tip.empty()) {
+        renderer_.drawHint(p, tip, QPoint(hints_.x(), hints_.y()), logicalSize());
     }
 }
 
@@ -286,6 +292,20 @@ void Screen::chooseFromDropDown(int i) {
     if (c && i >= 0) app_.dispatch([c, i] { c->userSelect(i); });
 }
 
+Control* Screen::controlAt(const QPoint& pos) const {
+    Form* f = formAt(pos);
+    if (!f || !f->enabled()) return nullptr;
+    QRect client = geometry::clientRect(*f);
+    if (!client.contains(pos)) return nullptr;
+    Control* c = app_.hitTest(*f, pos.x() - client.left(), pos.y() - client.top());
+    return c == f ? nullptr : c;
+}
+
+void Screen::updateHint(const QPoint& pos, bool buttonsHeld) {
+    bool free = !messageShowing() && !dropForm_ && !buttonsHeld;
+    hints_.pointerAt(free ? controlAt(pos) : nullptr, pos.x(), pos.y(), now());
+}
+
 void Screen::updateCursor(const QPoint& pos) {
     Cursor cur = Cursor::Default;
     if (!messageShowing() && !dropForm_) {
@@ -311,6 +331,7 @@ void Screen::press(QMouseEvent* e, bool dbl) {
     QPoint pos = toLogical(e->position());
     mousePos_ = pos;
     app_.scheduler().fireDue(now());
+    hints_.dismiss();
     if (messageShowing()) {
         // The box is modal: only its OK button takes a press.
         if (e->button() == Qt::LeftButton && messageLayout().ok.contains(pos)) okDown_ = true;
@@ -484,6 +505,7 @@ void Screen::mouseMoveEvent(QMouseEvent* e) {
     mousePos_ = pos;
     app_.scheduler().fireDue(now());
     updateCursor(pos);
+    if (moved) updateHint(pos, e->buttons() != Qt::NoButton);
     if (ComboBox* c = dropCombo()) {
         DropDownLayout d = renderer_.layoutDropDown(*c, logicalSize());
         int hot = dropHot_;
@@ -520,8 +542,14 @@ void Screen::mouseMoveEvent(QMouseEvent* e) {
     sync();
 }
 
+void Screen::leaveEvent(QEvent*) {
+    hints_.pointerAt(nullptr, 0, 0, now());
+    sync();
+}
+
 void Screen::wheelEvent(QWheelEvent* e) {
     app_.scheduler().fireDue(now());
+    hints_.dismiss();
     if (messageShowing() || dropForm_) {
         e->accept();
         return;
@@ -543,6 +571,7 @@ void Screen::wheelEvent(QWheelEvent* e) {
 
 void Screen::keyPressEvent(QKeyEvent* e) {
     app_.scheduler().fireDue(now());
+    hints_.dismiss();
     KeyCodes k = mapKey(e->key(), e->modifiers(), e->text(), e->nativeScanCode());
     Shift s = shiftState(e->modifiers());
     if (messageShowing()) {

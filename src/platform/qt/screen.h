@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/application.h"
+#include "platform/hints.h"
 #include "render.h"
 
 namespace forms::qt {
@@ -48,6 +49,8 @@ public:
     int64_t armedDelay() const { return armedDelay_; }
     uint64_t changeCount() const { return changes_; }
     bool dropDownOpen() const { return dropForm_ != nullptr; }
+    // The hint showing as a tool tip (empty: none).
+    std::string hintShowing() const { return messageShowing() ? std::string() : hints_.text(); }
 
     // Frames are at least this far apart.
     static constexpr int FrameMs = 16;
@@ -70,6 +73,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent*) override;
     void mouseMoveEvent(QMouseEvent*) override;
     void wheelEvent(QWheelEvent*) override;
+    void leaveEvent(QEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
     void keyReleaseEvent(QKeyEvent*) override;
     void inputMethodEvent(QInputMethodEvent*) override;
@@ -98,6 +102,9 @@ private:
     void requestPaint();
     void arm();
     void updateCursor(const QPoint& pos);
+    // The control under a point of the screen that a player could point at (nullptr: none).
+    Control* controlAt(const QPoint& pos) const;
+    void updateHint(const QPoint& pos, bool buttonsHeld);
     // A point of the window in the logical screen's coordinates.
     QPoint toLogical(const QPointF& p) const;
     void relayout();
@@ -121,6 +128,8 @@ private:
         const void* caret = nullptr;
         const void* pressed = nullptr;
         const void* active = nullptr;
+        const void* hint = nullptr;
+        std::string hintText;
         bool operator==(const Signature&) const = default;
     };
     Signature signature();
@@ -142,6 +151,7 @@ private:
     int dragGrab_ = 0;
     QPoint mousePos_;
     int wheelRest_ = 0;
+    HintWatch hints_{app_};
     QSize maxLogical_{0, 0};
     QSize logical_{0, 0};
     double scale_ = 1.0;
