@@ -28,6 +28,7 @@ void markCommand(forms::Label* lit) {
 void registerStartHandlers(forms::HandlerRegistry& r) {
     r.onNotify("TA0.FormCreate", formCreate);
     r.onMouseMove("TA0.B0MouseMove", [](forms::Control&, forms::Shift, int, int) { markCommand(nullptr); });
+    r.onNotify("TA0.FormMouseLeave", [](forms::Control&) { markCommand(nullptr); });
     r.onMouseMove("TA0.B1MouseMove", [](forms::Control&, forms::Shift, int, int) { markCommand(A0->B1); });
     r.onMouseMove("TA0.B2MouseMove", [](forms::Control&, forms::Shift, int, int) { markCommand(A0->B2); });
     r.onMouseMove("TA0.B3MouseMove", [](forms::Control&, forms::Shift, int, int) { markCommand(A0->B3); });

@@ -97,6 +97,7 @@ void Application::forgetControlsOf(Form* f) {
     if (captured_ && captured_->form() == f) captured_ = nullptr;
     if (pressed_ && pressed_->form() == f) pressed_ = nullptr;
     if (capturedForm_ == f) capturedForm_ = nullptr;
+    if (hovered_ == f) hovered_ = nullptr;
 }
 
 Form* Application::findForm(const std::string& name) const {
@@ -308,7 +309,17 @@ void Application::mouseUp(Form& f, int x, int y, MouseButton b, Shift s) {
     if (target->onMouseUp) dispatch([&] { target->onMouseUp(*target, b, s, lx, ly); });
 }
 
+void Application::mouseLeft() {
+    Form* left = hovered_;
+    hovered_ = nullptr;
+    if (left && alive(left) && left->onMouseLeave) dispatch([left] { left->onMouseLeave(*left); });
+}
+
 void Application::mouseMove(Form& f, int x, int y, Shift s) {
+    if (hovered_ != &f) {
+        mouseLeft();
+        hovered_ = &f;
+    }
     Control* target = captured_;
     Form* tf = capturedForm_;
     if (!target || !alive(tf)) {

@@ -112,6 +112,9 @@ public:
     void mouseDown(Form& f, int x, int y, MouseButton b, Shift s = ShiftNone);
     void mouseUp(Form& f, int x, int y, MouseButton b, Shift s = ShiftNone);
     void mouseMove(Form& f, int x, int y, Shift s = ShiftNone);
+    // The pointer is over no window (the desktop, or off the screen): the window it was over hears
+    // that it left, as it does when the pointer moves onto another window.
+    void mouseLeft();
     // The second press of a double click (sent in place of its mouseDown).
     void mouseDoubleDown(Form& f, int x, int y, MouseButton b, Shift s = ShiftNone);
     // Keys go to the focused text control of the active form, else to the form (which sees them
@@ -150,6 +153,7 @@ private:
     Control* captured_ = nullptr;
     Form* capturedForm_ = nullptr;
     Control* pressed_ = nullptr;  // the control a left press started on (for Click)
+    Form* hovered_ = nullptr;     // the window the pointer was last over
     bool pressWasDouble_ = false;
     Application* previous_ = nullptr;
 };

@@ -55,6 +55,8 @@ public:
     void setActiveControl(Control* c);
 
     NotifyEvent onCreate, onShow, onHide, onResize, onActivate;
+    // The pointer left the window: it went onto another window, the desktop or off the screen.
+    NotifyEvent onMouseLeave;
     CloseEvent onClose;
     WheelEvent onMouseWheel;
 

@@ -430,6 +430,8 @@ void bindEvents(Control& c, const json& events, const std::string& cls, const La
         } else if (form && (ev == "OnCreate" || ev == "OnShow" || ev == "OnHide" || ev == "OnResize" || ev == "OnActivate")) {
             notify(ev == "OnCreate" ? form->onCreate : ev == "OnShow" ? form->onShow : ev == "OnHide" ? form->onHide
                    : ev == "OnResize" ? form->onResize : form->onActivate);
+        } else if (form && ev == "OnMouseLeave") {
+            notify(form->onMouseLeave);
         } else if (form && ev == "OnClose") {
             if (!std::holds_alternative<CloseEvent>(*h)) wrongShape();
             form->onClose = std::get<CloseEvent>(*h);

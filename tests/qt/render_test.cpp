@@ -372,3 +372,45 @@ TEST_F(RenderTest, LitLampsGlowAndDecorationStaysFlat) {
 }
 
 }  // namespace
+
+namespace {
+
+// On a screen larger than the design screen, a lone small window (the start screen) is drawn as
+// large in proportion as there, about the screen's centre, and the pointer finds its controls
+// where they are drawn; as soon as a window fills the screen, nothing is magnified.
+TEST_F(RenderTest, ALoneSmallWindowIsDrawnLargerOnALargeScreen) {
+    f->hide();
+    screen->resize(2048, 1536);  // twice the design screen
+    auto* island = window("Island", 924, 693, 200, 150, colors::Navy);
+    island->setBorderStyle(BorderStyle::None);
+    island->setBounds(924, 693, 200, 150);
+    auto* mark = island->add<Shape>("Mark");
+    mark->setBounds(0, 0, 20, 20);
+    mark->setBrushColor(colors::Red);
+    mark->setPenStyle(PenStyle::Clear);
+    int clicks = 0;
+    mark->onClick = [&](Control&) { ++clicks; };
+    island->show();
+    screen->sync();
+    EXPECT_DOUBLE_EQ(screen->zoom(), 2.0);
+    QImage img = screen->renderToImage();
+    // The window's 200 x 150 now cover 400 x 300 about the centre (1024, 768).
+    EXPECT_EQ(img.pixelColor(824 + 2, 618 + 2), q(colors::Red));
+    EXPECT_EQ(img.pixelColor(824 + 60, 618 + 60), q(colors::Navy));
+    EXPECT_EQ(img.pixelColor(824 + 398, 618 + 298), q(colors::Navy));
+    EXPECT_EQ(img.pixelColor(820, 614), theme::Desktop);
+    click(QPoint(824 + 30, 618 + 30));  // on the drawn mark, beyond its unmagnified 20 x 20
+    EXPECT_EQ(clicks, 1);
+    // A window as large as the screen shows everything at its own size.
+    f->setBounds(0, 0, 2048, 1536);
+    f->show();
+    screen->sync();
+    EXPECT_DOUBLE_EQ(screen->zoom(), 1.0);
+    // On the design screen or a smaller one, nothing is magnified either.
+    f->hide();
+    screen->resize(1024, 768);
+    screen->sync();
+    EXPECT_DOUBLE_EQ(screen->zoom(), 1.0);
+}
+
+}  // namespace

@@ -65,6 +65,8 @@ void Harness::mouseMove(const std::string& path, int x, int y, Shift s) {
     app_->mouseMove(*f, x, y, s);
 }
 
+void Harness::mouseOffWindows() { app_->mouseLeft(); }
+
 void Harness::click(const std::string& path, int x, int y) {
     Form* f;
     toForm(path, x, y, f);

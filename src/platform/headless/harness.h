@@ -35,6 +35,8 @@ public:
     void mouseDown(const std::string& path, int x = -1, int y = -1, MouseButton b = MouseButton::Left, Shift s = ShiftNone);
     void mouseUp(const std::string& path, int x = -1, int y = -1, MouseButton b = MouseButton::Left, Shift s = ShiftNone);
     void mouseMove(const std::string& path, int x = -1, int y = -1, Shift s = ShiftNone);
+    // The pointer goes off every window (onto the desktop).
+    void mouseOffWindows();
     void click(const std::string& path, int x = -1, int y = -1);
     void dblClick(const std::string& path, int x = -1, int y = -1);
     void rightClick(const std::string& path, int x = -1, int y = -1);

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
 
 #include "keymap.h"
 
@@ -151,6 +152,10 @@ void Screen::sync() {
         QRect r(client.left() + cap->absLeft(), client.top() + cap->absTop(), cap->width(), cap->height());
         if (r.contains(mousePos_)) renderer_.pressedControl = cap;
     }
+    if (double z = islandZoom(); z != zoom_) {
+        zoom_ = z;
+        ++structure_;
+    }
     Signature s = signature();
     if (!(s == painted_)) {
         painted_ = s;
@@ -218,6 +223,14 @@ void Screen::quitRequested() { emit quitRequestedSignal(); }
 void Screen::paintScreen(QPainter& p) {
     p.setClipping(false);
     p.fillRect(QRect(QPoint(0, 0), logicalSize()), theme::Desktop);
+    p.save();
+    if (zoom_ != 1.0) {
+        QPointF c(logicalSize().width() / 2.0, logicalSize().height() / 2.0);
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.translate(c);
+        p.scale(zoom_, zoom_);
+        p.translate(-c);
+    }
     Form* act = app_.activeForm();
     for (Form* f : z_) {
         if (!f->visible()) continue;
@@ -231,6 +244,7 @@ void Screen::paintScreen(QPainter& p) {
     } else if (std::string tip = hintShowing(); !tip.empty()) {
         renderer_.drawHint(p, tip, QPoint(hints_.x(), hints_.y()), logicalSize());
     }
+    p.restore();
 }
 
 void Screen::paintEvent(QPaintEvent*) {
@@ -534,16 +548,18 @@ void Screen::mouseMoveEvent(QMouseEvent* e) {
         app_.mouseMove(*pressForm_, pos.x() - client.left(), pos.y() - client.top(), s);
     } else if (!messageShowing() && !dropForm_) {
         Form* f = formAt(pos);
-        if (f && f->enabled()) {
-            QRect client = geometry::clientRect(*f);
-            if (client.contains(pos)) app_.mouseMove(*f, pos.x() - client.left(), pos.y() - client.top(), s);
-        }
+        QRect client = f ? geometry::clientRect(*f) : QRect();
+        if (f && f->enabled() && client.contains(pos))
+            app_.mouseMove(*f, pos.x() - client.left(), pos.y() - client.top(), s);
+        else
+            app_.mouseLeft();
     }
     sync();
 }
 
 void Screen::leaveEvent(QEvent*) {
     hints_.pointerAt(nullptr, 0, 0, now());
+    if (!pressForm_) app_.mouseLeft();
     sync();
 }
 
@@ -642,7 +658,28 @@ void Screen::keyReleaseEvent(QKeyEvent* e) {
 
 // ---- the window ----------------------------------------------------------------------------------
 
-QPoint Screen::toLogical(const QPointF& p) const { return QPoint(int(p.x() / scale_), int(p.y() / scale_)); }
+QPoint Screen::toLogical(const QPointF& p) const {
+    double x = p.x() / scale_, y = p.y() / scale_;
+    if (zoom_ != 1.0) {
+        double cx = logicalSize().width() / 2.0, cy = logicalSize().height() / 2.0;
+        x = cx + (x - cx) / zoom_;
+        y = cy + (y - cy) / zoom_;
+    }
+    return QPoint(int(std::floor(x)), int(std::floor(y)));
+}
+
+double Screen::islandZoom() const {
+    QSize l = logicalSize();
+    double k = std::min(double(l.width()) / IslandWidth, double(l.height()) / IslandHeight);
+    if (k <= 1.0) return 1.0;
+    bool any = false;
+    for (Form* f : app_.forms()) {
+        if (!f->visible()) continue;
+        if (f->windowState() == WindowState::Maximized || f->width() >= l.width() || f->height() >= l.height()) return 1.0;
+        any = true;
+    }
+    return any ? k : 1.0;
+}
 
 void Screen::setMaxLogicalSize(int width, int height) {
     maxLogical_ = QSize(width, height);

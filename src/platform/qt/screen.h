@@ -61,6 +61,10 @@ public:
     // The screen the windows are laid out on, and the scale from it to the window.
     QSize logicalSize() const { return logical_.isEmpty() ? size() : logical_; }
     double scale() const { return scale_; }
+    // While only windows smaller than the screen show (the start screen, its options dialog), they
+    // are drawn larger about the screen's centre, as large in proportion as on a screen of this size.
+    static constexpr int IslandWidth = 1024, IslandHeight = 768;
+    double zoom() const { return zoom_; }
 
 signals:
     // The main form closed: the program ends.
@@ -107,6 +111,7 @@ private:
     void updateHint(const QPoint& pos, bool buttonsHeld);
     // A point of the window in the logical screen's coordinates.
     QPoint toLogical(const QPointF& p) const;
+    double islandZoom() const;
     void relayout();
     Control* controlByName(Form* f, const std::string& name) const;
 
@@ -155,6 +160,7 @@ private:
     QSize maxLogical_{0, 0};
     QSize logical_{0, 0};
     double scale_ = 1.0;
+    double zoom_ = 1.0;
 };
 
 }  // namespace forms::qt
