@@ -91,6 +91,8 @@ void viewResize(View v) {
             f.D5->setWidth(W + 2);
         }
         f.D8->setTop(H - 60);
+        // A warning written before this view was first laid out was centred on its design width.
+        f.D8->setLeft((form.width() - f.D8->width()) / 2);
         if (v == View::St2) sizeOverview(form, W, H, {"KolejK", "KolejniceK", "KolejF", "KolejniceF"});
         if (v == View::St1) sizeOverview(form, W, H, {"KolejD", "KolejniceD"});
         if (v == View::Peron) placePlatformContent(form, f.D5->width(), W, H, SH);

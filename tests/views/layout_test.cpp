@@ -54,6 +54,22 @@ TEST_F(ViewsTest, FrameStretchesToTheScreenEdgesAndCentresMenuAndPanel) {
     }
 }
 
+// A warning written while a view has never been shown is centred on its stored design width;
+// laying the view out for the screen centres it again, on the screen (every view, the signal
+// boxes with their narrow design too).
+TEST_F(ViewsTest, BannerWrittenBeforeTheFirstLayoutIsCentredWhenTheViewIsLaidOut) {
+    A1->Varovani->setText(" Vlak 2601 stojí u vjezdového návěstidla ! ");
+    for (const ViewInfo& v : kAll) {
+        SCOPED_TRACE(v.window);
+        forms::Form& f = showView(v.window);
+        forms::Control& d8 = ctl(v.window, "D8");
+        EXPECT_TRUE(d8.visible());
+        EXPECT_EQ(d8.left(), (1024 - d8.width()) / 2);
+        EXPECT_EQ(d8.top(), 768 - 60);
+        f.hide();
+    }
+}
+
 // The strips follow the screen, the bars the window: a work area smaller than the screen.
 TEST_F(ViewsTest, StripsFollowTheScreenAndBarsTheWindow) {
     forms::Form& f = view("A6");
