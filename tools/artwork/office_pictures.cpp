@@ -101,7 +101,7 @@ void fieldBackground(Canvas& c, bool pair) {
         c.fill(bridge, bevel(bridge, 2, darken(kNickel, 0.15f), kMetal));
     }
     // The designation plate under the guide.
-    namePlate(c, w / 2 - 16, 162, w / 2 + 16, 174);
+    namePlate(c, w / 2 - 20, 162, w / 2 + 20, 176);
 }
 
 // A blind window cap for a field without a window.
