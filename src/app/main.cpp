@@ -3,22 +3,44 @@
 // directory at start.
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QScreen>
+#include <cstdio>
 
 #include "app/program.h"
 #include "platform/application.h"
 #include "platform/audio/sdl_sound.h"
 #include "platform/qt/screen.h"
+#include "platform/qt/session.h"
 
 namespace {
+
+// The window icon, drawn by the artwork generator: its key colour (the bottom-left pixel) is
+// left out, as in every transparent picture of the program.
+QIcon windowIcon() {
+    QImage img(QStringLiteral(":/Ikona.bmp"));
+    if (img.isNull()) return {};
+    img = img.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = img.pixel(0, img.height() - 1);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == key) img.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return QIcon(QPixmap::fromImage(img));
+}
 
 // HlavniProgram: the program body. Initialises the application, sets the title, creates the ten
 // windows in their order and runs the event loop until the main window closes.
 int HlavniProgram(int argc, char** argv) {
+    forms::qt::nameRuntimeDirectory();
     QApplication qapp(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(lorenov::Title));
+    QApplication::setWindowIcon(windowIcon());
 
     forms::SdlSoundSystem sound;
+    // Without an audio output the game plays on in silence; one line says so.
+    if (!sound.audible()) std::fprintf(stderr, "%s: no sound output (%s); the game runs silent.\n", lorenov::Title, sound.silentReason().c_str());
     forms::Application app(&sound);
     app.setTitle(lorenov::Title);
     // The screen is known before any window exists: the windows size and centre themselves on it.

@@ -93,6 +93,25 @@ void marker(Canvas& c) {
     c.fill(circle(3, 3, 2.7f), radial(2.3f, 2.3f, 3.0f, rgb(255, 170, 150), rgb(200, 0, 0)));
 }
 
+// The program's window icon: a light signal head of the station, its green lamp lit over a dark
+// red one, on a round dark green field with a lime rim.
+void icon(Canvas& c) {
+    c.fillSoft(circle(32, 33, 30), kShadow, 2.5f, 0.6f);
+    c.fill(circle(32, 32, 30), radial(26, 24, 34, lighten(kField, 0.25f), kField));
+    c.fill(outline(circle(32, 32, 29), 2.0f), kFieldEdge);
+    // The mast and the head.
+    c.fill(rect(30, 40, 34, 58), linear(30, 0, rgb(150, 150, 150), 34, 0, rgb(70, 70, 70)));
+    const Shape head = roundRect(21, 8, 43, 48, 10);
+    c.fillSoft(moved(head, 1.5f, 2), kShadow, 2, 0.7f);
+    c.fill(head, bevel(head, 2.5f, rgb(26, 26, 26), kPaint));
+    // The lit green lamp with its glow, and the dark red one below it.
+    c.fill(circle(32, 19, 7), ring(32, 19, 5.5f, 7, rgb(60, 60, 60), kMetal));
+    c.fill(circle(32, 19, 5.6f), radial(30.5f, 17.5f, 6.5f, rgb(210, 255, 210), rgb(0, 200, 40)));
+    c.glow(32, 19, 5, 16, rgb(0, 255, 60), 0.45f);
+    c.fill(circle(32, 37, 7), ring(32, 37, 5.5f, 7, rgb(60, 60, 60), kMetal));
+    c.fill(circle(32, 37, 5.6f), radial(30.5f, 35.5f, 6.5f, rgb(110, 40, 36), rgb(50, 8, 6)));
+}
+
 // The frame's overlay: a rounded lime outline on a clear field.
 void overlay(Canvas& c) {
     const Shape box = roundRect(3, 3, W(c) - 3, H(c) - 3, 10);
@@ -104,6 +123,7 @@ std::vector<PictureRecipe> makeFrame() {
         {"Plan", 373, 100, false, plan},
         {"Znacka", 6, 6, true, marker},
         {"Ramec", 500, 210, true, overlay},
+        {"Ikona", 64, 64, true, icon},
     };
 }
 

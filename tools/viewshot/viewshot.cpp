@@ -25,6 +25,7 @@
 #include "platform/form.h"
 #include "platform/headless/fake_sound.h"
 #include "platform/qt/screen.h"
+#include "platform/qt/session.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ int qtKey(const std::string& k, QString& text) {
 
 int main(int argc, char** argv) {
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    forms::qt::nameRuntimeDirectory();
     QApplication qapp(argc, argv);
     int width = 1024, height = 768, i = 1;
     if (argc > 2 && std::string(argv[1]) == "-s") {

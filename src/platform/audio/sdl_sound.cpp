@@ -2,11 +2,31 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include "platform/failure.h"
 #include "platform/wav.h"
 
 namespace forms {
+
+namespace {
+
+extern "C" void quietAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// SDL reaches ALSA through the shared library it loads at run time, and ALSA prints every failure
+// of its configuration to the terminal: on a machine without a sound card a screen of "ALSA lib
+// ... Unknown PCM default" before SDL reports, in one line, that no output exists. The same
+// library, loaded here first, takes a handler that prints nothing; SDL's later load gets this
+// instance with the handler in place. Without ALSA there is nothing to quieten.
+void quietenAlsa() {
+    static void* alsa = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!alsa) return;
+    using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+    using SetHandler = int (*)(Handler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler"))) set(quietAlsaError);
+}
+
+}  // namespace
 
 struct SdlSoundSystem::Mixer {
     std::function<int64_t()> nowMs;
@@ -48,6 +68,7 @@ SdlSoundSystem::SdlSoundSystem(std::function<int64_t()> nowMs) : mixer_(std::mak
     // would be swallowed and the program could not be ended from outside: keep the default
     // handlers.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    quietenAlsa();
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         m.silentReason = SDL_GetError();
         return;
