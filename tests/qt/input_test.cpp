@@ -330,3 +330,32 @@ TEST_F(InputTest, AWindowLargerThanTheLogicalScreenIsScaledUpAndInputScaledDown)
     EXPECT_DOUBLE_EQ(screen->scale(), 1.0);
     EXPECT_EQ(app.screenWidth(), 800);
 }
+
+namespace {
+
+// A window's two scroll bars meeting in its corner (as the views' bars do): the horizontal bar's
+// right arrow stays beside the vertical bar instead of under it, and works; with the vertical
+// bar hidden the arrow is at the far end again.
+TEST_F(InputTest, TwoScrollBarsLeaveTheirCornerFree) {
+    Form* f = window("Bars", 10, 10, 400, 300, colors::Grey);
+    auto* across = f->add<ScrollBar>("Across");
+    across->setBounds(2, 282, 396, 16);
+    auto* down = f->add<ScrollBar>("Down");
+    down->horizontal = false;
+    down->setBounds(382, 2, 16, 296);
+    f->show();
+    screen->sync();
+    geometry::ScrollParts parts = geometry::scrollParts(*across);
+    EXPECT_EQ(parts.moreArrow.right() + 1, 396 - 16);
+    EXPECT_EQ(geometry::scrollParts(*down).moreArrow.bottom() + 1, 296 - 16);
+    click(at(*across, parts.moreArrow.center().x(), parts.moreArrow.center().y()));
+    EXPECT_EQ(across->position(), 1);
+    EXPECT_EQ(down->position(), 0);
+    // The corner between them is blank face, not either bar's arrow.
+    EXPECT_EQ(pixel(at(*down, 8, 296 - 8)), theme::Face);
+    down->setVisible(false);
+    EXPECT_EQ(geometry::scrollParts(*across).moreArrow.right() + 1, 396);
+    EXPECT_TRUE(geometry::scrollParts(*across).corner.isEmpty());
+}
+
+}  // namespace

@@ -199,10 +199,33 @@ std::vector<std::pair<TabSheet*, QRect>> tabs(const PageControl& pc, FontCache& 
     return out;
 }
 
+namespace {
+// How much of a bar's far end a shown sibling bar of the other direction covers.
+int crossedEnd(const ScrollBar& s) {
+    const Control* parent = s.parent();
+    if (!parent) return 0;
+    QRect mine(s.left(), s.top(), s.width(), s.height());
+    int end = 0;
+    for (const Control* c : parent->children()) {
+        if (c == &s || c->kind() != Kind::ScrollBar || !c->visible()) continue;
+        if (static_cast<const ScrollBar*>(c)->horizontal == s.horizontal) continue;
+        QRect cross = mine & QRect(c->left(), c->top(), c->width(), c->height());
+        if (cross.isEmpty()) continue;
+        // Only a crossing at the far end (right or bottom) counts.
+        if (s.horizontal && cross.right() == mine.right()) end = std::max(end, cross.width());
+        if (!s.horizontal && cross.bottom() == mine.bottom()) end = std::max(end, cross.height());
+    }
+    return end;
+}
+}  // namespace
+
 ScrollParts scrollParts(const ScrollBar& s) {
     ScrollParts p;
     int w = s.width(), h = s.height();
-    int length = s.horizontal ? w : h, thickness = s.horizontal ? h : w;
+    int full = s.horizontal ? w : h, thickness = s.horizontal ? h : w;
+    int cornerLength = std::clamp(crossedEnd(s), 0, full);
+    int length = full - cornerLength;
+    if (cornerLength > 0) p.corner = s.horizontal ? QRect(length, 0, cornerLength, h) : QRect(0, length, w, cornerLength);
     int arrow = std::max(0, std::min(thickness, length / 2));
     p.trackStart = arrow;
     p.trackLength = std::max(0, length - 2 * arrow);
@@ -733,6 +756,7 @@ void Renderer::drawScrollBar(QPainter& p, ScrollBar& s, const QRect& r) {
         drawRaised(p, b, true);
         if (dir >= 0) drawArrow(p, b, dir, ac);
     };
+    if (!parts.corner.isEmpty()) p.fillRect(parts.corner.translated(r.topLeft()), theme::Face);
     button(parts.lessArrow, s.horizontal ? 2 : 0);
     button(parts.moreArrow, s.horizontal ? 3 : 1);
     button(parts.thumb, -1);

@@ -105,10 +105,13 @@ constexpr int DropButtonWidth = 17;
 QRect dropButtonRect(const Control& c);
 // The tabs of a page control: the pages whose tab shows, with their rectangles.
 std::vector<std::pair<TabSheet*, QRect>> tabs(const PageControl& pc, FontCache& fonts);
-// Scroll bar parts.
+// Scroll bar parts. Where a shown scroll bar of the other direction crosses a bar's far end (a
+// window's two bars meeting in its corner), the bar ends before it, so that neither covers the
+// other's arrow; the corner between them is blank.
 struct ScrollParts {
     QRect lessArrow, moreArrow, track, thumb;
     int trackStart = 0, trackLength = 0, thumbLength = 0;  // along the bar's axis
+    QRect corner;  // the blank end given up to the crossing bar (empty when none)
 };
 ScrollParts scrollParts(const ScrollBar& s);
 // The position a thumb dragged to `along` (pixels from the track's start to the thumb's start) means.
