@@ -62,19 +62,25 @@ void fill(const Row& row, const TrainLine& t, const std::array<forms::PicturePtr
     for (size_t k = 0; k < pictures.size(); ++k) row.vehicle(int(k)).setPicture(pictures[k]);
 }
 
-// Enters line i into the first free row of its group; false when it has to wait (no free row, or a
-// freight train while freight trains are off). Everything is read and loaded before the row is
-// written, so a failure leaves the grid as it was.
-bool enter(size_t i) {
-    const TrainLine t = TrainLine::parse(RadkyVlaku[i]);
-    const Group group = groupOf(t.category);
-    if (group == Group::Freight && !A1->NakladniVlaky->checked()) return false;
-    const GroupRows g = groupRows(group);
-    int free = 0;
-    for (int r = g.first; r <= g.last && !free; ++r)
-        if (Row(r).isFree()) free = r;
-    if (!free) return false;
-    fill(Row(free), t, vehiclePictures(t));
+// The first free row of a group, 0 when it has none.
+int firstFree(Group g) {
+    const GroupRows rows = groupRows(g);
+    for (int r = rows.first; r <= rows.last; ++r)
+        if (Row(r).isFree()) return r;
+    return 0;
+}
+
+// Enters line i into the free row of its group; false when it has to wait (its group has no free
+// row; freight trains have none while they are off). Everything is read and loaded before the row is
+// written, so a failure leaves the grid as it was. The group is read first: a line waiting for a
+// row costs little in each tick.
+bool enter(size_t i, const std::array<int, 3>& freeRows) {
+    const std::string& line = RadkyVlaku[i];
+    const Group group = groupOf(line.size() < TrainLineLength ? TrainLine::parse(line).category : numberField(line.substr(0, 2)));
+    const int row = freeRows[size_t(group)];
+    if (!row) return false;
+    const TrainLine t = TrainLine::parse(line);
+    fill(Row(row), t, vehiclePictures(t));
     return true;
 }
 
@@ -90,10 +96,14 @@ void HlidaniGrafikonu() {
 
 void ZapisVlakuGrafikon() {
     forms::guardError("A1H-ZV", [] {
+        const bool freight = A1->NakladniVlaky->checked();
+        const std::array<int, 3> freeRows = {firstFree(Group::Fast), firstFree(Group::Passenger),
+                                             freight ? firstFree(Group::Freight) : 0};
+        if (!freeRows[0] && !freeRows[1] && !freeRows[2]) return;  // no train could be entered
         for (size_t i = 0; i < StavyVlaku.size() && i < RadkyVlaku.size(); ++i) {
             if (StavyVlaku[i] != state::Due) continue;
             try {
-                if (!enter(i)) continue;
+                if (!enter(i, freeRows)) continue;
             } catch (...) {
                 // It would fail again at every tick: it is reported once and left alone.
                 StavyVlaku[i] = state::SetAside;

@@ -79,7 +79,8 @@ TEST_F(FileFeedTest, GroupsFreightTrainsAndOneTrainATick) {
     EXPECT_EQ(number(6), "2603");
     tick(3);  // freight trains off: they wait
     EXPECT_EQ(states(), (std::vector<uint8_t>{2, 2, 2, 1, 1}));
-    h.click("A0.G8");  // freight trains on, during the game
+    A0->show();  // the menu, during the game
+    h.click("A0.G8");  // freight trains on
     EXPECT_EQ(A0->G8->caption(), "s nákladními vlaky");
     tick();
     EXPECT_EQ(number(10), "54301");
