@@ -29,6 +29,19 @@ std::string largestTimetable() {
     return best;
 }
 
+// The program's windows with the largest timetable loaded as its choice loads it, and its train
+// lines in the file-train list.
+std::vector<std::string> loadLargest(forms::headless::Harness& h) {
+    lorenov::createWindows(h.app());
+    A0->C3->setDirectory(kData);
+    const std::vector<std::string> lines = timetable::readTimetableFile(largestTimetable());
+    A0->Vozidla->setItems(timetable::readVehicleList(kData, lines[5]));
+    A1->Grafikon->setLines(lines);
+    timetable::sizeFileTrains(timetable::trainCount(lines.size()));
+    timetable::fillFileTrains(lines);
+    return lines;
+}
+
 // Choosing the file: its lines, the header test, the count of train lines and its vehicle list.
 void BM_ReadTheTimetableFile(benchmark::State& state) {
     const std::string file = largestTimetable();
@@ -49,12 +62,7 @@ BENCHMARK(BM_ReadTheTimetableFile)->Unit(benchmark::kMicrosecond);
 // freed again after each, so that every line is read, its ten pictures loaded and its row written.
 void BM_EnterEveryTrain(benchmark::State& state) {
     forms::headless::Harness h;
-    lorenov::createWindows(h.app());
-    A0->C3->setDirectory(kData);
-    const std::vector<std::string> lines = timetable::readTimetableFile(largestTimetable());
-    A0->Vozidla->setItems(timetable::readVehicleList(kData, lines[5]));
-    A1->Grafikon->setLines(lines);
-    timetable::sizeFileTrains(timetable::trainCount(lines.size()));
+    const std::vector<std::string> lines = loadLargest(h);
     const size_t trains = timetable::RadkyVlaku.size();
     for (auto _ : state) {
         timetable::fillFileTrains(lines);
@@ -77,13 +85,7 @@ BENCHMARK(BM_EnterEveryTrain)->Unit(benchmark::kMillisecond);
 // over all its lines, and the filler enters each train as it falls due.
 void BM_ClockTicksWithTheFile(benchmark::State& state) {
     forms::headless::Harness h;
-    lorenov::createWindows(h.app());
-    A0->C3->setDirectory(kData);
-    const std::vector<std::string> lines = timetable::readTimetableFile(largestTimetable());
-    A0->Vozidla->setItems(timetable::readVehicleList(kData, lines[5]));
-    A1->Grafikon->setLines(lines);
-    timetable::sizeFileTrains(timetable::trainCount(lines.size()));
-    timetable::fillFileTrains(lines);
+    loadLargest(h);
     A1->KodRychTel->setChecked(false);
     A1->Rychlost->setText("1024");
     h.advance(1000);

@@ -15,6 +15,7 @@
 
 #include "platform/failure.h"
 #include "platform/picture.h"
+#include "support/failure.h"
 
 // The largest single allocation, so that a test can show that a small file claiming a huge
 // picture is refused before its pixels are made.
@@ -38,6 +39,7 @@ using forms::Color;
 using forms::Picture;
 using forms::PicturePtr;
 using Bytes = std::vector<uint8_t>;
+using testing_support::failureOf;
 
 namespace {
 
@@ -116,15 +118,6 @@ const std::vector<uint32_t> kRgbPicture = {R, G, B, W, K, Y};
 
 PicturePtr decodeBmp(const Bytes& b, const std::string& name = "test.bmp") {
     return Picture::fromBmp(b.data(), b.size(), name);
-}
-
-std::string failureOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const forms::Failure& e) {
-        return e.what();
-    }
-    return "(no failure)";
 }
 
 struct BmpCase {

@@ -7,27 +7,16 @@
 #include "platform/failure.h"
 #include "platform/files.h"
 #include "platform/text.h"
+#include "support/failure.h"
 #include "support/game.h"
 #include "timetable/data_dir.h"
 #include "timetable/timetable_file.h"
 
 using namespace timetable;
 using testing_support::DataDir;
+using testing_support::failureOf;
 using testing_support::Line2601;
 using testing_support::with;
-
-namespace {
-
-std::string failureOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const forms::Failure& e) {
-        return e.what();
-    }
-    return "";
-}
-
-}  // namespace
 
 TEST(TimetableFields, TimesRunningTimesAndNumbers) {
     struct TimeCase { const char* field; const char* text; };
@@ -152,7 +141,7 @@ TEST_F(VehiclePictures, PathsFromTheListBelowTheDataDirectory) {
     EXPECT_EQ(vehiclePicturePath("/data", list, 2), "/data\\Data\\Vozy\\Bdt.jpg");
     EXPECT_EQ(failureOf([&] { vehiclePicturePath("/data", list, 3); }),
               "Vehicle 3 is not in the vehicle list (it names 2 vehicles).");
-    EXPECT_NE(failureOf([&] { vehiclePicturePath("/data", list, 0); }), "");
+    EXPECT_NE(failureOf([&] { vehiclePicturePath("/data", list, 0); }), "(no failure)");
 }
 
 TEST_F(VehiclePictures, LoadedByExtensionWithPathsMatchedCaseInsensitively) {
@@ -168,7 +157,7 @@ TEST_F(VehiclePictures, LoadedByExtensionWithPathsMatchedCaseInsensitively) {
     d.write("Data/Vozy/Loko", "BM");
     EXPECT_EQ(failureOf([&] { loadVehiclePicture(d.path() + "\\Data\\Vozy\\Loko.gif"); }),
               "Picture \"" + d.at("Data/Vozy/Loko.gif") + "\" cannot be read: a vehicle picture must be a .bmp, .jpg or .jpeg file");
-    EXPECT_NE(failureOf([&] { loadVehiclePicture(d.at("Data/Vozy/Loko")); }), "");
+    EXPECT_NE(failureOf([&] { loadVehiclePicture(d.at("Data/Vozy/Loko")); }), "(no failure)");
     EXPECT_EQ(failureOf([&] { loadVehiclePicture(d.at("Data/Vozy/Chybi.bmp")); }),
               "Cannot open file \"" + d.at("Data/Vozy/Chybi.bmp") + "\". No such file or directory");
 }

@@ -1,0 +1,20 @@
+#pragma once
+// The text of the failure a step ends with, for tests that compare it with the system's own.
+#include <functional>
+#include <string>
+
+#include "platform/failure.h"
+
+namespace testing_support {
+
+// The failure's text, or "(no failure)" when the step ends normally.
+inline std::string failureOf(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const forms::Failure& e) {
+        return e.what();
+    }
+    return "(no failure)";
+}
+
+}  // namespace testing_support
