@@ -18,7 +18,7 @@ void registerHandlers() {
     menu::registerStartHandlers(forms::HandlerRegistry::global());
     registerViewHandlers();
     timetable::registerTimetable(forms::HandlerRegistry::global());
-    traffic::registerTraffic();
+    traffic::registerTraffic(forms::HandlerRegistry::global());
 }
 
 void createWindows(forms::Application& app) {

@@ -4,6 +4,7 @@
 
 #include <limits>
 
+#include "core/chain.h"
 #include "core/sound.h"
 #include "platform/guards.h"
 #include "platform/text.h"
@@ -92,14 +93,11 @@ void departureCountdown(const Linka& l) {
 void movePictures(const Section& from, const Section& to) {
     const TrainPictures src = from.pictures(), dst = to.pictures();
     if (!src[0] || !dst[0]) return;
-    for (size_t k = 0; k < dst.size(); ++k) dst[k]->assignFrom(*src[k]);
-    if (to.lineUp == LineUp::BeyondRight) {
-        dst[0]->setLeft(forms::Application::instance().screenWidth() + 40);
-        for (size_t k = 1; k < dst.size(); ++k) dst[k]->setLeft(dst[k - 1]->left() + dst[k - 1]->width());
-    } else if (to.lineUp == LineUp::BeyondLeft) {
-        dst[9]->setLeft(-40 - dst[9]->width());
-        for (size_t k = 9; k-- > 0;) dst[k]->setLeft(dst[k + 1]->left() - dst[k]->width());
-    }
+    // A train coming in from the right travels left, and the other way round.
+    const core::Chain train(dst, to.lineUp == LineUp::BeyondRight ? -1 : +1);
+    train.takePictures(src);
+    if (to.lineUp == LineUp::BeyondRight) train.placeBefore(forms::Application::instance().screenWidth());
+    if (to.lineUp == LineUp::BeyondLeft) train.placeBefore(0);
 }
 
 // At the end of its section (count 1) a train passes into the next one if that is free, else it

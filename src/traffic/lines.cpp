@@ -68,7 +68,12 @@ const std::array<Linka, 3>& linky() {
          true,
          &TA1::C04,
          &TA1::TimerVlakAOd,
-         &TA1::VlakAOd},
+         &TA1::VlakAOd,
+         {-1, &TA1::TimerVlakADo, &TA1::VlakADo, &TA1::KolejA, &TA1::KolejVlakA, &TA1::KolejCisloA, &TA1::KolejStavA,
+          &TA1::KolejVlakADo, &TA1::C03, &TA1::HrDOd, &TA1::HrDDo, &TA1::IKA, &TA1::IK1,
+          {&TA1::IK2, &TA1::IK4, &TA1::IK3, &TA1::IK5}, "1", [] { return static_cast<forms::Form*>(A7); },
+          {&A7, &TA7::Nahled}, {&A7, &TA7::NavD}, {&A7, &TA7::Ram}, 1990, 1975, {&A6, &TA6::OdjD}, &TA1::PHDOd,
+          "BC", true, {false, false, false, false}, nullptr, "A1TAO"}},
         {'B',
          30,
          {{{&TA1::TratB2, &TA1::StavVlakB2, &TA1::CasVlakB2}, vlakB2, LineUp::Keep, nullptr},
@@ -81,7 +86,12 @@ const std::array<Linka, 3>& linky() {
          false,
          &TA1::C07,
          &TA1::TimerVlakBOd,
-         &TA1::VlakBOd},
+         &TA1::VlakBOd,
+         {+1, &TA1::TimerVlakBDo, &TA1::VlakBDo, &TA1::KolejB, &TA1::KolejVlakB, &TA1::KolejCisloB, &TA1::KolejStavB,
+          &TA1::KolejVlakBDo, &TA1::C06, &TA1::HrKOd, &TA1::HrKDo, &TA1::IKB, &TA1::IK11,
+          {&TA1::IK9, &TA1::IK7, &TA1::IK8, &TA1::IK6}, "10", [] { return static_cast<forms::Form*>(A8); },
+          {&A8, &TA8::Nahled}, {&A8, &TA8::NavK}, {&A8, &TA8::Ram}, 177, 192, {&A6, &TA6::OdjK}, nullptr,
+          "A", false, {false, false, true, false}, nullptr, "A1TBO"}},
         {'C',
          60,
          {{{&TA1::TratC, &TA1::StavVlakC}, vlakC, LineUp::Keep, nullptr}},
@@ -93,9 +103,22 @@ const std::array<Linka, 3>& linky() {
          false,
          &TA1::C10,
          &TA1::TimerVlakCOd,
-         &TA1::VlakCOd},
+         &TA1::VlakCOd,
+         {+1, &TA1::TimerVlakCDo, &TA1::VlakCDo, &TA1::KolejC, &TA1::KolejVlakC, &TA1::KolejCisloC, &TA1::KolejStavC,
+          &TA1::KolejVlakCDo, &TA1::C09, &TA1::HrFOd, &TA1::HrFDo, &TA1::IKC, &TA1::IK10,
+          {&TA1::IK9, &TA1::IK7, &TA1::IK8, &TA1::IK6}, "10", [] { return static_cast<forms::Form*>(A8); },
+          {&A8, &TA8::Nahled}, {&A8, &TA8::NavF}, {&A8, &TA8::Ram}, 408, 423, {&A6, &TA6::OdjF}, nullptr,
+          "A", false, {false, false, true, false}, &TA1::OdjezdVlakC, "A1TCO"}},
     }};
     return lines;
+}
+
+const Linka& linka(char name) { return linky().at(size_t(name - 'A')); }
+
+bool Stanice::keyTurned(int offset) const {
+    const forms::Image* k = key();
+    const forms::Image* f = keyFrame();
+    return k && f && k->left() == f->left() + offset;
 }
 
 int64_t delkaVlakuC() {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "core/chain.h"
+#include "core/refs.h"
 #include "core/windows.h"
 #include "platform/color.h"
 
@@ -63,7 +65,7 @@ private:
 
 // The ten pictures of a line train in a signal box, vehicle a (the first) to j; empty while the
 // signal box's window does not exist.
-using TrainPictures = std::array<forms::Image*, 10>;
+using TrainPictures = core::TrainImages;
 
 // Where a train's pictures are put when it enters a section that shows it on a signal box's
 // overview: lined up just beyond the right edge of the screen (line A comes in from the right) or
@@ -75,6 +77,45 @@ struct Section {
     TrainPictures (*pictures)();  // the pictures that carry the train through this section
     LineUp lineUp;
     void (*onEntry)();            // what else a train entering the section sets, or nullptr
+};
+
+// How a line's trains enter the station and leave it again: the entry and exit timers' cells, the
+// signal box at that end with its overview and signal key, and the side of the platform the line
+// lies on. A train of line A comes in from the right of the platform and the overview of St.1
+// (travelling left) and leaves to the right; trains of lines B and C come in from the left of the
+// platform and of St.2's overview.
+struct Stanice {
+    int entryDirection;  // -1 left, +1 right; the exit travels the other way
+    forms::Timer* TA1::*exitTimer;
+    forms::SpinEdit* TA1::*exitSpeed;
+    forms::SpinEdit* TA1::*route;        // the track the levers route the line to
+    forms::SpinEdit* TA1::*entryTrack;   // latched at the start of an entry
+    forms::ComboBox* TA1::*entryNumber;  // likewise
+    forms::SpinEdit* TA1::*entryPhase;   // 3 on the overview, 2 on both, 1 on the platform, 0
+    forms::SpinEdit* TA1::*exitTrack;    // latched at the start of an exit, 0 between exits
+    forms::Edit* TA1::*entranceAspect;
+    forms::SpinEdit* TA1::*blockIn;      // the signal box's block window of arrivals
+    forms::SpinEdit* TA1::*blockOut;     // and of departures
+    forms::Edit* TA1::*lineEnd;          // the isolated section where the line meets the station
+    forms::Edit* TA1::*exitSection;      // the section a leaving train occupies beyond the points
+    std::array<forms::Edit* TA1::*, 4> entrySections;  // of tracks 1 to 4 (track 5 has none)
+    const char* engineSlot;              // where an arriving train leaves its engine: "1" or "10"
+    forms::Form* (*box)();               // the signal box at this end; its sounds play when shown
+    core::Ref<forms::Panel> overview;
+    core::Ref<forms::Image> key, keyFrame;  // the signal key, read against its frame
+    int keyEntry, keyExit;               // the key's Left against the frame, turned for in / out
+    core::Ref<forms::Image> departureLamp;   // the office's departure indicator
+    forms::SpinEdit* TA1::*arrivalField;     // the office's arrival block field (line A only)
+    // A through train from this line leaves on one of these lines: on line A's side by the route
+    // cells of B and C, on the others' always to A.
+    const char* onward;
+    bool onwardByRoute;
+    // Besides "40 a volno" a leaving train puts back "Volno" on the exit signals of these tracks.
+    std::array<bool, 4> putsBackVolno;
+    forms::SpinEdit* TA1::*crossingStart;  // line C: the crossings count from the train's exit
+    const char* entryError;                // "A1TAO"
+
+    bool keyTurned(int offset) const;
 };
 
 struct Linka {
@@ -95,6 +136,7 @@ struct Linka {
     forms::ListBox* TA1::*entranceList;  // the entrance signal's aspect list: red is stop
     forms::Timer* TA1::*entryTimer;       // takes the train into the station
     forms::SpinEdit* TA1::*entrySpeed;
+    Stanice station;
 
     const Section& far() const { return sections.front(); }
     const Section& stationEnd() const { return sections.back(); }
@@ -102,6 +144,7 @@ struct Linka {
 
 // Lines A, B and C in this order.
 const std::array<Linka, 3>& linky();
+const Linka& linka(char name);
 
 // The line-C train's length: the widths of A8.VlakCa to A8.VlakCj in pixels, summed, div 100.
 int64_t delkaVlakuC();

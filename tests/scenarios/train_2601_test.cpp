@@ -1,11 +1,15 @@
 // A game started at 7:20 with the built-in timetable: train 2601 from Hutnice is entered into the
 // timetable, falls due, is offered and accepted, reported departed, runs along line B, waits at
 // entrance signal S while it shows stop, and is handed to the station's entry timer once S shows
-// a proceed aspect.
+// a proceed aspect. It runs onto the track that St.2's levers route line B to, stands at the stop
+// marker, and once departed towards Viktorín leaves the station and is counted out along line C.
 #include "support/traffic.h"
+#include "tracks/platform.h"
 
 namespace {
 
+using forms::colors::Aqua;
+using forms::colors::Fuchsia;
 using forms::colors::Lime;
 using forms::colors::Orange;
 using forms::colors::Red;
@@ -80,6 +84,45 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
     EXPECT_TRUE(A1->TimerVlakBOd->on());
     EXPECT_EQ(A1->TimerVlakBOd->interval(), 10);
     EXPECT_EQ(A1->VlakBOd->value(), 400);
+
+    // Into the station: St.2's levers at rest route line B to track 3, where the train panel has
+    // set the stop marker.
+    ASSERT_EQ(A1->KolejB->value(), 3);
+    const tracks::KolejPeronu track = tracks::kolej(3);
+    track.stop->setLeft(900);
+    track.stop->setVisible(true);
+    tick();
+    EXPECT_EQ(A1->KolejStavB->value(), 3);
+    EXPECT_EQ(A1->KolejCisloB->text(), "2601");
+    ASSERT_TRUE(h.runUntil([] { return A1->KolejStavB->value() == 1; }, 60'000));
+    EXPECT_EQ(A1->Kolej3->text(), "2601");
+    EXPECT_EQ(A5->Posun3->text(), "10");
+    ASSERT_TRUE(h.runUntil([] { return !A1->TimerVlakBOd->on(); }, 60'000));
+    EXPECT_EQ(track.slots[9]->left() + track.slots[9]->width(), 900 - 2);
+    EXPECT_EQ(track.slots[9]->picture(), Row(6).vehicle(0).picture());  // the locomotive in front
+    EXPECT_EQ(row.color(col::NeighbourDeparture), Fuchsia);
+    EXPECT_EQ(A1->TratB1->text(), "2601");  // until the arrival is reported to Hutnice
+
+    // Viktorín accepts the train for 8:00 (its running time of 8 minutes reserves line C), and at
+    // 8:00 the dispatcher departs it: the departure marks the row and starts line C's exit from
+    // track 3.
+    A1->TratC->setText("2601");
+    A1->StavVlakC->setValue(8 * -60);
+    row.setColor(col::Departure, Lime);
+    A1->TimerVlakCDo->setOn(true);
+    A1->TimerVlakCDo->setInterval(1000);
+    A1->VlakCDo->setValue(0);
+    A1->StavVlakC->setValue(-1);
+    A1->KolejVlakCDo->setValue(3);
+    ASSERT_TRUE(h.runUntil([] { return A1->StavVlakC->value() == -2; }, 600'000));
+    ASSERT_TRUE(h.runUntil([] { return A1->StavVlakC->value() == -3; }, 600'000));
+    EXPECT_EQ(A1->Kolej3->text(), "Volná");
+    EXPECT_EQ(A5->Posun3->text(), "0");
+    ASSERT_TRUE(h.runUntil([] { return !A1->TimerVlakCDo->on(); }, 600'000));
+    EXPECT_EQ(A1->TratC->text(), "2601");
+    EXPECT_EQ(A1->StavVlakC->value(), 8 * -60);
+    EXPECT_EQ(A1->StavVlakC->color(), Aqua);
+    EXPECT_EQ(A1->OdjezdVlakC->value(), 1);
     EXPECT_TRUE(h.messages().empty()) << h.messages().front();
 }
 
