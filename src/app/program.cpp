@@ -4,6 +4,7 @@
 #include "core/windows.h"
 #include "menu/start.h"
 #include "platform/handlers.h"
+#include "telephone/register.h"
 #include "timetable/register.h"
 #include "traffic/register.h"
 #include "views/frame.h"
@@ -19,6 +20,7 @@ void registerHandlers() {
     registerViewHandlers();
     timetable::registerTimetable(forms::HandlerRegistry::global());
     traffic::registerTraffic(forms::HandlerRegistry::global());
+    telephone::registerTelephone(forms::HandlerRegistry::global());
 }
 
 void createWindows(forms::Application& app) {

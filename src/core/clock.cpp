@@ -142,8 +142,8 @@ void dialling() {
     A1->TelOn->setValue(0);
     if (!A6) return;
     for (forms::Edit* name : {A1->StaniceA1, A1->StaniceB1, A1->StaniceC1}) {
-        // The call display shows "<neighbour> - vytáčí se ..." while dialling; any other text stays.
-        if (A6->G1->lineCount() > 0 && A6->G1->line(0) == name->text() + " - vytáčí se ...")
+        // Only a display that still shows the dialling of this neighbour changes.
+        if (A6->G1->lineCount() > 0 && A6->G1->line(0) == name->text() + Vytaci)
             A6->G1->setLine(0, name->text() + ".");
     }
     A6->G2->setEnabled(true);

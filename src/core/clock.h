@@ -11,6 +11,10 @@ namespace core {
 // TA1.HodinyTimer: one simulated second.
 void hodinyTimer(forms::Control& sender);
 
+// The telephone's call display shows "<neighbour> - vytáčí se ..." on its first line while a call
+// is dialled; the tick that connects the call turns it into "<neighbour>.".
+inline const std::string Vytaci = " - vytáčí se ...";
+
 // The background shade (0, g, 0) of the track diagrams, written while the clock shows the time.
 struct DayShade {
     std::string time;  // "H:MM"

@@ -5,6 +5,7 @@
 #include "platform/guards.h"
 #include "timetable/grid.h"
 #include "traffic/lines.h"
+#include "traffic/messages.h"
 
 namespace traffic {
 
@@ -42,8 +43,8 @@ void offer(const Linka& l) {
         if (r.color(col::NeighbourDeparture) != Orange || r.text(col::From) != neighbour || !zprava.text().empty())
             continue;
         const std::string& working = (A1->*l.smer)->text();
-        if (working == "Telefonika") zprava.setText("Nabídka vlaku " + r.text(col::Number));
-        if (working == "Poloautoblok") zprava.setText("Předvídaný odjezd " + r.text(col::Number));
+        if (working == "Telefonika") zprava.setText(message(kinds::NabidkaVlaku, r.text(col::Number)));
+        if (working == "Poloautoblok") zprava.setText(message(kinds::PredvidanyOdjezd, r.text(col::Number)));
         zprava.setColor(Red);
     }
 }
@@ -73,7 +74,7 @@ void OznameniOdjezdu() {
                 r.setColor(col::Number, forms::colors::Yellow);
                 r.setColor(col::NeighbourDeparture, Lime);
                 r.setText(col::CasOdjezdu, timetable::clockTime(0));
-                zprava.setText("Oznámení odjezdu " + r.text(col::Number));
+                zprava.setText(message(kinds::OznameniOdjezdu, r.text(col::Number)));
             }
             zprava.setColor(Red);
             far.setCountColor(Lime);

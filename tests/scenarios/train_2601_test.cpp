@@ -1,5 +1,5 @@
 // A game started at 7:20 with the built-in timetable: train 2601 from Hutnice is entered into the
-// timetable, falls due, is offered and accepted, reported departed, runs along line B, waits at
+// timetable, falls due, is offered, answered on the telephone and accepted, reported departed, runs along line B, waits at
 // entrance signal S while it shows stop, and is handed to the station's entry timer once S shows
 // a proceed aspect. It runs onto the track that St.2's levers route line B to, stands at the stop
 // marker, and once departed towards Viktorín leaves the station and is counted out along line C.
@@ -40,9 +40,25 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
     EXPECT_EQ(A1->ZpravaB->text(), "Nabídka vlaku 2601");
     EXPECT_EQ(A1->ZpravaB->color(), Red);
 
-    // The player accepts at 7:40:01: the departure notice comes 5 x 60 ticks later.
-    accept('B', row);
+    // At 7:40:01 the player lifts the handset and answers line B: Hutnice offers the train leaving
+    // at 7:45, and the answers are offered.
+    A6->show();
+    A6->B4->setPosition(100);  // the telephone at the right end of the desk
+    A6->B5->setPosition(100);
+    h.click("A6.E1");
+    h.click("A6.F1");
+    EXPECT_EQ(A1->ZpravaB->color(), Yellow);
+    EXPECT_EQ(A6->G1->lines(), std::vector<std::string>{"Přijmete vlak 2601 s odjezdem z Hutnice v 7:45? Červený."});
     EXPECT_EQ(row.text(col::CasOdjezdu), "7:45");
+    EXPECT_TRUE(A6->I3->visible());
+    EXPECT_EQ(A6->I4->caption(), "Ano, přijímám vlak 2601 s odjezdem z Hutnice v 7:45. Modrý.");
+    EXPECT_EQ(A6->I5->caption(), "Nikoliv, čekejte. Modrý.");
+
+    // The player accepts (written into the cells) and hangs up: the departure notice comes 5 x 60
+    // ticks later.
+    takeOver('B', row);
+    h.click("A6.F1");
+    EXPECT_EQ(A1->ZpravaB->color(), White);
     EXPECT_EQ(A1->TratB2->text(), "2601");
     EXPECT_EQ(A1->StavVlakB2->value(), 12 * 30);
     tick(298);
@@ -54,7 +70,14 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
     EXPECT_EQ(row.color(col::Number), Yellow);
     EXPECT_EQ(row.color(col::NeighbourDeparture), Lime);
     EXPECT_EQ(A1->StavVlakB2->value(), 12 * 30 - 1);  // counted in the tick of the notice
-    hangUp('B');
+
+    // The player answers the notice and hangs up.
+    h.click("A6.F1");
+    EXPECT_EQ(A6->G1->lines(), std::vector<std::string>{"Vlak 2601 odjel z Hutnice v 7:45. Červený."});
+    EXPECT_EQ(A6->I6->caption(), "Vlak 2601 odjel z Hutnice v 7:45. Rozuměl Modrý.");
+    EXPECT_TRUE(A6->I6->visible());
+    h.click("A6.F1");
+    EXPECT_EQ(A1->ZpravaB->color(), White);
 
     // Six minutes on B2, then B1; S shows stop: warned at 120 and 61, held at 59/60.
     ASSERT_TRUE(h.runUntil([] { return A1->TratB1->text() == "2601"; }, 1'000'000));

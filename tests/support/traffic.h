@@ -43,17 +43,15 @@ protected:
 
     static const traffic::Linka& line(char name) { return traffic::linky().at(size_t(name - 'A')); }
 
-    // The player answers the ringing line and accepts its train, then hangs up: the far section
-    // takes the train (its counter white, not yet counted), the departure-notice countdown starts
-    // from the row's minutes, column 3 turns yellow and the row's vehicles go onto the signal box's
-    // line train (line A in order, lines B and C in reverse).
-    static void accept(char lineName, const timetable::Row& row) {
+    // What accepting an answered offer writes: the far section takes the train (its counter white,
+    // not yet counted), the departure-notice countdown starts from the row's minutes, column 3 turns
+    // yellow and the row's vehicles go onto the signal box's line train (line A in order, lines B
+    // and C in reverse); the line stays connected with its message emptied, the answer group closes
+    // and the call display is cleared.
+    static void takeOver(char lineName, const timetable::Row& row) {
         namespace col = timetable::col;
         const traffic::Linka& l = line(lineName);
-        forms::Edit& zprava = *(A1->*l.zprava);
-        zprava.setColor(forms::colors::Yellow);
         const int minutes = std::stoi(row.text(col::MinutyDoOdjezdu));
-        row.setText(col::CasOdjezdu, A1->Hodina->line(minutes) + ":" + A1->Minuta->line(minutes));
         const traffic::UsekTrati& far = l.far().usek;
         const int64_t count = std::stoll(row.text(col::RunningTimeIn)) * l.factor;
         far.setOccupant(row.text(col::Number));
@@ -66,6 +64,19 @@ protected:
             const int from = lineName == 'A' ? k : timetable::VehicleCount - 1 - k;
             pictures[size_t(k)]->assignFrom(row.vehicle(from));
         }
+        (A1->*l.zprava)->setText("");
+        for (forms::Control* c : std::initializer_list<forms::Control*>{A6->I3, A6->I4, A6->I5}) c->setVisible(false);
+        A6->G1->clear();
+    }
+
+    // The player answers the ringing line and accepts its train, then hangs up, all written into
+    // the cells.
+    static void accept(char lineName, const timetable::Row& row) {
+        namespace col = timetable::col;
+        (A1->*line(lineName).zprava)->setColor(forms::colors::Yellow);
+        const int minutes = std::stoi(row.text(col::MinutyDoOdjezdu));
+        row.setText(col::CasOdjezdu, A1->Hodina->line(minutes) + ":" + A1->Minuta->line(minutes));
+        takeOver(lineName, row);
         hangUp(lineName);
     }
 

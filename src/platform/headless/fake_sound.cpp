@@ -8,6 +8,7 @@ namespace forms {
 struct FakeSoundSystem::Shared {
     std::function<int64_t()> nowMs;
     std::vector<std::string> log;
+    bool broken = false;
 };
 
 FakeSoundSystem::FakeSoundSystem(std::function<int64_t()> nowMs)
@@ -21,6 +22,8 @@ std::vector<std::string> FakeSoundSystem::log() const { return shared_->log; }
 
 void FakeSoundSystem::clearLog() { shared_->log.clear(); }
 
+void FakeSoundSystem::setBroken(bool broken) { shared_->broken = broken; }
+
 FakeSoundDevice::FakeSoundDevice(std::shared_ptr<FakeSoundSystem::Shared> shared)
     : shared_(std::move(shared)) {}
 
@@ -32,6 +35,11 @@ void FakeSoundDevice::note(const char* operation) {
 
 void FakeSoundDevice::requireOpen() const {
     if (!open_) throw Failure("No MCI device open");
+}
+
+void FakeSoundDevice::requireWorking() const {
+    requireOpen();
+    if (shared_->broken) throw Failure("The sound device cannot play");
 }
 
 void FakeSoundDevice::open(const std::string& path) {
@@ -51,19 +59,19 @@ void FakeSoundDevice::close() {
 }
 
 void FakeSoundDevice::play() {
-    requireOpen();
+    requireWorking();
     clock_.play(now());
     note("play");
 }
 
 void FakeSoundDevice::stop() {
-    requireOpen();
+    requireWorking();
     clock_.stop(now());
     note("stop");
 }
 
 void FakeSoundDevice::rewind() {
-    requireOpen();
+    requireWorking();
     clock_.rewind();
     note("rewind");
 }

@@ -20,6 +20,8 @@ public:
 
     std::vector<std::string> log() const;
     void clearLog();
+    // A broken device fails every play, stop and rewind, as a sound card that cannot play does.
+    void setBroken(bool broken);
 
     struct Shared;   // the clock and the log, kept alive by every device
 
@@ -43,6 +45,7 @@ public:
 
 private:
     void requireOpen() const;
+    void requireWorking() const;
     int64_t now() const;
     void note(const char* operation);
 

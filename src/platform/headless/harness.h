@@ -64,6 +64,8 @@ public:
     // Every successful operation on a sound device: "open Telefon.wav", "play Telefon.wav", ...
     std::vector<std::string> sounds() const { return sound_->log(); }
     void clearSounds() { sound_->clearLog(); }
+    // Every sound device fails its play, stop and rewind while broken.
+    void breakSound(bool broken = true) { sound_->setBroken(broken); }
 
 private:
     void toForm(const std::string& path, int& x, int& y, Form*& f);

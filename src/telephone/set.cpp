@@ -1,0 +1,124 @@
+// The telephone set: handset, line keys and dial.
+#include "telephone/set.h"
+
+#include <array>
+#include <exception>
+
+#include "core/clock.h"
+#include "core/sound.h"
+#include "platform/guards.h"
+#include "platform/random.h"
+#include "telephone/answers.h"
+#include "timetable/grid.h"
+
+namespace telephone {
+
+namespace {
+
+using forms::colors::Red;
+using forms::colors::White;
+using forms::colors::Yellow;
+
+constexpr std::array<forms::Label* TA6::*, timetable::RowCount> kTrainLabels = {
+    &TA6::G7, &TA6::G8, &TA6::G9, &TA6::H0, &TA6::H1, &TA6::H2, &TA6::H3, &TA6::H4,
+    &TA6::H5, &TA6::H6, &TA6::H7, &TA6::H8, &TA6::H9, &TA6::I0, &TA6::I1, &TA6::I2,
+};
+
+// A line key stands 78 pixels below the top of the set's picture while up, 2 pixels lower while
+// pressed down; its lamp is lit while the line is connected.
+void showKey(const PhoneLine& l, bool connected) {
+    forms::Image& key = l.keyImage();
+    key.setTop(A6->E0->top() + (connected ? 80 : 78));
+    key.assignFrom(connected ? *A3->TelBilaOn : *A3->TelBilaOff);
+}
+
+// Without a connected call there is nothing to compose or tell.
+void disableComposer() {
+    for (forms::Control* c : std::initializer_list<forms::Control*>{A6->G2, A6->G3, A6->G4, A6->G5}) c->setEnabled(false);
+}
+
+// The bell stops and goes back to its start before the call is answered. A sound device that fails
+// here has reported its failure already; the answer goes on all the same, or the line would ring
+// for ever.
+void silenceBell() {
+    for (const char* command : {"TelefonStop", "TelefonRewind"}) {
+        try {
+            core::Zvuk(command);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+void answer(const PhoneLine& l) {
+    A6->I3->setVisible(true);
+    silenceBell();
+    answerCall(l);
+    // A message that matched no row offers no answer; an empty group would only cover the panel.
+    if (!A6->I4->visible() && !A6->I5->visible() && !A6->I6->visible()) A6->I3->setVisible(false);
+}
+
+void hangUp(const PhoneLine& l) {
+    forms::Edit& cell = l.zprava();
+    cell.setColor(White);
+    cell.setText("");
+    showKey(l, false);
+    A6->G1->clear();
+    disableComposer();
+}
+
+// The first line of the call display; an empty display gets it as its only line.
+void setFirstLine(forms::Memo& memo, const std::string& text) {
+    if (memo.lineCount() == 0)
+        memo.addLine(text);
+    else
+        memo.setLine(0, text);
+}
+
+}  // namespace
+
+forms::Label& trainLabel(int row) { return *(A6->*kTrainLabels.at(size_t(row - 1))); }
+
+void liftHandset(forms::Control&) {
+    A6->E1->setVisible(false);
+    A6->G0->setVisible(true);
+    // Back to five minutes; when the bar moves, its change composes the message anew.
+    A6->G4->setPosition(5);
+    A6->G4->setEnabled(false);
+    for (timetable::Row r : timetable::rows()) trainLabel(r.number()).setCaption(r.text(timetable::col::Number));
+    A6->G1->clear();
+}
+
+void replaceHandset(forms::Control&) {
+    A6->E1->setVisible(true);
+    A6->G0->setVisible(false);
+    A1->TelOn->setValue(0);
+    A6->G1->clear();
+    disableComposer();
+}
+
+void pressLineKey(const PhoneLine& l) {
+    forms::guardCode(l.keyCode, [&] {
+        forms::Edit& cell = l.zprava();
+        if (cell.color() == Yellow) {
+            hangUp(l);
+            return;
+        }
+        if (cell.color() == Red) answer(l);
+        cell.setColor(Yellow);
+        showKey(l, true);
+    });
+}
+
+void dialDown(forms::Control&, forms::MouseButton, forms::Shift, int, int) {
+    A6->E2->setTop(A6->E2->top() + 2);
+    if (!A6->G0->visible()) return;
+    for (const PhoneLine& l : phoneLines()) {
+        if (l.zprava().color() != Yellow) continue;
+        setFirstLine(*A6->G1, l.neighbour() + core::Vytaci);
+        A1->TelOn->setValue(forms::globalRandom().next(10) + 5);
+    }
+}
+
+void dialUp(forms::Control&, forms::MouseButton, forms::Shift, int, int) { A6->E2->setTop(A6->E2->top() - 2); }
+
+}  // namespace telephone
