@@ -293,6 +293,26 @@ int firstInkRow(const QImage& img, const QRect& area) {
     return -1;
 }
 
+// A memo wraps a line wider than itself onto the rows below, at blanks, and breaks a word wider than
+// the memo; nothing is drawn past its right edge. Text rows are told apart by their ink.
+TEST_F(RenderTest, MemoWrapsLongLinesInsideItsWidth) {
+    auto* memo = f->add<Memo>("Call");
+    memo->setBounds(300, 200, 160, 90);
+    memo->setFont(Font{"Verdana", -11});
+    memo->setLines({"Přijmete vlak 2601 s odjezdem z Hutnice v 7:45? Červený.", "Nadtriadtriadtriadtriadtriadtriadtriadtriadtriad"});
+    QImage img = screen->renderToImage();
+    const QFontMetrics fm(screen->renderer().fonts().font(memo->font()));
+    const QPoint origin = at(*memo, 0, 0);
+    auto inkInRow = [&](int row) {
+        const int top = origin.y() + 3 + row * fm.height(), left = origin.x() + 3;
+        return firstInkRow(img, QRect(left, top, memo->width() - 6, fm.height())) >= 0;
+    };
+    for (int row = 0; row < 5; ++row) EXPECT_TRUE(inkInRow(row)) << row;  // 3 rows of the sentence, 2 of the word
+    EXPECT_FALSE(inkInRow(5));
+    // The right margin inside the border and the form beyond it stay clear.
+    EXPECT_LT(firstInkRow(img, QRect(origin.x() + memo->width() - 3, origin.y() + 2, 1, memo->height() - 4)), 0);
+}
+
 // Small faces put the háček and the acute of a capital above their ascent. An auto-sized label,
 // top-aligned as the desks' captions are, still shows the whole accent: the same number of rows of
 // ink above the cap height as the text drawn free on an open canvas.

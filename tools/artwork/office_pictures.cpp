@@ -395,8 +395,15 @@ void trackDiagram(Canvas& c) {
 // the left, and the speaker grille on the right.
 void telephoneSet(Canvas& c) {
     const float w = W(c), h = H(c);
-    c.fill(rect(0, 0, w, h), rgb(96, 64, 38));
-    const Shape body = roundRect(2, 10, w - 2, h - 2, 14);
+    // The picture is opaque: around the case it shows the office wall behind the set, the cream
+    // plaster, the dark dado rail 12 pixels below its top and the grey-green dado under it.
+    c.fill(rect(0, 0, w, 12), rgb(226, 218, 196));
+    c.fill(rect(0, 12, w, 17), rgb(70, 86, 74));
+    c.fill(rect(0, 17, w, h), rgb(104, 124, 108));
+    // The case stands on two rubber feet, its shadow on the wall behind it.
+    c.fillSoft(roundRect(6, 16, w - 2, h, 14), kShadow, 4, 0.35f);
+    for (float x : {22.f, w - 38.f}) c.fill(roundRect(x, h - 6, x + 16, h, 2), rgb(24, 22, 20));
+    const Shape body = roundRect(2, 10, w - 2, h - 5, 14);
     c.fill(body, bevel(body, 8, rgb(38, 52, 44), kPaint));
     const Shape front = roundRect(10, 30, w - 10, h - 12, 8);
     c.fill(front, bevel(front, 3, rgb(48, 62, 54), kPaint));
@@ -424,7 +431,6 @@ void telephoneSet(Canvas& c) {
             if ((x - gx) * (x - gx) + (y - gy) * (y - gy) < 40 * 40) c.fill(circle(x, y, 1.6f), rgb(80, 82, 78));
     // The maker's plate.
     namePlate(c, 18, 150, 92, 176);
-    c.fill(rect(0, h - 4, w, h), rgb(60, 40, 24));
 }
 
 // The handset lying on its cradle: receiver on the left, mouthpiece on the right.

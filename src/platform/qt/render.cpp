@@ -26,6 +26,33 @@ void frame(QPainter& p, const QRect& r, const QColor& tl, const QColor& br) {
     line(p, r.left(), r.bottom(), r.right(), r.bottom(), br);
     line(p, r.right(), r.top(), r.right(), r.bottom(), br);
 }
+// One line of text broken into rows no wider than `width`: at blanks where it can, inside a word
+// that alone is wider than the row. The blank at a break is dropped; an empty line is one empty row.
+std::vector<QString> wrapToWidth(const QFontMetrics& fm, const QString& text, int width) {
+    std::vector<QString> rows;
+    QString row;
+    auto fits = [&](const QString& t) { return fm.horizontalAdvance(t) <= width; };
+    const QStringList words = text.split(QLatin1Char(' '));
+    for (qsizetype i = 0; i < words.size(); ++i) {
+        QString word = words[i];
+        const QString joined = i == 0 ? word : row + QLatin1Char(' ') + word;
+        if (fits(joined)) {
+            row = joined;
+            continue;
+        }
+        if (i > 0) rows.push_back(row);
+        while (!word.isEmpty() && !fits(word)) {
+            qsizetype n = 1;
+            while (n < word.size() && fits(word.left(n + 1))) ++n;
+            rows.push_back(word.left(n));
+            word = word.mid(n);
+        }
+        row = word;
+    }
+    rows.push_back(row);
+    return rows;
+}
+
 }  // namespace
 
 void drawRaised(QPainter& p, const QRect& r, bool thick) {
@@ -413,15 +440,19 @@ void Renderer::drawOne(QPainter& p, Control& c, const QRect& r) {
             const QFontMetrics& fm = fonts_.metrics(c.font());
             p.setFont(fonts_.font(c.font()));
             p.setPen(c.enabled() ? toQColor(c.font().color) : theme::GrayText);
+            // A memo wraps its lines at its width, as the system's memos do.
+            std::vector<QString> rows;
+            for (const std::string& l : m.lines())
+                for (QString& row : wrapToWidth(fm, qs(l), in.width())) rows.push_back(std::move(row));
             int y = in.top() + 1;
-            for (const std::string& l : m.lines()) {
+            for (const QString& row : rows) {
                 if (y > in.bottom()) break;
-                p.drawText(QRect(in.left(), y, in.width(), fm.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, qs(l));
+                p.drawText(QRect(in.left(), y, in.width(), fm.height()), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine | Qt::TextDontClip, row);
                 y += fm.height();
             }
             if (caretControl == &c) {
-                int last = m.lineCount() - 1;
-                int cx = in.left() + (last >= 0 ? fm.horizontalAdvance(qs(m.lines().back())) : 0);
+                int last = int(rows.size()) - 1;
+                int cx = in.left() + (last >= 0 ? fm.horizontalAdvance(rows.back()) : 0);
                 int cy = in.top() + 1 + std::max(0, last) * fm.height();
                 p.fillRect(QRect(cx, cy, 1, fm.height()), toQColor(c.font().color));
             }
