@@ -71,13 +71,12 @@ int firstFree(Group g) {
 }
 
 // Enters line i into the free row of its group; false when it has to wait (its group has no free
-// row; freight trains have none while they are off). Everything is read and loaded before the row is
-// written, so a failure leaves the grid as it was. The group is read first: a line waiting for a
-// row costs little in each tick.
+// row; freight trains have none while they are off). Everything is read and loaded before the row
+// is written, so a failure leaves the grid as it was. The group is read first: a line waiting for
+// a row costs little in each tick.
 bool enter(size_t i, const std::array<int, 3>& freeRows) {
     const std::string& line = RadkyVlaku[i];
-    const Group group = groupOf(line.size() < TrainLineLength ? TrainLine::parse(line).category : numberField(line.substr(0, 2)));
-    const int row = freeRows[size_t(group)];
+    const int row = freeRows[size_t(groupOf(TrainLine::categoryOf(line)))];
     if (!row) return false;
     const TrainLine t = TrainLine::parse(line);
     fill(Row(row), t, vehiclePictures(t));

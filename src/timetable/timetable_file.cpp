@@ -83,13 +83,17 @@ Group groupOf(int64_t category) {
     return Group::Freight;
 }
 
-TrainLine TrainLine::parse(std::string_view bytes) {
+int64_t TrainLine::categoryOf(std::string_view bytes) {
     if (bytes.size() < TrainLineLength) {
         throw Failure("The train line \"" + fromCp1250(bytes) + "\" is " + std::to_string(bytes.size()) +
                       " characters long; a train line needs " + std::to_string(TrainLineLength) + ".");
     }
+    return numberField(bytes.substr(CategoryAt, 2));
+}
+
+TrainLine TrainLine::parse(std::string_view bytes) {
     TrainLine t;
-    t.category = numberField(bytes.substr(CategoryAt, 2));
+    t.category = categoryOf(bytes);
     t.number = std::to_string(numberField(bytes.substr(NumberAt, 5)));
     t.origin = bytes[OriginAt];
     t.neighbourDeparture = timeText(bytes.substr(NeighbourDepartureAt, 4));

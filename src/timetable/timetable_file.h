@@ -81,6 +81,8 @@ struct TrainLine {
     // Fails, naming the fault, on a line shorter than 67 characters and on a category, train
     // number or vehicle number that is not a decimal number.
     static TrainLine parse(std::string_view bytes);
+    // The category alone, failing as parse does for a short line or a category that is no number.
+    static int64_t categoryOf(std::string_view bytes);
 };
 
 // Whether a waiting train line falls due when the clock five minutes ahead reads `clock`
