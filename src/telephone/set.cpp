@@ -32,7 +32,8 @@ void showKey(const PhoneLine& l, bool connected) {
     key.assignFrom(connected ? *A3->TelBilaOn : *A3->TelBilaOff);
 }
 
-// Without a connected call there is nothing to compose or tell.
+// Hanging up and "Zavěsit" close the composing of a message: the kinds list, the time, the minutes
+// and "Sdělit".
 void disableComposer() {
     for (forms::Control* c : std::initializer_list<forms::Control*>{A6->G2, A6->G3, A6->G4, A6->G5}) c->setEnabled(false);
 }

@@ -44,7 +44,6 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
     // at 7:45, and the answers are offered.
     A6->show();
     A6->B4->setPosition(100);  // the telephone at the right end of the desk
-    A6->B5->setPosition(100);
     h.click("A6.E1");
     h.click("A6.F1");
     EXPECT_EQ(A1->ZpravaB->color(), Yellow);

@@ -27,7 +27,6 @@ protected:
         h.app().dispatch([] { core::Start(); });
         A6->show();
         A6->B4->setPosition(100);  // the telephone stands at the right end of the desk
-        A6->B5->setPosition(100);
         forms::globalRandom().setSeed(0);
         clockAt(7, 40);
         h.clearSounds();
