@@ -4,7 +4,7 @@
 // it a cabinet of black-lacquered block instruments with brass-rimmed windows, bells and block
 // handles; beside them the desk with the track diagram and its lamps.
 //
-// Large plain areas (the wall, the wooden base, the locking box, the cabinet and the desk plate)
+// Large plain areas (the wall, the wooden base, the locking box and the cabinet)
 // are narrow profile strips that the layouts stretch sideways: each is uniform from left to
 // right, so stretching keeps it exact and the embedded pictures stay small.
 //
@@ -78,16 +78,6 @@ void cabinet(Canvas& c) {
     c.fill(band(c, 26, 30), darken(kOak, 0.6f));
     c.fill(band(c, h - 24, h - 20), lighten(kOak, 0.2f));
     c.fill(band(c, h - 20, h), linear(0, h - 20, darken(kOak, 0.15f), 0, h, darken(kOak, 0.55f)));
-}
-
-// The desk plate carrying the track diagram: a painted steel plate with bevelled edges.
-void deskPlate(Canvas& c) {
-    const float h = H(c);
-    c.fill(band(c, 0, h), linear(0, 0, lighten(kDesk, 0.08f), 0, h, darken(kDesk, 0.25f)));
-    c.fill(band(c, 0, 4), lighten(kDesk, 0.4f));
-    c.fill(band(c, 4, 6), darken(kDesk, 0.4f));
-    c.fill(band(c, h - 6, h - 4), lighten(kDesk, 0.25f));
-    c.fill(band(c, h - 4, h), darken(kDesk, 0.6f));
 }
 
 // ---- the lever frame ----------------------------------------------------------------------
@@ -268,6 +258,225 @@ void routeTable(Canvas& c) {
         for (float y : {10.f, h - 10.f}) screw(c, x, y, 2.2f);
 }
 
+// ---- the track diagrams of the desks ------------------------------------------------------
+//
+// Each box's desk carries the diagram of its end of the station, drawn as the office's wall panel
+// is: cream track lines on the dark plate, the points with their diverging legs, insulated joints
+// between the track-circuit sections, signal heads with their dark lenses, level crossings and
+// line ends. Every lamp of the layouts sits in a socket drawn here: a lens or socket centred at
+// (x, y) of the diagram carries the 6 x 6 lamp whose Left, Top is the desk's Left + x - 3,
+// Top + y - 3 (DeskaSt1 lies at 1180, 160 in St.1, DeskaSt2 at 1060, 160 in St.2). Texts, the
+// point numbers included, are labels of the layouts.
+
+constexpr Rgb kTrack = rgb(232, 228, 214);
+constexpr Rgb kPlatformMark = rgb(122, 130, 124);
+constexpr Rgb kHead = rgb(16, 16, 16);
+constexpr Rgb kLensDark = rgb(40, 40, 38);
+
+struct Pt {
+    float x, y;
+};
+
+void trackLine(Canvas& c, Pt a, Pt b) { c.fill(capsule(a.x, a.y, b.x, b.y, 1.6f), kTrack); }
+
+// A line drawn through points in turn.
+void trackPath(Canvas& c, std::initializer_list<Pt> pts) {
+    const Pt* prev = nullptr;
+    for (const Pt& p : pts) {
+        if (prev) trackLine(c, *prev, p);
+        prev = &p;
+    }
+}
+
+// An insulated joint: the track line cut by a gap with a short bar across.
+void joint(Canvas& c, Pt p) {
+    c.fill(rect(p.x - 1.2f, p.y - 2.2f, p.x + 1.2f, p.y + 2.2f), kDesk);
+    c.fill(rect(p.x - 0.5f, p.y - 4.5f, p.x + 0.5f, p.y + 4.5f), kTrack);
+}
+
+// A lamp socket on the plate: a dark lens in a nickel ring (the lamp of the layout lies over it).
+void socket(Canvas& c, Pt p, float r = 4.2f) {
+    c.fillSoft(circle(p.x + 0.6f, p.y + 0.8f, r + 0.4f), kShadow, 1.2f, 0.6f);
+    c.fill(circle(p.x, p.y, r), ring(p.x, p.y, r - 1.3f, r, kNickel, kMetal));
+    c.fill(circle(p.x, p.y, r - 1.2f), radial(p.x - 0.8f, p.y - 0.8f, r, rgb(70, 70, 66), kLensDark));
+}
+
+// A signal head: a black plate from (x0, y0) to (x1, y1) with a lens at each point, and a stem
+// from the head to the track at (stemX, trackY).
+void signalHead(Canvas& c, float x0, float y0, float x1, float y1, std::initializer_list<Pt> lenses, float stemX, float trackY) {
+    const float top = std::min(y1, trackY), bottom = std::max(y0, trackY);
+    if (trackY > y1 || trackY < y0) c.fill(rect(stemX - 0.8f, top, stemX + 0.8f, bottom), kTrack);
+    const Shape head = roundRect(x0, y0, x1, y1, std::min(x1 - x0, y1 - y0) / 2);
+    c.fillSoft(moved(head, 0.8f, 1.2f), kShadow, 1.5f, 0.6f);
+    c.fill(head, bevel(head, 1.2f, kHead, kPaint));
+    for (const Pt& l : lenses) {
+        c.fill(circle(l.x, l.y, 3.6f), ring(l.x, l.y, 2.8f, 3.6f, rgb(90, 90, 90), kMetal));
+        c.fill(circle(l.x, l.y, 3.0f), kLensDark);
+    }
+}
+
+// A level crossing: the road across the track, a lighter band between two kerb lines.
+void crossing(Canvas& c, Pt p) {
+    c.fill(rect(p.x - 4, p.y - 10, p.x + 4, p.y + 10), lighten(kDesk, 0.12f));
+    for (float dx : {-4.5f, 4.5f}) c.fill(rect(p.x + dx - 0.7f, p.y - 10, p.x + dx + 0.7f, p.y + 10), kTrack);
+    trackLine(c, {p.x - 4, p.y}, {p.x + 4, p.y});
+}
+
+// Where a line leaves the diagram: an arrowhead with its tip at p, pointing left (dir -1) or
+// right (dir 1).
+void lineEnd(Canvas& c, Pt p, float dir) {
+    c.fill(capsule(p.x, p.y, p.x - 9 * dir, p.y - 4, 1.2f), kTrack);
+    c.fill(capsule(p.x, p.y, p.x - 9 * dir, p.y + 4, 1.2f), kTrack);
+}
+
+// A buffer stop closing a siding.
+void buffer(Canvas& c, Pt p) { c.fill(rect(p.x - 1.2f, p.y - 4, p.x + 1.2f, p.y + 4), kTrack); }
+
+// A derailer on a track: a red wedge resting on the line from below.
+void derailer(Canvas& c, Pt p) {
+    const Shape wedge = intersect(intersect(below(p.y + 1), above(p.y + 8)), [p](float x, float y) {
+        return std::abs(x - p.x) - (p.y + 8 - y) * 0.7f;
+    });
+    c.fill(wedge, rgb(210, 44, 34));
+}
+
+// A platform between tracks, as a flat grey bar.
+void platformMark(Canvas& c, float x0, float x1, float y) { c.fill(roundRect(x0, y - 3, x1, y + 3, 1.5f), kPlatformMark); }
+
+// The plate of a desk diagram: painted steel with a bevel and four screws, and the diagram's
+// field in a slightly darker shade.
+void diagramPlate(Canvas& c, float fieldBottom) {
+    const float w = W(c), h = H(c);
+    c.fill(rect(0, 0, w, h), linear(0, 0, lighten(kDesk, 0.08f), 0, h, darken(kDesk, 0.25f)));
+    const Shape plate = roundRect(3, 3, w - 3, h - 3, 4);
+    c.fill(plate, bevel(plate, 3, kDesk, kPaint));
+    const Shape field = roundRect(10, 34, w - 10, fieldBottom, 3);
+    c.fill(field, darken(kDesk, 0.22f));
+    c.fill(outline(field, 1.0f), lighten(kDesk, 0.25f), 0.6f);
+    for (float x : {10.f, w - 10.f})
+        for (float y : {10.f, h - 10.f}) screw(c, x, y, 2.4f);
+}
+
+// St.1's end of the station (line A to the right; tracks 4, 2, 1, 3, 5 from the top).
+//  points 1 (on line A, to tracks 3 and 5), 2 (to tracks 2 and 4), 3 (track 3 or 5), 4 (track 2
+//  or on to 4), 6 (track 4 or the siding), 5 (on the siding), derailer Vk 2 on track 5.
+void diagramSt1(Canvas& c) {
+    diagramPlate(c, 300);
+    const float t4 = 100, t2 = 135, t1 = 170, t3 = 205, t5 = 240;
+    for (float y : {t4 - 17, (t4 + t2) / 2, (t2 + t1) / 2, (t1 + t3) / 2}) platformMark(c, 40, 190, y);
+    platformMark(c, 40, 190, t5 + 17);
+    // Station tracks, from the station's middle (left edge) to the throat.
+    trackLine(c, {16, t4}, {360, t4});
+    trackLine(c, {16, t2}, {395, t2});
+    trackLine(c, {16, t1}, {676, t1});  // track 1 and line A
+    trackLine(c, {16, t3}, {435, t3});
+    trackLine(c, {16, t5}, {370, t5});
+    for (float y : {t4, t2, t1, t3, t5}) lineEnd(c, {14, y}, -1);
+    // The throat.
+    trackLine(c, {470, t1}, {435, t3});   // points 1 to track 3's side
+    trackLine(c, {405, t3}, {370, t5});   // points 3 to track 5
+    trackLine(c, {430, t1}, {395, t2});   // points 2 to track 2's side
+    trackLine(c, {395, t2}, {360, t4});   // points 4 to track 4's side
+    trackPath(c, {{360, t4}, {330, 65}, {180, 65}});  // points 6 to the siding
+    trackPath(c, {{280, 65}, {260, 45}, {200, 45}});  // points 5 to its stub
+    buffer(c, {180, 65});
+    buffer(c, {200, 45});
+    derailer(c, {345, t5});
+    // Line A's end, to the right.
+    lineEnd(c, {678, t1}, 1);
+    // Insulated joints: the platform tracks' sections, the throat (IK 1) and line A's end.
+    for (float y : {t4, t2, t1, t3}) {
+        joint(c, {205, y});
+        joint(c, {268, y});
+    }
+    joint(c, {500, t1});
+    joint(c, {542, t1});
+    joint(c, {585, t1});
+    // Lamp sockets: occupancy of tracks 4, 2, 1, 3 (E3, E8, EC, EG), their entry sections (E6,
+    // EB, EF, EJ), IK 1 (EP) and line A's end (IKA).
+    for (float y : {t4, t2, t1, t3}) {
+        socket(c, {120, y});
+        socket(c, {235, y});
+    }
+    socket(c, {520, t1});
+    socket(c, {605, t1});
+    // Exit signals S4, S2, S1, S3 below their tracks, green and white (E5/E4, EA/E9, EE/ED, EI/EH).
+    for (float y : {t4, t2, t1, t3}) signalHead(c, 276, y + 6, 296, y + 16, {{281, y + 11}, {291, y + 11}}, 292, y);
+    // Entrance signal L over line A: yellow, green, red, white (EQ, ER, ES, ET); the flasher
+    // lamp "40" (Kmitac) beside it; the repeater of its distant signal (EU) further out.
+    signalHead(c, 554, 120, 566, 158, {{560, 126}, {560, 135}, {560, 144}, {560, 153}}, 560, t1);
+    socket(c, {575, 126}, 3.8f);
+    signalHead(c, 635, 136, 645, 146, {{640, 141}}, 640, t1);
+}
+
+// St.2's end of the station (lines C and B to the left; tracks 4, 2, 1, 3, 5 from the top).
+//  line C runs straight into track 1, line B into track 3; points 18 (on B, up to 15a on C),
+//  17 (on B, down to 16a: track 5 or the siding with 16b), 15b and 13 (the crossover from C to
+//  B), 14 (on C, up to 12: track 4 or track 2).
+void diagramSt2(Canvas& c) {
+    diagramPlate(c, 300);
+    const float t4 = 80, t2 = 115, t1 = 150, t3 = 185, t5 = 220;
+    for (float y : {t4 - 17, (t4 + t2) / 2, (t2 + t1) / 2, (t1 + t3) / 2}) platformMark(c, 620, 720, y);
+    platformMark(c, 620, 720, t5 + 17);
+    // The lines and the station tracks.
+    trackLine(c, {14, t1}, {732, t1});  // line C and track 1
+    trackLine(c, {14, t3}, {732, t3});  // line B and track 3
+    trackLine(c, {510, t4}, {732, t4});
+    trackLine(c, {475, t2}, {732, t2});
+    trackLine(c, {355, t5}, {732, t5});
+    lineEnd(c, {12, t1}, -1);
+    lineEnd(c, {12, t3}, -1);
+    for (float y : {t4, t2, t1, t3, t5}) lineEnd(c, {734, y}, 1);
+    // The throat.
+    trackLine(c, {275, t3}, {305, t1});   // 18 to 15a
+    trackLine(c, {320, t3}, {355, t5});   // 17 to 16a
+    trackPath(c, {{355, t5}, {385, 250}, {520, 250}});  // 16a to the siding
+    trackPath(c, {{430, 250}, {455, 272}, {520, 272}});  // 16b to its stub
+    buffer(c, {520, 250});
+    buffer(c, {520, 272});
+    trackLine(c, {385, t1}, {420, t3});   // the crossover 15b - 13
+    trackLine(c, {440, t1}, {510, t4});   // 14 to 12 and on to track 4
+    // Level crossings X and A on line C, M on line B.
+    crossing(c, {70, t1});
+    crossing(c, {162, t1});
+    crossing(c, {140, t3});
+    // Insulated joints: line C's track circuits KO 5 to KO 1, the line ends (IKC, IKB), the exit
+    // sections (IK 10, IK 11) and the platform tracks' entry sections.
+    for (float x : {44.f, 96.f, 116.f, 136.f, 186.f}) joint(c, {x, t1});
+    for (float y : {t1, t3}) {
+        joint(c, {228, y});
+        joint(c, {252, y});
+    }
+    for (float y : {t4, t2, t1, t3}) {
+        joint(c, {570, y});
+        joint(c, {610, y});
+    }
+    // Lamp sockets: KO 5 .. KO 1, IKC, IKB, IK 10, IK 11, the entry sections IK 6, 7, 9, 8 of
+    // tracks 4, 2, 1, 3 and the occupancy of tracks 4, 2, 1, 3 (Kolej4, 2, 1, 3).
+    for (float x : {54.f, 86.f, 106.f, 126.f, 146.f}) socket(c, {x, t1});
+    socket(c, {240, t1});
+    socket(c, {240, t3});
+    socket(c, {345, t1});
+    socket(c, {297, t3});
+    for (float y : {t4, t2, t1, t3}) {
+        socket(c, {590, y});
+        socket(c, {650, y});
+    }
+    // Crossing lamps X, A above line C and M below line B.
+    socket(c, {70, t1 - 18});
+    socket(c, {162, t1 - 18});
+    socket(c, {140, t3 + 18});
+    // Repeaters of the distant signals: FS's over line C, S's under line B (PrFS, PrS).
+    signalHead(c, 27, t1 - 24, 37, t1 - 14, {{32, t1 - 19}}, 32, t1);
+    signalHead(c, 27, t3 + 14, 37, t3 + 24, {{32, t3 + 19}}, 32, t3);
+    // Entrance signals FS over line C and S under line B: yellow, green, red, white.
+    signalHead(c, 206, 100, 218, 138, {{212, 106}, {212, 115}, {212, 124}, {212, 133}}, 212, t1);
+    signalHead(c, 206, 197, 218, 235, {{212, 203}, {212, 212}, {212, 221}, {212, 230}}, 212, t3);
+    // Exit signals L4, L2, L1, L3 under their tracks, green and white; Se 1 on track 5, white.
+    for (float y : {t4, t2, t1, t3}) signalHead(c, 540, y + 6, 560, y + 16, {{545, y + 11}, {555, y + 11}}, 544, y);
+    signalHead(c, 540, t5 + 6, 550, t5 + 16, {{545, t5 + 11}}, 544, t5);
+}
+
 // ---- the track overview -------------------------------------------------------------------
 
 // The signal box seen from the track: a two-storey brick building with the large windows of
@@ -303,7 +512,8 @@ std::vector<PictureRecipe> makeSet() {
     };
     add("Ram", 8, 90, false, lockingBox);
     add("Blok", 8, 520, false, cabinet);
-    add("Deska", 8, 440, false, deskPlate);
+    add("DeskaSt1", 690, 440, false, diagramSt1);
+    add("DeskaSt2", 880, 440, false, diagramSt2);
     add("RamPaka1", 60, 355, false, [](Canvas& c) { leverFrame(c, 12, 35); });
     add("RamPaka2", 100, 355, false, [](Canvas& c) { leverFrame(c, 19, 62); });
     add("Hradla", 250, 480, false, blockCasing);
