@@ -26,16 +26,16 @@ void registerHandlers() {
 void createWindows(forms::Application& app) {
     registerHandlers();
     app.setTitle(Title);
-    app.createForm<TA0>();
-    app.createForm<TA1>();
-    app.createForm<TA2>();
-    app.createForm<TA3>();
-    app.createForm<TA4>();
-    app.createForm<TA5>();
-    app.createForm<TA6>();
-    app.createForm<TA7>();
-    app.createForm<TA8>();
-    app.createForm<TA9>();
+    app.createForm<layouts::TA0>();
+    app.createForm<layouts::TA1>();
+    app.createForm<layouts::TA2>();
+    app.createForm<layouts::TA3>();
+    app.createForm<layouts::TA4>();
+    app.createForm<layouts::TA5>();
+    app.createForm<layouts::TA6>();
+    app.createForm<layouts::TA7>();
+    app.createForm<layouts::TA8>();
+    app.createForm<layouts::TA9>();
 }
 
 }  // namespace lorenov

@@ -13,6 +13,12 @@
 #include "core/refs.h"
 #include "core/windows.h"
 
+using layouts::TA1;
+using layouts::TA5;
+using layouts::TA6;
+using layouts::TA7;
+using layouts::TA8;
+
 namespace core {
 
 namespace {

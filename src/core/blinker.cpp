@@ -9,6 +9,12 @@
 #include "core/refs.h"
 #include "core/windows.h"
 
+using layouts::TA1;
+using layouts::TA5;
+using layouts::TA6;
+using layouts::TA7;
+using layouts::TA8;
+
 namespace core {
 
 namespace {
@@ -81,20 +87,12 @@ const std::vector<BlinkRow>& blinkRows() {
     return rows;
 }
 
-template <class F>
-void forEachView(F&& f) {
-    if (A5) f(*A5, A5->D8, A5->D9, A5->Pauza, A5->D5, A5->H03);
-    if (A6) f(*A6, A6->D8, A6->D9, A6->Pauza, A6->D5, A6->H03);
-    if (A7) f(*A7, A7->D8, A7->D9, A7->Pauza, A7->D5, A7->H03);
-    if (A8) f(*A8, A8->D8, A8->D9, A8->Pauza, A8->D5, A8->H03);
-}
-
 void half(bool on) {
     // The pause sign first: shown on the view that is visible, hidden on all four.
     if (A1->Rychlost->text() == "P") {
-        forEachView([on](forms::Form& view, auto*, auto*, forms::Label* pauza, auto*, auto*) {
-            if (!on) pauza->setVisible(false);
-            else if (view.visible()) pauza->setVisible(true);
+        forEachViewFrame([on](layouts::ViewFrame& f) {
+            if (!on) f.Pauza->setVisible(false);
+            else if (f.form->visible()) f.Pauza->setVisible(true);
         });
     }
     for (const BlinkRow& row : blinkRows())
@@ -134,27 +132,27 @@ void kmitacTimer(forms::Control&) {
 
 void varovaniChange(forms::Control&) {
     const std::string text = A1->Varovani->text();
-    forEachView([&](forms::Form& view, forms::Panel* d8, forms::Label* d9, auto*, auto*, auto*) {
-        d9->setCaption(text);
-        d8->setWidth(d9->width());
-        d8->setLeft((view.width() - d8->width()) / 2);
+    forEachViewFrame([&](layouts::ViewFrame& f) {
+        f.D9->setCaption(text);
+        f.D8->setWidth(f.D9->width());
+        f.D8->setLeft((f.form->width() - f.D8->width()) / 2);
     });
-    forEachView([&](forms::Form&, forms::Panel* d8, auto*, auto*, auto*, auto*) { d8->setVisible(!text.empty()); });
+    forEachViewFrame([&](layouts::ViewFrame& f) { f.D8->setVisible(!text.empty()); });
     if (!text.empty()) A1->VarovaniT->setValue(6);
 }
 
 void rychlostChange(forms::Control&) {
     const std::string speed = A1->Rychlost->text();
     if (speed != "P") {
-        forEachView([&](forms::Form&, auto*, auto*, auto*, auto*, forms::Label* h03) { h03->setCaption(speed + " x"); });
-        forEachView([](forms::Form&, auto*, auto*, forms::Label* pauza, auto*, auto*) { pauza->setVisible(false); });
+        forEachViewFrame([&](layouts::ViewFrame& f) { f.H03->setCaption(speed + " x"); });
+        forEachViewFrame([](layouts::ViewFrame& f) { f.Pauza->setVisible(false); });
         return;
     }
-    forEachView([](forms::Form&, auto*, auto*, auto*, auto*, forms::Label* h03) { h03->setCaption("Pauza"); });
+    forEachViewFrame([](layouts::ViewFrame& f) { f.H03->setCaption("Pauza"); });
     forms::Application& app = forms::Application::instance();
-    forEachView([&](forms::Form&, auto*, auto*, forms::Label* pauza, forms::Panel* d5, auto*) {
-        pauza->setLeft((app.screenWidth() - pauza->width()) / 2 - d5->left());
-        pauza->setTop((app.screenHeight() - pauza->height()) / 2 - d5->top());
+    forEachViewFrame([&](layouts::ViewFrame& f) {
+        f.Pauza->setLeft((app.screenWidth() - f.Pauza->width()) / 2 - f.D5->left());
+        f.Pauza->setTop((app.screenHeight() - f.Pauza->height()) / 2 - f.D5->top());
     });
 }
 

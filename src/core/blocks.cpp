@@ -10,6 +10,12 @@
 #include "core/windows.h"
 #include "platform/guards.h"
 
+using layouts::TA1;
+using layouts::TA3;
+using layouts::TA6;
+using layouts::TA7;
+using layouts::TA8;
+
 namespace core {
 
 namespace {

@@ -81,14 +81,10 @@ void stepClock() {
 
 void showTime() {
     const std::string time = A1->Hodina->line(0) + ":" + A1->Minuta->line(0) + ":" + A1->Sekunda->text();
-    if (A5) A5->D7->setCaption(time);
-    if (A6) A6->D7->setCaption(time);
-    if (A7) A7->D7->setCaption(time);
-    if (A8) A8->D7->setCaption(time);
-    if (A5) A5->H01->setCaption(time);
-    if (A6) A6->H01->setCaption(time);
-    if (A7) A7->H01->setCaption(time);
-    if (A8) A8->H01->setCaption(time);
+    forEachViewFrame([&](layouts::ViewFrame& f) {
+        f.D7->setCaption(time);
+        f.H01->setCaption(time);
+    });
 }
 
 void shadeByHour() {

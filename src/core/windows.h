@@ -11,3 +11,15 @@
 #include "layouts/A7_layout.h"
 #include "layouts/A8_layout.h"
 #include "layouts/A9_layout.h"
+
+namespace core {
+
+// Runs fn on the frame of each of the four views that exists, in the order A5, A6, A7, A8.
+template <class Fn>
+void forEachViewFrame(Fn&& fn) {
+    for (layouts::ViewFrame* f : {A5 ? &A5->Frame : nullptr, A6 ? &A6->Frame : nullptr, A7 ? &A7->Frame : nullptr,
+                                  A8 ? &A8->Frame : nullptr})
+        if (f) fn(*f);
+}
+
+}  // namespace core

@@ -7,6 +7,8 @@
 #include "platform/failure.h"
 #include "platform/guards.h"
 
+using layouts::TA0;
+
 namespace menu {
 
 namespace {

@@ -3,6 +3,8 @@
 #include "layouts/A0_layout.h"
 #include "platform/handlers.h"
 
+using layouts::TA0;
+
 namespace menu {
 
 namespace {

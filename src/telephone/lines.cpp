@@ -1,6 +1,10 @@
 // The telephone's table of lines.
 #include "telephone/lines.h"
 
+using layouts::TA0;
+using layouts::TA1;
+using layouts::TA6;
+
 namespace telephone {
 
 const std::array<PhoneLine, 3>& phoneLines() {

@@ -11,6 +11,8 @@
 #include "telephone/answers.h"
 #include "timetable/grid.h"
 
+using layouts::TA6;
+
 namespace telephone {
 
 namespace {

@@ -5,6 +5,8 @@
 #include "core/windows.h"
 #include "platform/guards.h"
 
+using layouts::TA2;
+
 namespace timetable {
 
 namespace {

@@ -75,7 +75,7 @@ private:
 
 namespace detail {
 // The cells of each row by column; the rows are read every tick, so the access is inline.
-extern forms::Edit* TA2::* const kCells[RowCount][ColumnCount];
+extern forms::Edit* layouts::TA2::* const kCells[RowCount][ColumnCount];
 [[noreturn, gnu::cold]] void outOfGrid(int row, int index, const char* what);
 }  // namespace detail
 

@@ -6,6 +6,9 @@
 
 #include "core/windows.h"
 
+using layouts::TA1;
+using layouts::TA5;
+
 namespace tracks {
 
 namespace {

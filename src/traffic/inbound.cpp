@@ -12,6 +12,8 @@
 #include "traffic/calls.h"
 #include "traffic/lines.h"
 
+using layouts::TA1;
+
 namespace traffic {
 
 namespace {

@@ -1,6 +1,11 @@
 // The table of the three lines.
 #include "traffic/lines.h"
 
+using layouts::TA1;
+using layouts::TA6;
+using layouts::TA7;
+using layouts::TA8;
+
 namespace traffic {
 
 namespace {

@@ -22,8 +22,8 @@ inline const std::string Volna = "Volná";  // a free section's occupant
 // count with which a train enters the section (line C has none).
 class UsekTrati {
 public:
-    using Occupant = forms::ComboBox* TA1::*;
-    using Number = forms::SpinEdit* TA1::*;
+    using Occupant = forms::ComboBox* layouts::TA1::*;
+    using Number = forms::SpinEdit* layouts::TA1::*;
     constexpr UsekTrati(Occupant occupant, Number counter, Number time = nullptr)
         : occupant_(occupant), counter_(counter), time_(time) {}
 
@@ -86,33 +86,33 @@ struct Section {
 // platform and of St.2's overview.
 struct Stanice {
     int entryDirection;  // -1 left, +1 right; the exit travels the other way
-    forms::Timer* TA1::*exitTimer;
-    forms::SpinEdit* TA1::*exitSpeed;
-    forms::SpinEdit* TA1::*route;        // the track the levers route the line to
-    forms::SpinEdit* TA1::*entryTrack;   // latched at the start of an entry
-    forms::ComboBox* TA1::*entryNumber;  // likewise
-    forms::SpinEdit* TA1::*entryPhase;   // 3 on the overview, 2 on both, 1 on the platform, 0
-    forms::SpinEdit* TA1::*exitTrack;    // latched at the start of an exit, 0 between exits
-    forms::Edit* TA1::*entranceAspect;
-    forms::SpinEdit* TA1::*blockIn;      // the signal box's block window of arrivals
-    forms::SpinEdit* TA1::*blockOut;     // and of departures
-    forms::Edit* TA1::*lineEnd;          // the isolated section where the line meets the station
-    forms::Edit* TA1::*exitSection;      // the section a leaving train occupies beyond the points
-    std::array<forms::Edit* TA1::*, 4> entrySections;  // of tracks 1 to 4 (track 5 has none)
+    forms::Timer* layouts::TA1::*exitTimer;
+    forms::SpinEdit* layouts::TA1::*exitSpeed;
+    forms::SpinEdit* layouts::TA1::*route;        // the track the levers route the line to
+    forms::SpinEdit* layouts::TA1::*entryTrack;   // latched at the start of an entry
+    forms::ComboBox* layouts::TA1::*entryNumber;  // likewise
+    forms::SpinEdit* layouts::TA1::*entryPhase;   // 3 on the overview, 2 on both, 1 on the platform, 0
+    forms::SpinEdit* layouts::TA1::*exitTrack;    // latched at the start of an exit, 0 between exits
+    forms::Edit* layouts::TA1::*entranceAspect;
+    forms::SpinEdit* layouts::TA1::*blockIn;      // the signal box's block window of arrivals
+    forms::SpinEdit* layouts::TA1::*blockOut;     // and of departures
+    forms::Edit* layouts::TA1::*lineEnd;          // the isolated section where the line meets the station
+    forms::Edit* layouts::TA1::*exitSection;      // the section a leaving train occupies beyond the points
+    std::array<forms::Edit* layouts::TA1::*, 4> entrySections;  // of tracks 1 to 4 (track 5 has none)
     const char* engineSlot;              // where an arriving train leaves its engine: "1" or "10"
     forms::Form* (*box)();               // the signal box at this end; its sounds play when shown
     core::Ref<forms::Panel> overview;
     core::Ref<forms::Image> key, keyFrame;  // the signal key, read against its frame
     int keyEntry, keyExit;               // the key's Left against the frame, turned for in / out
     core::Ref<forms::Image> departureLamp;   // the office's departure indicator
-    forms::SpinEdit* TA1::*arrivalField;     // the office's arrival block field (line A only)
+    forms::SpinEdit* layouts::TA1::*arrivalField;     // the office's arrival block field (line A only)
     // A through train from this line leaves on one of these lines: on line A's side by the route
     // cells of B and C, on the others' always to A.
     const char* onward;
     bool onwardByRoute;
     // Besides "40 a volno" a leaving train puts back "Volno" on the exit signals of these tracks.
     std::array<bool, 4> putsBackVolno;
-    forms::SpinEdit* TA1::*crossingStart;  // line C: the crossings count from the train's exit
+    forms::SpinEdit* layouts::TA1::*crossingStart;  // line C: the crossings count from the train's exit
     const char* entryError;                // "A1TAO"
 
     bool keyTurned(int offset) const;
@@ -125,17 +125,17 @@ struct Linka {
     int factor;
     // The sections from the neighbour's end (far) to the station's end.
     std::vector<Section> sections;
-    forms::Edit* TA1::*zprava;     // the telephone line cell: the neighbour's pending message
-    forms::Edit* TA1::*smer;       // the line working, "Poloautoblok" or "Telefonika"
-    forms::Edit* TA1::*stanice;    // the neighbour's name as the timetable's "Ze směru" reads it
-    forms::SpinEdit* TA1::*odjezd;  // the departure-notice countdown
+    forms::Edit* layouts::TA1::*zprava;     // the telephone line cell: the neighbour's pending message
+    forms::Edit* layouts::TA1::*smer;       // the line working, "Poloautoblok" or "Telefonika"
+    forms::Edit* layouts::TA1::*stanice;    // the neighbour's name as the timetable's "Ze směru" reads it
+    forms::SpinEdit* layouts::TA1::*odjezd;  // the departure-notice countdown
     // Under "Poloautoblok" a countdown that drops below 120 climbs back to this: the neighbour
     // does not let the train go.
     int departureHold;
     bool holdByBlockPost;  // line A: held only while the block post's consent field TSB is above 1
-    forms::ListBox* TA1::*entranceList;  // the entrance signal's aspect list: red is stop
-    forms::Timer* TA1::*entryTimer;       // takes the train into the station
-    forms::SpinEdit* TA1::*entrySpeed;
+    forms::ListBox* layouts::TA1::*entranceList;  // the entrance signal's aspect list: red is stop
+    forms::Timer* layouts::TA1::*entryTimer;       // takes the train into the station
+    forms::SpinEdit* layouts::TA1::*entrySpeed;
     Stanice station;
 
     const Section& far() const { return sections.front(); }

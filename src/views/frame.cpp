@@ -5,10 +5,6 @@
 
 #include <algorithm>
 
-#include "layouts/A5_layout.h"
-#include "layouts/A6_layout.h"
-#include "layouts/A7_layout.h"
-#include "layouts/A8_layout.h"
 #include "platform/application.h"
 #include "platform/failure.h"
 #include "platform/handlers.h"
@@ -58,54 +54,24 @@ namespace {
 
 std::array<ViewKeys, 4> gViewKeys{};
 
-template <class W>
-Frame bind(W* w, const char* name) {
-    if (!w) throw forms::Failure(std::string("window ") + name + " does not exist");
-    Frame f;
-    f.form = w;
-    f.B0 = w->B0;
-    f.B1 = w->B1;
-    f.B2 = w->B2;
-    f.B3 = w->B3;
-    f.B4 = w->B4;
-    f.B5 = w->B5;
-    f.B6 = w->B6;
-    f.B7 = w->B7;
-    f.B8 = w->B8;
-    f.B9 = w->B9;
-    f.C0 = w->C0;
-    f.menu = {w->B7, w->B8, w->B9, w->C0};
-    f.C1 = w->C1;
-    f.C9 = w->C9;
-    f.areas = {w->C3, w->C4, w->C5, w->C6, w->C7};
-    f.captions = {w->D0, w->D1, w->D2, w->D3, w->D4};
-    f.D5 = w->D5;
-    f.D6 = w->D6;
-    f.D7 = w->D7;
-    f.Pauza = w->Pauza;
-    f.D8 = w->D8;
-    return f;
-}
-
 }  // namespace
 
 ViewKeys& viewKeys(View v) { return gViewKeys[size_t(v)]; }
 
 void resetViewKeys() { gViewKeys = {}; }
 
-Frame frameOf(View v) {
+layouts::ViewFrame& frameOf(View v) {
+    auto frame = [](auto* window, const char* name) -> layouts::ViewFrame& {
+        if (!window) throw forms::Failure(std::string("window ") + name + " does not exist");
+        return window->Frame;
+    };
     switch (v) {
-        case View::St2: return bind(A8, "A8");
-        case View::St1: return bind(A7, "A7");
-        case View::DK: return bind(A6, "A6");
-        case View::Peron: return bind(A5, "A5");
+        case View::St2: return frame(A8, "A8");
+        case View::St1: return frame(A7, "A7");
+        case View::DK: return frame(A6, "A6");
+        case View::Peron: return frame(A5, "A5");
     }
     throw forms::Failure("unknown view");
-}
-
-forms::Form* windowNamed(const char* name) {
-    if (!forms::Application::exists()) return nullptr;
-    return forms::Application::instance().findForm(name);
 }
 
 forms::Form* targetWindow(Target t) {
@@ -114,7 +80,7 @@ forms::Form* targetWindow(Target t) {
         case Target::St1: return A7;
         case Target::DK: return A6;
         case Target::Peron: return A5;
-        case Target::St3: return windowNamed("A9");
+        case Target::St3: return A9;
         case Target::Toggle: break;
     }
     return nullptr;
@@ -126,8 +92,8 @@ bool paused() { return A1->Rychlost->text() == "P"; }
 
 void resetMenuHighlight(View v) {
     forms::guardCode(viewDef(v).menuReset, [&] {
-        Frame f = frameOf(v);
-        for (forms::Label* item : f.menu)
+        layouts::ViewFrame& f = frameOf(v);
+        for (forms::Label* item : f.Menu)
             if (item->color() == Lime) item->setColor(Green);
         if (f.C1->visible()) f.C1->setVisible(false);
     });
@@ -135,9 +101,9 @@ void resetMenuHighlight(View v) {
 
 void resetPoziceHighlight(View v) {
     forms::guardCode(viewDef(v).poziceReset, [&] {
-        Frame f = frameOf(v);
+        layouts::ViewFrame& f = frameOf(v);
         if (f.C9->visible()) f.C9->setVisible(false);
-        for (forms::Label* caption : f.captions)
+        for (forms::Label* caption : f.Captions)
             if (caption->font().color == Lime) caption->setFontColor(Green);
     });
 }
@@ -149,7 +115,7 @@ void resetPoziceHighlight(View v) {
 void scrollHorizontal(View v) {
     forms::guardCode(viewDef(v).b4Change, [&] {
         if (paused()) return;
-        Frame f = frameOf(v);
+        layouts::ViewFrame& f = frameOf(v);
         const int span = f.D5->width() - f.form->clientWidth() - 2;
         f.D5->setLeft(span * f.B4->position() / -100 - 1);
     });
@@ -160,7 +126,7 @@ void scrollVertical(View v) {
     if (!d.scrolls) return;
     forms::guardCode(d.b5Change, [&] {
         if (paused()) return;
-        Frame f = frameOf(v);
+        layouts::ViewFrame& f = frameOf(v);
         const int span = f.D5->height() - f.form->clientHeight() - 4;
         f.D5->setTop(span * f.B5->position() / -100 - 4);
     });
@@ -178,13 +144,13 @@ void showViewOf(Target t, View own) {
 void edgeRight(View v) {
     const ViewDef& d = viewDef(v);
     if (!d.b1Move) return;
-    Frame f = frameOf(v);
+    layouts::ViewFrame& f = frameOf(v);
     if (f.B5->visible()) return;
     forms::guardCode(d.b1Move, [&] { f.B5->setVisible(true); });
 }
 
 void edgeTop(View v) {
-    Frame f = frameOf(v);
+    layouts::ViewFrame& f = frameOf(v);
     if (f.B6->visible()) return;
     forms::guardCode(viewDef(v).b2Move, [&] { f.B6->setVisible(true); });
 }
@@ -192,7 +158,7 @@ void edgeTop(View v) {
 void edgeBottom(View v) {
     const ViewDef& d = viewDef(v);
     if (!d.b3Move) return;
-    Frame f = frameOf(v);
+    layouts::ViewFrame& f = frameOf(v);
     if (f.B4->visible()) return;
     forms::guardCode(d.b3Move, [&] { f.B4->setVisible(true); });
 }
@@ -209,8 +175,8 @@ void menuHover(View v, forms::Label* item, const char* code, bool opensPanel) {
 
 void menuClick(View v) {
     forms::guardCode(viewDef(v).b7Click, [&] {
-        Frame f = frameOf(v);
-        if (forms::Form* a0 = windowNamed("A0")) a0->show();
+        layouts::ViewFrame& f = frameOf(v);
+        if (A0) A0->show();
         f.form->hide();
         f.B7->setColor(Green);
     });
@@ -219,8 +185,8 @@ void menuClick(View v) {
 // The timetable window over the disabled view; closing it enables and shows the view again.
 void timetableClick(View v) {
     forms::guardCode(viewDef(v).b8Click, [&] {
-        Frame f = frameOf(v);
-        if (forms::Form* a2 = windowNamed("A2")) a2->show();
+        layouts::ViewFrame& f = frameOf(v);
+        if (A2) A2->show();
         f.form->setEnabled(false);
         f.B8->setColor(Green);
     });
@@ -229,15 +195,15 @@ void timetableClick(View v) {
 // "konec": closing the main window ends the program at once, without a question.
 void quitClick(View v) {
     forms::guardCode(viewDef(v).c0Click, [&] {
-        if (forms::Form* a0 = windowNamed("A0")) a0->close();
+        if (A0) A0->close();
     });
 }
 
 // ---- position panel -------------------------------------------------------------------------
 
 void areaHover(View v, size_t area) {
-    Frame f = frameOf(v);
-    forms::Label* caption = f.captions[area];
+    layouts::ViewFrame& f = frameOf(v);
+    forms::Label* caption = f.Captions[area];
     if (caption->font().color != Green) return;
     forms::guardCode(viewDef(v).areaMove[area], [&] {
         resetPoziceHighlight(v);
@@ -265,7 +231,7 @@ void canvasHover(View v) {
     forms::guardCode(viewDef(v).d5Move, [&] {
         resetMenuHighlight(v);
         resetPoziceHighlight(v);
-        Frame f = frameOf(v);
+        layouts::ViewFrame& f = frameOf(v);
         for (forms::Control* c : std::array<forms::Control*, 5>{f.B4, f.B5, f.B6, f.D6, f.D7})
             if (c->visible()) c->setVisible(false);
     });

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "layouts/A1_layout.h"
+#include "core/windows.h"
 #include "platform/control.h"
 #include "platform/form.h"
 #include "platform/guards.h"
@@ -61,30 +61,10 @@ inline constexpr std::array<Target, 5> kAreaTargets = {Target::St2, Target::DK, 
 // C9's Left over each hot area.
 inline constexpr std::array<int, 5> kOutlineLeft = {4, 100, 196, 292, 388};
 
-// The frame's controls of one view window.
-struct Frame {
-    forms::Form* form = nullptr;
-    forms::Panel *B0 = nullptr, *B1 = nullptr, *B2 = nullptr, *B3 = nullptr;
-    forms::ScrollBar *B4 = nullptr, *B5 = nullptr;
-    forms::Panel* B6 = nullptr;
-    std::array<forms::Label*, 4> menu{};  // B7, B8, B9, C0
-    forms::Label *B7 = nullptr, *B8 = nullptr, *B9 = nullptr, *C0 = nullptr;
-    forms::Panel* C1 = nullptr;
-    forms::Shape* C9 = nullptr;
-    std::array<forms::Label*, 5> areas{};     // C3 ... C7
-    std::array<forms::Label*, 5> captions{};  // D0 ... D4
-    forms::Panel* D5 = nullptr;
-    forms::Image* D6 = nullptr;
-    forms::Label* D7 = nullptr;
-    forms::Label* Pauza = nullptr;
-    forms::Panel* D8 = nullptr;
-};
-
 // The frame of the view's current window; fails when the window does not exist.
-Frame frameOf(View v);
-// A window by target (St.3 and the windows outside the frame by name); nullptr when absent.
+layouts::ViewFrame& frameOf(View v);
+// A window by target; nullptr when absent.
 forms::Form* targetWindow(Target t);
-forms::Form* windowNamed(const char* name);
 
 // The speed text "P" means paused.
 bool paused();

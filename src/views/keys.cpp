@@ -19,7 +19,7 @@ void switchTo(View own, Target t) {
 
 // A signal box exchanges its desk (the canvas) and its track overview in the same window; the
 // scroll bars keep driving the canvas while it is hidden.
-void toggleOverview(const Frame& f) {
+void toggleOverview(const layouts::ViewFrame& f) {
     forms::Control* overview = f.form->find("Nahled");
     if (!overview) return;
     if (overview->visible()) {
@@ -31,7 +31,7 @@ void toggleOverview(const Frame& f) {
     }
 }
 
-void bookmark(View v, const Frame& f, size_t index) {
+void bookmark(View v, const layouts::ViewFrame& f, size_t index) {
     ViewKeys& keys = viewKeys(v);
     auto& mark = keys.scrollBookmarks[index];
     if (keys.ctrlArmed) {
@@ -49,16 +49,16 @@ void viewKeyDown(View v, uint16_t key) {
     const ViewDef& d = viewDef(v);
     guardByOptions(d.keyDown, [&] {
         if (paused()) return;
-        Frame f = frameOf(v);
+        layouts::ViewFrame& f = frameOf(v);
         switch (key) {
             case forms::vk::Escape:
-                if (forms::Form* a0 = windowNamed("A0")) a0->show();
+                if (A0) A0->show();
                 f.form->hide();
                 break;
             case forms::vk::F4:
                 // The view stays visible but takes no input until the timetable window closes.
                 f.form->setEnabled(false);
-                if (forms::Form* a2 = windowNamed("A2")) a2->show();
+                if (A2) A2->show();
                 break;
             case forms::vk::F5:
             case forms::vk::F6:
@@ -98,7 +98,7 @@ void viewKeyPress(View v, uint8_t ch) {
         } else if (pauseKey) {
             A1->Rychlost->setText("P");
             // Centred on the screen although it lies on the scrolled canvas.
-            Frame f = frameOf(v);
+            layouts::ViewFrame& f = frameOf(v);
             const forms::Application& app = f.form->app();
             f.Pauza->setLeft((app.screenWidth() - f.Pauza->width()) / 2 - f.D5->left());
             f.Pauza->setTop((app.screenHeight() - f.Pauza->height()) / 2 - f.D5->top());
@@ -113,7 +113,7 @@ void viewKeyUp(View v, uint16_t key) {
 // The wheel moves the bars also while paused; the canvas then stays until the next move.
 void viewWheelDown(View v) {
     guardByOptions(viewDef(v).wheelDown, [&] {
-        Frame f = frameOf(v);
+        layouts::ViewFrame& f = frameOf(v);
         forms::ScrollBar* bar = viewKeys(v).wheelVertical ? f.B5 : f.B4;
         bar->setPosition(bar->position() + kStep);
     });
@@ -121,7 +121,7 @@ void viewWheelDown(View v) {
 
 void viewWheelUp(View v) {
     guardByOptions(viewDef(v).wheelUp, [&] {
-        Frame f = frameOf(v);
+        layouts::ViewFrame& f = frameOf(v);
         forms::ScrollBar* bar = viewKeys(v).wheelVertical ? f.B5 : f.B4;
         bar->setPosition(bar->position() - kStep);
     });

@@ -6,6 +6,8 @@
 #include "core/windows.h"
 #include "platform/guards.h"
 
+using layouts::TA5;
+
 namespace lorenov::views {
 
 namespace {

@@ -62,7 +62,7 @@ int positionFor(int offset, int span) { return span == 0 ? 0 : offset * -100 / s
 void viewResize(View v) {
     const ViewDef& d = viewDef(v);
     guardByOptions(d.resize, [&] {
-        Frame f = frameOf(v);
+        layouts::ViewFrame& f = frameOf(v);
         forms::Form& form = *f.form;
         const int SW = form.app().screenWidth(), SH = form.app().screenHeight();
         const int W = form.clientWidth(), H = form.clientHeight();

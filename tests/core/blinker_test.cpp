@@ -85,23 +85,23 @@ TEST_F(GameTest, BannerShowsCentredOnEveryViewAndRestartsOnlyOnNews) {
     EXPECT_EQ(A1->VarovaniT->value(), 6);
     A1->VarovaniT->setValue(4);
     A1->Varovani->setText("");
-    EXPECT_FALSE(A6->D8->visible());
+    EXPECT_FALSE(A6->Frame.D8->visible());
     EXPECT_EQ(A1->VarovaniT->value(), 4);
 }
 
 TEST_F(GameTest, SpeedLabelsAndThePauseSign) {
     A8->show();
     A1->Rychlost->setText("16");
-    for (auto* l : {A5->H03, A6->H03, A7->H03, A8->H03}) EXPECT_EQ(l->caption(), "16 x");
+    for (auto* l : {A5->Frame.H03, A6->Frame.H03, A7->Frame.H03, A8->Frame.H03}) EXPECT_EQ(l->caption(), "16 x");
     A1->Rychlost->setText("P");
-    EXPECT_EQ(A8->H03->caption(), "Pauza");
-    EXPECT_EQ(A8->Pauza->left(), (1024 - A8->Pauza->width()) / 2 - A8->D5->left());
-    EXPECT_EQ(A8->Pauza->top(), (768 - A8->Pauza->height()) / 2 - A8->D5->top());
-    EXPECT_FALSE(A8->Pauza->visible());  // the blinker shows it
+    EXPECT_EQ(A8->Frame.H03->caption(), "Pauza");
+    EXPECT_EQ(A8->Frame.Pauza->left(), (1024 - A8->Frame.Pauza->width()) / 2 - A8->D5->left());
+    EXPECT_EQ(A8->Frame.Pauza->top(), (768 - A8->Frame.Pauza->height()) / 2 - A8->D5->top());
+    EXPECT_FALSE(A8->Frame.Pauza->visible());  // the blinker shows it
     h.advance(500);
-    EXPECT_TRUE(A8->Pauza->visible());
-    EXPECT_FALSE(A6->Pauza->visible());  // only on the view that is shown
+    EXPECT_TRUE(A8->Frame.Pauza->visible());
+    EXPECT_FALSE(A6->Frame.Pauza->visible());  // only on the view that is shown
     A1->Rychlost->setText("1");
-    EXPECT_FALSE(A8->Pauza->visible());
-    EXPECT_EQ(A8->H03->caption(), "1 x");
+    EXPECT_FALSE(A8->Frame.Pauza->visible());
+    EXPECT_EQ(A8->Frame.H03->caption(), "1 x");
 }

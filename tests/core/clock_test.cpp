@@ -36,7 +36,7 @@ protected:
 TEST_F(ClockTest, RunsFromCreationAtNoonAndShowsTheTimeOnEveryView) {
     tick();
     EXPECT_EQ(clockText(), "12:00:01");
-    for (auto* label : {A5->D7, A6->D7, A7->D7, A8->D7, A5->H01, A6->H01, A7->H01, A8->H01})
+    for (auto* label : {A5->Frame.D7, A6->Frame.D7, A7->Frame.D7, A8->Frame.D7, A5->Frame.H01, A6->Frame.H01, A7->Frame.H01, A8->Frame.H01})
         EXPECT_EQ(label->caption(), "12:00:01") << label->path();
 }
 
@@ -57,7 +57,7 @@ TEST_F(ClockTest, MinuteAndHourCarryInEveryLine) {
         tick();
         EXPECT_EQ(lines(A1->Hodina), c.hours) << c.shown;
         EXPECT_EQ(lines(A1->Minuta), c.minutes) << c.shown;
-        EXPECT_EQ(A6->D7->caption(), c.shown);
+        EXPECT_EQ(A6->Frame.D7->caption(), c.shown);
     }
 }
 

@@ -16,6 +16,12 @@
 #include "layouts/A9_layout.h"
 #include "platform/headless/harness.h"
 
+using layouts::TA1;
+using layouts::TA2;
+using layouts::TA3;
+using layouts::TA4;
+using layouts::TA9;
+
 using namespace forms;
 using Names = std::vector<std::string>;
 

@@ -8,6 +8,9 @@
 #include "core/state_window.h"
 #include "support/game.h"
 
+using layouts::TA0;
+using layouts::TA3;
+
 using testing_support::bundledData;
 using testing_support::GameTest;
 

@@ -11,6 +11,8 @@
 #include "menu/highlight.h"
 #include "platform/headless/harness.h"
 
+using layouts::TA0;
+
 using forms::Color;
 using forms::headless::Harness;
 namespace colors = forms::colors;

@@ -1,15 +1,24 @@
 // The rules of the form library that the simulation relies on.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <limits>
+#include <tuple>
 
 #include "layouts/Example1_layout.h"
 #include "layouts/Example2_layout.h"
+#include "layouts/Example3_layout.h"
+#include "layouts/Example4_layout.h"
 #include "platform/guards.h"
 #include "platform/handlers.h"
 #include "platform/headless/harness.h"
 #include "platform/layout.h"
 #include "support/example_handlers.h"
+
+using layouts::TExample1;
+using layouts::TExample2;
+using layouts::TExample3;
+using layouts::TExample4;
 
 using namespace forms;
 using forms::headless::Harness;
@@ -602,6 +611,27 @@ TEST(LayoutTest, ErrorsNameTheFileTheControlAndTheProperty) {
             EXPECT_EQ(std::string(e.what()), c.message);
         }
     }
+}
+
+// Families index their controls in the declared order, rows keep their own controls together, and a
+// shared fragment is one member of each window holding it, bound to that window's own copy.
+TEST(LayoutTest, FamiliesAndFragmentsBindEachWindowsOwnControls) {
+    Harness h;
+    TExample3* e3 = h.app().createForm<TExample3>();
+    TExample4* e4 = h.app().createForm<TExample4>();
+    EXPECT_EQ(e3->Levers, (std::array<Image*, 3>{e3->Lever1, e3->Lever2, e3->Lever3}));
+    EXPECT_EQ(e3->Rows[0].Number, e3->B3);
+    EXPECT_EQ(e3->Rows[1].Number, e3->C6);
+    EXPECT_EQ(e3->Rows[1].Note, e3->Note02);
+    EXPECT_EQ(e3->Rows[1].Cars, (std::array<Image*, 2>{e3->Car2a, e3->Car2b}));
+    for (auto [window, bar, desk] : {std::tuple<Form*, layouts::ExampleBar*, Panel*>{e3, &e3->Bar, e3->Desk}, {e4, &e4->Bar, e4->Desk}}) {
+        EXPECT_EQ(bar->form, window);
+        EXPECT_EQ(bar->Desk, desk);
+        EXPECT_EQ(bar->Faster->parent(), desk);
+        EXPECT_EQ(bar->Keys, (std::array<Label*, 2>{bar->Slower, bar->Faster}));
+    }
+    EXPECT_EQ(e3->Bar.Faster->left(), 30);
+    EXPECT_EQ(e4->Bar.Faster->left(), 60);  // the window's own copy differs
 }
 
 TEST(LayoutTest, AHandlerOfTheWrongShapeIsRefused) {

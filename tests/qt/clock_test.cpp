@@ -5,6 +5,8 @@
 #include "fixture.h"
 #include "layouts/Example2_layout.h"
 
+using layouts::TExample2;
+
 using namespace forms;
 using namespace forms::qt;
 

@@ -11,6 +11,9 @@
 #include "platform/qt/keymap.h"
 #include "support/example_handlers.h"
 
+using layouts::TExample1;
+using layouts::TExample2;
+
 using namespace forms;
 using namespace forms::qt;
 

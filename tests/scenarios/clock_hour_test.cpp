@@ -37,7 +37,7 @@ TEST_F(ClockHourTest, AnHourAtFullSpeedWithEveryCountdownOnItsTick) {
     h.advance(1000);  // tick 1, at the stored 1000 ms; from now on one tick every millisecond
     ASSERT_EQ(A1->Hodiny->interval(), 1);
     EXPECT_EQ(A1->Minuta->lines(), (std::vector<std::string>{"05", "06", "07", "08", "09", "10"}));
-    EXPECT_EQ(A6->D7->caption(), "17:05:00");
+    EXPECT_EQ(A6->Frame.D7->caption(), "17:05:00");
 
     // Things armed before a tick (by the telephone, the traffic, the interlocking in a real game).
     std::map<int, std::function<void()>> arm = {
@@ -96,7 +96,7 @@ TEST_F(ClockHourTest, AnHourAtFullSpeedWithEveryCountdownOnItsTick) {
     }
 
     // 18:05:00 after 3601 ticks, every line of the clock right.
-    EXPECT_EQ(A6->D7->caption(), "18:05:00");
+    EXPECT_EQ(A6->Frame.D7->caption(), "18:05:00");
     EXPECT_EQ(A1->Hodina->lines(), (std::vector<std::string>{"18", "18", "18", "18", "18", "18"}));
     EXPECT_EQ(A1->Minuta->lines(), (std::vector<std::string>{"05", "06", "07", "08", "09", "10"}));
     EXPECT_EQ(A1->PakaTSB->top(), rest);

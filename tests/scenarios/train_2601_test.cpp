@@ -43,7 +43,7 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
     // At 7:40:01 the player lifts the handset and answers line B: Hutnice offers the train leaving
     // at 7:45, and the answers are offered.
     A6->show();
-    A6->B4->setPosition(100);  // the telephone at the right end of the desk
+    A6->Frame.B4->setPosition(100);  // the telephone at the right end of the desk
     h.click("A6.E1");
     h.click("A6.F1");
     EXPECT_EQ(A1->ZpravaB->color(), Yellow);

@@ -26,7 +26,7 @@ protected:
         A0->C3->setDirectory(testing_support::bundledData());
         h.app().dispatch([] { core::Start(); });
         A6->show();
-        A6->B4->setPosition(100);  // the telephone stands at the right end of the desk
+        A6->Frame.B4->setPosition(100);  // the telephone stands at the right end of the desk
         forms::globalRandom().setSeed(0);
         clockAt(7, 40);
         h.clearSounds();

@@ -1,6 +1,8 @@
 // The views' keys and wheel: switching, scrolling, bookmarks and the pause.
 #include "view_fixture.h"
 
+using layouts::TA6;
+
 namespace viewtest {
 namespace {
 

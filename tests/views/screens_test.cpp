@@ -3,6 +3,11 @@
 #include "app/program.h"
 #include "view_fixture.h"
 
+using layouts::TA5;
+using layouts::TA6;
+using layouts::TA7;
+using layouts::TA8;
+
 namespace viewtest {
 namespace {
 

@@ -9,6 +9,8 @@
 #include "layouts/A0_layout.h"
 #include "platform/headless/harness.h"
 
+using layouts::TA0;
+
 using forms::Color;
 using forms::Kind;
 using forms::headless::Harness;

@@ -12,6 +12,8 @@
 #include "platform/headless/harness.h"
 #include "platform/picture.h"
 
+using layouts::TA6;
+
 using forms::Image;
 using forms::Label;
 

@@ -7,6 +7,8 @@
 #include "layouts/A5_layout.h"
 #include "platform/headless/harness.h"
 
+using layouts::TA5;
+
 using namespace forms;
 using forms::headless::Harness;
 

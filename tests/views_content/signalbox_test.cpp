@@ -14,6 +14,9 @@
 #include "platform/headless/harness.h"
 #if __has_include("views/frame.h")
 #include "views/frame.h"
+
+using layouts::TA7;
+using layouts::TA8;
 #endif
 
 using forms::Color;

@@ -1,14 +1,19 @@
 // The layout compiler: turns layouts/<Window>.json into a C++ form class with one typed member per
-// named control, and embeds the layout text and the pictures it names into the program.
+// named control, an array of typed members per declared family of controls and one struct member
+// per typed fragment it includes, and embeds the layout text and the pictures it names into the
+// program.
 //
-//   layoutc <layout.json> <layouts dir> <output dir>
+//   layoutc <layout.json> <layouts dir> <output dir>              a window: <Window>_layout.h/.cpp
+//   layoutc --fragment <fragment.json> <layouts dir> <output dir>  a fragment's struct:
+//                                                                 fragments/<name>.h/.cpp
 //
-// It checks what can be checked without running the program (JSON syntax, known kinds, unique
-// names, parents before children, pictures present); the program checks every property when it
-// builds the form, and the first test that creates the window fails on any error.
+// Every error names the file and the line it comes from: "layouts/A8.json:12: control 'X': ...".
+#include <algorithm>
 #include <cstdio>
+#include <deque>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -22,19 +27,11 @@ using nlohmann::json;
 
 namespace {
 
-const std::map<std::string, std::string> kCppTypes = {
-    {"Panel", "Panel"}, {"GroupBox", "GroupBox"}, {"PageControl", "PageControl"}, {"TabSheet", "TabSheet"},
-    {"Label", "Label"}, {"Image", "Image"}, {"Shape", "Shape"}, {"Edit", "Edit"}, {"SpinEdit", "SpinEdit"},
-    {"Memo", "Memo"}, {"ComboBox", "ComboBox"}, {"ListBox", "ListBox"}, {"CheckBox", "CheckBox"},
-    {"RadioButton", "RadioButton"}, {"CheckListBox", "CheckListBox"}, {"Button", "Button"},
-    {"ScrollBar", "ScrollBar"}, {"ProgressBar", "ProgressBar"}, {"MediaPlayer", "MediaPlayer"},
-    {"Timer", "Timer"}, {"FileListBox", "FileListBox"}, {"DirectoryListBox", "DirectoryListBox"},
-    {"DriveComboBox", "DriveComboBox"}};
-
-[[noreturn]] void fail(const std::string& file, const std::string& what) {
-    std::cerr << "layout " << file << ": " << what << "\n";
-    std::exit(1);
-}
+const std::set<std::string> kKinds = {
+    "Panel",    "GroupBox",    "PageControl", "TabSheet",    "Label",       "Image",           "Shape",
+    "Edit",     "SpinEdit",    "Memo",        "ComboBox",    "ListBox",     "CheckBox",        "RadioButton",
+    "CheckListBox", "Button",  "ScrollBar",   "ProgressBar", "MediaPlayer", "Timer",           "FileListBox",
+    "DirectoryListBox", "DriveComboBox"};
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -51,9 +48,515 @@ bool isIdentifier(const std::string& s) {
     return true;
 }
 
+// ---- files with their lines --------------------------------------------------------------------
+
+// A parsed file that remembers on which line each value of it stands, by JSON pointer
+// ("/controls/3/left").
+struct Source {
+    std::string display;  // as errors name it: "layouts/A8.json"
+    json doc;
+    std::map<std::string, int> lines;
+
+    // The line of the value at the pointer, or of the nearest value that holds it.
+    int line(std::string ptr) const {
+        for (;;) {
+            auto it = lines.find(ptr);
+            if (it != lines.end()) return it->second;
+            auto slash = ptr.rfind('/');
+            if (slash == std::string::npos) return 1;
+            ptr.resize(slash);
+        }
+    }
+};
+
+[[noreturn]] void fail(const std::string& display, int line, const std::string& what) {
+    std::cerr << display << ":" << line << ": " << what << "\n";
+    std::exit(1);
+}
+
+// A place in a source: errors about it name its file and line.
+struct Where {
+    const Source* src;
+    std::string ptr;
+    [[noreturn]] void fail(const std::string& what) const { ::fail(src->display, src->line(ptr), what); }
+    Where at(const std::string& key) const { return {src, ptr + "/" + key}; }
+    Where at(size_t index) const { return at(std::to_string(index)); }
+    const json& value() const { return src->doc.at(json::json_pointer(ptr)); }
+};
+
+// Reads the input one character at a time and keeps count, so that the parser's events can be
+// given the line they were read on.
+struct CountingIterator {
+    using iterator_category = std::input_iterator_tag;
+    using value_type = char;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const char*;
+    using reference = const char&;
+    const char* p;
+    const char* begin;
+    size_t* consumed;
+    reference operator*() const { return *p; }
+    CountingIterator& operator++() {
+        ++p;
+        *consumed = size_t(p - begin);
+        return *this;
+    }
+    CountingIterator operator++(int) {
+        CountingIterator old = *this;
+        ++*this;
+        return old;
+    }
+    bool operator==(const CountingIterator& o) const { return p == o.p; }
+    bool operator!=(const CountingIterator& o) const { return p != o.p; }
+};
+
+// Builds the document as the library's own parser does and records the line of every key and
+// every element of a list.
+class LineRecorder : public nlohmann::json_sax<json> {
+public:
+    LineRecorder(json& out, const std::string& text, const size_t& consumed, std::map<std::string, int>& lines)
+        : dom_(out), consumed_(consumed), lines_(lines) {
+        for (size_t i = 0; i < text.size(); ++i)
+            if (text[i] == '\n') newlines_.push_back(i);
+    }
+
+    bool null() override { return mark() && dom_.null(); }
+    bool boolean(bool v) override { return mark() && dom_.boolean(v); }
+    bool number_integer(number_integer_t v) override { return mark() && dom_.number_integer(v); }
+    bool number_unsigned(number_unsigned_t v) override { return mark() && dom_.number_unsigned(v); }
+    bool number_float(number_float_t v, const string_t& s) override { return mark() && dom_.number_float(v, s); }
+    bool string(string_t& v) override { return mark() && dom_.string(v); }
+    bool binary(binary_t& v) override { return mark() && dom_.binary(v); }
+    bool start_object(std::size_t n) override {
+        std::string p = place();
+        stack_.push_back({p, false, 0, {}});
+        return dom_.start_object(n);
+    }
+    bool key(string_t& k) override {
+        stack_.back().key = k;
+        lines_[stack_.back().path + "/" + k] = lineNow();
+        return dom_.key(k);
+    }
+    bool end_object() override {
+        stack_.pop_back();
+        return dom_.end_object();
+    }
+    bool start_array(std::size_t n) override {
+        std::string p = place();
+        stack_.push_back({p, true, 0, {}});
+        return dom_.start_array(n);
+    }
+    bool end_array() override {
+        stack_.pop_back();
+        return dom_.end_array();
+    }
+    bool parse_error(std::size_t position, const std::string& token, const nlohmann::detail::exception& e) override {
+        errorLine_ = lineAt(position);
+        error_ = e.what();
+        (void)token;
+        return false;
+    }
+
+    int errorLine() const { return errorLine_; }
+    const std::string& error() const { return error_; }
+
+private:
+    struct Level {
+        std::string path;
+        bool array;
+        size_t next;
+        std::string key;
+    };
+
+    // The line of the last character read. The parser may have read one character past a number;
+    // a line break there does not count.
+    int lineNow() const { return lineAt(consumed_); }
+    int lineAt(size_t consumed) const {
+        size_t last = consumed == 0 ? 0 : consumed - 1;
+        return 1 + int(std::lower_bound(newlines_.begin(), newlines_.end(), last) - newlines_.begin());
+    }
+    bool mark() {
+        place();
+        return true;
+    }
+    // Records a value's line (a list element's: a member's was recorded with its key) and returns
+    // its pointer.
+    std::string place() {
+        if (stack_.empty()) return "";
+        Level& top = stack_.back();
+        if (!top.array) return top.path + "/" + top.key;
+        std::string p = top.path + "/" + std::to_string(top.next++);
+        lines_[p] = lineNow();
+        return p;
+    }
+
+    nlohmann::detail::json_sax_dom_parser<json> dom_;
+    const size_t& consumed_;
+    std::map<std::string, int>& lines_;
+    std::vector<size_t> newlines_;
+    std::vector<Level> stack_;
+    int errorLine_ = 1;
+    std::string error_;
+};
+
+// Sources are read once and live as long as the compiler runs.
+std::deque<Source> gSources;
+
+const Source& load(const fs::path& file, const std::string& display) {
+    std::string text = readFile(file);
+    if (text.empty()) fail(display, 1, "cannot read the file or it is empty");
+    Source& s = gSources.emplace_back();
+    s.display = display;
+    size_t consumed = 0;
+    LineRecorder rec(s.doc, text, consumed, s.lines);
+    CountingIterator first{text.data(), text.data(), &consumed};
+    CountingIterator last{text.data() + text.size(), text.data(), &consumed};
+    if (!json::sax_parse(first, last, &rec)) {
+        std::string e = rec.error();
+        if (auto close = e.find("] "); e.rfind("[json.exception", 0) == 0 && close != std::string::npos) e = e.substr(close + 2);
+        fail(display, rec.errorLine(), e);
+    }
+    return s;
+}
+
+// ---- families ----------------------------------------------------------------------------------
+
+// One member of a family: per index either one control or an array of them.
+struct FamilyMember {
+    std::string name;   // empty for a family of one control ("control")
+    std::string kind;
+    size_t each = 0;    // 0: one control per index; else the length of the array per index
+    std::vector<std::vector<std::string>> names;  // [index][element]
+};
+
+struct Family {
+    std::string name;
+    size_t count = 0;
+    std::vector<FamilyMember> members;
+    bool single() const { return members.size() == 1 && members[0].name.empty(); }
+};
+
+using KindOf = std::function<const std::string*(const std::string&)>;
+
+// "{i}" is the index (a number from first to last, or one of the keys); "{i:2}" pads a number
+// with zeros to two digits.
+std::string expand(const std::string& pattern, const std::string& index, const Where& w) {
+    std::string out;
+    size_t pos = 0;
+    for (;;) {
+        size_t open = pattern.find("{i", pos);
+        if (open == std::string::npos) break;
+        size_t close = pattern.find('}', open);
+        if (close == std::string::npos) w.fail("'" + pattern + "': an index is written {i} or {i:<width>}");
+        std::string spec = pattern.substr(open + 2, close - open - 2);
+        std::string text = index;
+        if (!spec.empty()) {
+            if (spec[0] != ':' || spec.size() < 2 || !std::all_of(spec.begin() + 1, spec.end(), ::isdigit))
+                w.fail("'" + pattern + "': an index is written {i} or {i:<width>}");
+            size_t width = std::stoul(spec.substr(1));
+            if (text.size() < width) text = std::string(width - text.size(), '0') + text;
+        }
+        out += pattern.substr(pos, open - pos) + text;
+        pos = close + 1;
+    }
+    return out + pattern.substr(pos);
+}
+
+// The names one source gives for every index: a pattern with {i}, or a list of names in order.
+std::vector<std::string> sourceNames(const Where& w, const std::vector<std::string>* indexes) {
+    const json& v = w.value();
+    std::vector<std::string> names;
+    if (v.is_string()) {
+        const std::string pattern = v.get<std::string>();
+        if (!indexes) w.fail("the pattern '" + pattern + "' needs \"first\" and \"last\" or \"keys\"");
+        if (pattern.find("{i") == std::string::npos) w.fail("the pattern '" + pattern + "' holds no {i}");
+        for (const std::string& i : *indexes) names.push_back(expand(pattern, i, w));
+    } else if (v.is_array()) {
+        for (size_t k = 0; k < v.size(); ++k) {
+            if (!v[k].is_string()) w.at(k).fail("expected a control's name");
+            names.push_back(v[k].get<std::string>());
+        }
+    } else {
+        w.fail("expected a pattern with {i} or a list of names");
+    }
+    return names;
+}
+
+Family parseFamily(const Where& w, const KindOf& kindOf) {
+    const json& f = w.value();
+    if (!f.is_object()) w.fail("a family is {\"name\": ..., \"control\" or \"members\": ...}");
+    for (auto& [k, v] : f.items())
+        if (k != "name" && k != "first" && k != "last" && k != "keys" && k != "control" && k != "members")
+            w.at(k).fail("unknown property of a family");
+    Family fam;
+    if (!f.contains("name") || !f["name"].is_string() || !isIdentifier(f["name"].get<std::string>()))
+        w.at("name").fail("a family needs a name that is an identifier");
+    fam.name = f["name"].get<std::string>();
+    const std::string what = "family '" + fam.name + "': ";
+
+    std::vector<std::string> indexes;
+    bool ranged = false;
+    if (f.contains("keys")) {
+        if (f.contains("first") || f.contains("last")) w.at("keys").fail(what + "give \"keys\" or \"first\" and \"last\", not both");
+        const json& keys = f["keys"];
+        if (!keys.is_array() || keys.empty()) w.at("keys").fail(what + "expected a list of texts");
+        for (const json& k : keys) {
+            if (!k.is_string()) w.at("keys").fail(what + "expected a list of texts");
+            indexes.push_back(k.get<std::string>());
+        }
+        ranged = true;
+    } else if (f.contains("first") || f.contains("last")) {
+        if (!f.contains("first") || !f.contains("last") || !f["first"].is_number_integer() || !f["last"].is_number_integer())
+            w.fail(what + "\"first\" and \"last\" are whole numbers, given together");
+        const long first = f["first"].get<long>(), last = f["last"].get<long>();
+        if (first > last) w.at("last").fail(what + "\"last\" is below \"first\"");
+        for (long i = first; i <= last; ++i) indexes.push_back(std::to_string(i));
+        ranged = true;
+    }
+    const std::vector<std::string>* idx = ranged ? &indexes : nullptr;
+
+    // Each source checked against the window's controls: all present, all of one kind.
+    auto member = [&](const std::string& name, const Where& src) {
+        FamilyMember m;
+        m.name = name;
+        const std::string label = what + (name.empty() ? "" : "member '" + name + "': ");
+        std::vector<std::vector<std::string>> perElement;
+        if (src.value().is_object()) {
+            const json& o = src.value();
+            if (o.size() != 1 || !o.contains("each") || !o["each"].is_array() || o["each"].empty())
+                src.fail(label + "an array per index is {\"each\": [<pattern or list>, ...]}");
+            for (size_t e = 0; e < o["each"].size(); ++e) perElement.push_back(sourceNames(src.at("each").at(e), idx));
+            m.each = perElement.size();
+        } else {
+            perElement.push_back(sourceNames(src, idx));
+        }
+        size_t count = ranged ? indexes.size() : perElement[0].size();
+        for (auto& names : perElement)
+            if (names.size() != count)
+                src.fail(label + "gives " + std::to_string(names.size()) + " names for " + std::to_string(count) + " indexes");
+        if (count == 0) src.fail(label + "names no control");
+        if (fam.count != 0 && fam.count != count)
+            src.fail(label + "gives " + std::to_string(count) + " names where the family has " + std::to_string(fam.count));
+        fam.count = count;
+        m.names.assign(count, {});
+        std::string firstName;
+        for (size_t i = 0; i < count; ++i)
+            for (auto& names : perElement) {
+                const std::string& n = names[i];
+                const std::string* kind = kindOf(n);
+                if (!kind) src.fail(label + "'" + n + "' is no control of the window");
+                if (m.kind.empty()) {
+                    m.kind = *kind;
+                    firstName = n;
+                } else if (*kind != m.kind) {
+                    src.fail(label + "'" + n + "' is a " + *kind + ", '" + firstName + "' a " + m.kind + ": a member's controls are of one kind");
+                }
+                m.names[i].push_back(n);
+            }
+        fam.members.push_back(std::move(m));
+    };
+
+    if (f.contains("control") == f.contains("members")) w.fail(what + "give either \"control\" or \"members\"");
+    if (f.contains("control")) {
+        member("", w.at("control"));
+    } else {
+        const json& ms = f["members"];
+        if (!ms.is_object() || ms.empty()) w.at("members").fail(what + "expected an object of member: names");
+        for (auto& [name, v] : ms.items()) {
+            if (!isIdentifier(name)) w.at("members").at(name).fail(what + "the member name '" + name + "' is not an identifier");
+            member(name, w.at("members").at(name));
+        }
+    }
+    return fam;
+}
+
+std::vector<Family> parseFamilies(const Where& w, const KindOf& kindOf, std::set<std::string>& taken) {
+    std::vector<Family> out;
+    if (!w.src->doc.contains("families")) return out;
+    const json& list = w.value();
+    if (!list.is_array()) w.fail("\"families\" is a list");
+    for (size_t i = 0; i < list.size(); ++i) {
+        Family f = parseFamily(w.at(i), kindOf);
+        if (!taken.insert(f.name).second) w.at(i).at("name").fail("family '" + f.name + "': the name is taken by a control or another family");
+        out.push_back(std::move(f));
+    }
+    return out;
+}
+
+std::string cppType(const std::string& kind) { return "forms::" + kind; }
+
+std::string rowType(const Family& f) { return f.name + "Row"; }
+
+void declareFamily(std::ostream& h, const Family& f, const std::string& indent) {
+    auto memberType = [](const FamilyMember& m) {
+        std::string t = cppType(m.kind) + "*";
+        return m.each ? "std::array<" + t + ", " + std::to_string(m.each) + ">" : t;
+    };
+    if (f.single()) {
+        h << indent << "std::array<" << memberType(f.members[0]) << ", " << f.count << "> " << f.name << "{};\n";
+        return;
+    }
+    h << indent << "struct " << rowType(f) << " {\n";
+    for (const FamilyMember& m : f.members) h << indent << "    " << memberType(m) << " " << m.name << (m.each ? "{};\n" : " = nullptr;\n");
+    h << indent << "};\n" << indent << "std::array<" << rowType(f) << ", " << f.count << "> " << f.name << "{};\n";
+}
+
+void bindFamily(std::ostream& cpp, const Family& f, const std::string& form, const std::string& file, const std::string& indent) {
+    for (const FamilyMember& m : f.members)
+        for (size_t i = 0; i < f.count; ++i)
+            for (size_t e = 0; e < m.names[i].size(); ++e) {
+                cpp << indent << f.name << "[" << i << "]";
+                if (!m.name.empty()) cpp << "." << m.name;
+                if (m.each) cpp << "[" << e << "]";
+                cpp << " = forms::bindControl<" << cppType(m.kind) << ">(" << form << ", " << file << ", \"" << m.names[i][e] << "\");\n";
+            }
+}
+
+// ---- fragments ---------------------------------------------------------------------------------
+
+// A fragment: controls shared by several windows. With a "type" it is also a struct of typed
+// members that every window including it holds as its member "member".
+struct Fragment {
+    const Source* src = nullptr;
+    std::string path;  // relative to layouts/: "fragments/view-frame.json"
+    std::string stem;  // "view-frame"
+    std::string type, member;
+    std::vector<std::pair<std::string, std::string>> uses;      // controls of the window it refers to: name, kind
+    std::vector<std::pair<std::string, std::string>> controls;  // its own: name, kind
+    std::vector<Family> families;
+    bool typed() const { return !type.empty(); }
+};
+
+std::string kindOfObject(const json& c, const Where& w) {
+    if (!c.contains("kind") || !c["kind"].is_string()) w.fail("control '" + c.value("name", std::string()) + "': no kind");
+    std::string k = c["kind"].get<std::string>();
+    if (!kKinds.count(k)) w.at("kind").fail("control '" + c.value("name", std::string()) + "': property 'kind': unknown kind '" + k + "'");
+    return k;
+}
+
+Fragment loadFragment(const fs::path& layoutsDir, const std::string& path, const std::string& layoutsName) {
+    Fragment fr;
+    fr.path = path;
+    fr.stem = fs::path(path).stem().string();
+    fr.src = &load(layoutsDir / path, layoutsName + "/" + path);
+    const Where top{fr.src, ""};
+    const json& d = fr.src->doc;
+    if (!d.is_object() || !d.contains("controls") || !d["controls"].is_array()) top.fail("a fragment is {\"controls\": [...]}");
+    for (auto& [k, v] : d.items())
+        if (k != "controls" && k != "forms" && k != "type" && k != "member" && k != "uses" && k != "families")
+            top.at(k).fail("unknown property of a fragment");
+    if (d.contains("type") != d.contains("member")) top.fail("a typed fragment gives both \"type\" and \"member\"");
+    if (d.contains("type")) {
+        if (!d["type"].is_string() || !isIdentifier(d["type"].get<std::string>())) top.at("type").fail("\"type\" is an identifier");
+        if (!d["member"].is_string() || !isIdentifier(d["member"].get<std::string>())) top.at("member").fail("\"member\" is an identifier");
+        fr.type = d["type"].get<std::string>();
+        fr.member = d["member"].get<std::string>();
+        if (fr.type == fr.member) top.at("member").fail("the member and its type need names of their own");
+    }
+    std::set<std::string> names = {"form"};
+    if (d.contains("uses")) {
+        if (!fr.typed()) top.at("uses").fail("only a typed fragment uses controls of its window");
+        if (!d["uses"].is_object()) top.at("uses").fail("expected an object of name: kind");
+        for (auto& [n, k] : d["uses"].items()) {
+            const Where w = top.at("uses").at(n);
+            if (!isIdentifier(n)) w.fail("'" + n + "' is not an identifier");
+            if (!k.is_string() || !kKinds.count(k.get<std::string>())) w.fail("'" + n + "': expected the kind of the control");
+            if (!names.insert(n).second) w.fail("'" + n + "' is named twice");
+            fr.uses.emplace_back(n, k.get<std::string>());
+        }
+    }
+    const json& list = d["controls"];
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Where w = top.at("controls").at(i);
+        const json& c = list[i];
+        if (!c.is_object() || c.contains("include")) w.fail("fragments hold controls only");
+        if (!c.contains("name") || !c["name"].is_string()) w.fail("a control without a name");
+        std::string n = c["name"].get<std::string>();
+        if (!isIdentifier(n)) w.at("name").fail("control '" + n + "': the name is not an identifier");
+        if (!names.insert(n).second) w.at("name").fail("control '" + n + "': the name is used twice");
+        fr.controls.emplace_back(n, kindOfObject(c, w));
+    }
+    if (d.contains("families")) {
+        if (!fr.typed()) top.at("families").fail("only a typed fragment declares families");
+        auto kindOf = [&fr](const std::string& n) -> const std::string* {
+            for (auto& [cn, k] : fr.controls)
+                if (cn == n) return &k;
+            for (auto& [cn, k] : fr.uses)
+                if (cn == n) return &k;
+            return nullptr;
+        };
+        fr.families = parseFamilies(top.at("families"), kindOf, names);
+    }
+    if (d.contains("forms")) {
+        if (!d["forms"].is_object()) top.at("forms").fail("expected an object of window: overrides");
+        for (auto& [form, ov] : d["forms"].items()) {
+            const Where wf = top.at("forms").at(form);
+            if (!ov.is_object()) wf.fail("expected an object of control: properties");
+            for (auto& [n, props] : ov.items()) {
+                const Where w = wf.at(n);
+                if (std::none_of(fr.controls.begin(), fr.controls.end(), [&](auto& c) { return c.first == n; }))
+                    w.fail("override for " + form + " names '" + n + "', which the fragment does not hold");
+                if (!props.is_object()) w.fail("override of '" + n + "' is not an object");
+                if (props.contains("kind") || props.contains("name")) w.fail("override of '" + n + "': a window's copy keeps the kind and the name");
+                if (props.contains("omit") && fr.typed()) w.at("omit").fail("override of '" + n + "': every window holds all of a typed fragment");
+            }
+        }
+    }
+    return fr;
+}
+
+// The fragment's struct: its declaration, and the binding of a window's copy.
+void writeFragment(const Fragment& fr, std::ostream& h, std::ostream& cpp) {
+    h << "// Generated by layoutc from layouts/" << fr.path << ". Do not edit.\n#pragma once\n";
+    cpp << "// Generated by layoutc from layouts/" << fr.path << ". Do not edit.\n";
+    if (!fr.typed()) {
+        h << "// The fragment has no type: its controls are members of each window that includes it.\n";
+        return;
+    }
+    h << "#include <array>\n\n#include \"platform/control.h\"\n#include \"platform/form.h\"\n\nnamespace layouts {\n\n"
+      << "// The controls of layouts/" << fr.path << " in one window that includes it.\n"
+      << "struct " << fr.type << " {\n"
+      << "    forms::Form* form = nullptr;  // the window holding this copy\n";
+    for (auto& [n, k] : fr.uses) h << "    " << cppType(k) << "* " << n << " = nullptr;  // the window's own\n";
+    for (auto& [n, k] : fr.controls) h << "    " << cppType(k) << "* " << n << " = nullptr;\n";
+    for (const Family& f : fr.families) declareFamily(h, f, "    ");
+    h << "\n    // Binds the copy of the window, once its layout is built.\n"
+      << "    void bind(forms::Form& window, const char* layoutFile);\n};\n\n}  // namespace layouts\n";
+    cpp << "#include \"layouts/fragments/" << fr.stem << ".h\"\n#include \"platform/layout.h\"\n\nnamespace layouts {\n\n"
+        << "void " << fr.type << "::bind(forms::Form& window, const char* layoutFile) {\n    form = &window;\n";
+    for (auto& list : {fr.uses, fr.controls})
+        for (auto& [n, k] : list) cpp << "    " << n << " = forms::bindControl<" << cppType(k) << ">(window, layoutFile, \"" << n << "\");\n";
+    for (const Family& f : fr.families) bindFamily(cpp, f, "window", "layoutFile", "    ");
+    cpp << "}\n\n}  // namespace layouts\n";
+}
+
+// ---- windows -----------------------------------------------------------------------------------
+
+// A control of the window as the window builds it, with where it was written.
+struct Placed {
+    json obj;
+    Where where;                 // the control's object
+    const json* override = nullptr;  // the window's override in a fragment, if any
+    Where overrideWhere{nullptr, ""};
+    const Fragment* typed = nullptr;  // the typed fragment it belongs to
+
+    std::string name() const { return obj["name"].get<std::string>(); }
+    // Where a property of it was written: in the window's override, else in the control.
+    Where property(const std::string& prop) const {
+        if (override && override->contains(prop)) return overrideWhere.at(prop);
+        return where.at(prop);
+    }
+    [[noreturn]] void fail(const std::string& prop, const std::string& what) const {
+        std::string t = "control '" + name() + "': ";
+        if (!prop.empty()) t += "property '" + prop + "': ";
+        (prop.empty() ? where : property(prop)).fail(t + what);
+    }
+};
+
 // Writes a file only when its content changes, so unchanged layouts do not rebuild their users.
 void writeIfChanged(const fs::path& p, const std::string& content) {
     if (readFile(p) == content) return;
+    fs::create_directories(p.parent_path());
     std::ofstream out(p, std::ios::binary);
     out << content;
     if (!out) {
@@ -66,135 +569,156 @@ void writeIfChanged(const fs::path& p, const std::string& content) {
 std::string cppLiteral(const std::string& s) {
     std::string out;
     const size_t chunk = 4000;
-    for (size_t i = 0; i < s.size(); i += chunk) {
-        std::string part = s.substr(i, chunk);
-        out += "    R\"__L(" + part + ")__L\"\n";
-    }
+    for (size_t i = 0; i < s.size(); i += chunk) out += "    R\"__L(" + s.substr(i, chunk) + ")__L\"\n";
     if (out.empty()) out = "    \"\"\n";
     return out;
 }
 
-// Replaces every {"include": "fragments/x.json"} item of the control list by the fragment's
-// controls. A fragment is {"controls": [...], "forms": {"A8": {"B1": {"height": 161}}}}: the
-// controls shared by several windows, and per window the properties in which that window's copy
-// differs. Fragments do not include others.
-void expandIncludes(json& doc, const fs::path& layoutsDir, const std::string& file) {
-    if (!doc.contains("controls")) return;
-    std::string formName = doc["form"].value("name", "");
-    json out = json::array();
-    for (json& c : doc["controls"]) {
-        if (!c.is_object() || !c.contains("include")) {
-            out.push_back(std::move(c));
-            continue;
-        }
-        if (!c["include"].is_string() || c.size() != 1) fail(file, "an include item is {\"include\": \"<fragment>\"} alone");
-        std::string inc = c["include"].get<std::string>();
-        std::string text = readFile(layoutsDir / inc);
-        if (text.empty()) fail(file, "include '" + inc + "' cannot be read");
-        json frag;
-        try {
-            frag = json::parse(text);
-        } catch (const json::exception& e) {
-            fail(inc, e.what());
-        }
-        if (!frag.is_object() || !frag.contains("controls") || !frag["controls"].is_array()) fail(inc, "a fragment is {\"controls\": [...]}");
-        json overrides = json::object();
-        if (frag.contains("forms") && frag["forms"].contains(formName)) overrides = frag["forms"][formName];
-        std::set<std::string> used;
-        for (json& fc : frag["controls"]) {
-            if (!fc.is_object() || fc.contains("include")) fail(inc, "fragments hold controls only");
-            std::string name = fc.value("name", "");
-            if (overrides.contains(name)) {
-                if (!overrides[name].is_object()) fail(inc, "override of '" + name + "' is not an object");
-                if (overrides[name].contains("omit") && overrides[name]["omit"] == true) {
-                    used.insert(name);
-                    continue;
-                }
-                for (auto& [k, v] : overrides[name].items()) fc[k] = v;
-                used.insert(name);
-            }
-            out.push_back(std::move(fc));
-        }
-        for (auto& [name, v] : overrides.items())
-            if (!used.count(name)) fail(inc, "override for " + formName + " names '" + name + "', which the fragment does not hold");
-    }
-    doc["controls"] = std::move(out);
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::cerr << "usage: layoutc <layout.json> <layouts dir> <output dir>\n";
-        return 2;
-    }
-    fs::path input = argv[1], layoutsDir = argv[2], outDir = argv[3];
-    std::string file = input.filename().string();
-    std::string base = input.stem().string();
-    std::string text = readFile(input);
-    if (text.empty()) fail(file, "cannot read the file or it is empty");
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::exception& e) {
-        fail(file, e.what());
-    }
-    if (!doc.is_object() || !doc.contains("form") || !doc["form"].is_object()) fail(file, "no \"form\" object");
-    expandIncludes(doc, layoutsDir, file);
-    text = doc.dump(1);
+int compileWindow(const fs::path& input, const fs::path& layoutsDir, const fs::path& outDir) {
+    const std::string layoutsName = layoutsDir.filename().string();
+    const std::string file = input.filename().string();
+    const std::string base = input.stem().string();
+    const Source& src = load(input, layoutsName + "/" + file);
+    const Where top{&src, ""};
+    const json& doc = src.doc;
+    if (!doc.is_object() || !doc.contains("form") || !doc["form"].is_object()) top.fail("no \"form\" object");
+    for (auto& [k, v] : doc.items())
+        if (k != "form" && k != "controls" && k != "families") top.at(k).fail("unknown part of a layout");
     const json& form = doc["form"];
-    if (!form.contains("name") || !form["name"].is_string()) fail(file, "the form has no name");
-    std::string formName = form["name"].get<std::string>();
-    if (formName != base) fail(file, "the form's name '" + formName + "' differs from the file name");
-    std::string cls = form.contains("class") && form["class"].is_string() ? form["class"].get<std::string>() : "T" + formName;
-    if (!isIdentifier(cls) || !isIdentifier(formName)) fail(file, "the form's name and class must be identifiers");
+    if (!form.contains("name") || !form["name"].is_string()) top.at("form").fail("the form has no name");
+    const std::string formName = form["name"].get<std::string>();
+    if (formName != base) top.at("form").at("name").fail("the form's name '" + formName + "' differs from the file name");
+    const std::string cls = form.contains("class") && form["class"].is_string() ? form["class"].get<std::string>() : "T" + formName;
+    if (!isIdentifier(cls) || !isIdentifier(formName)) top.at("form").fail("the form's name and class must be identifiers");
 
-    std::vector<std::pair<std::string, std::string>> members;  // name, C++ type
-    std::set<std::string> names;
+    // The control list with every include replaced by the fragment's controls.
+    std::deque<Fragment> fragments;
+    std::vector<std::pair<const Fragment*, Where>> typedIncludes;
+    std::vector<Placed> placed;
+    if (doc.contains("controls")) {
+        if (!doc["controls"].is_array()) top.at("controls").fail("\"controls\" is a list");
+        const json& list = doc["controls"];
+        for (size_t i = 0; i < list.size(); ++i) {
+            const Where w = top.at("controls").at(i);
+            const json& c = list[i];
+            if (!c.is_object()) w.fail("a control is an object");
+            if (!c.contains("include")) {
+                placed.push_back({c, w});
+                continue;
+            }
+            if (!c["include"].is_string() || c.size() != 1) w.fail("an include item is {\"include\": \"<fragment>\"} alone");
+            const std::string inc = c["include"].get<std::string>();
+            if (!fs::is_regular_file(layoutsDir / inc)) w.at("include").fail("the fragment '" + inc + "' does not exist in " + layoutsName + "/");
+            for (auto& [f, fw] : typedIncludes)
+                if (f->path == inc) w.fail("the fragment '" + inc + "' is included twice");
+            const Fragment& fr = fragments.emplace_back(loadFragment(layoutsDir, inc, layoutsName));
+            if (fr.typed()) typedIncludes.emplace_back(&fr, w);
+            const json& fd = fr.src->doc;
+            const json* ov = nullptr;
+            if (fd.contains("forms") && fd["forms"].contains(formName)) ov = &fd["forms"][formName];
+            const Where fw{fr.src, ""};
+            for (size_t k = 0; k < fd["controls"].size(); ++k) {
+                Placed p{fd["controls"][k], fw.at("controls").at(k)};
+                p.typed = fr.typed() ? &fr : nullptr;
+                const std::string n = p.name();
+                if (ov && ov->contains(n)) {
+                    p.override = &(*ov)[n];
+                    p.overrideWhere = fw.at("forms").at(formName).at(n);
+                    if (p.override->contains("omit") && (*p.override)["omit"] == true) continue;
+                    for (auto& [k2, v] : p.override->items()) p.obj[k2] = v;
+                }
+                placed.push_back(std::move(p));
+            }
+        }
+    }
+
+    // Names and kinds; what a typed fragment refers to must be in the window, of its kind.
+    std::map<std::string, std::string> kinds;
+    for (const Placed& p : placed) {
+        const json& c = p.obj;
+        if (!c.contains("name") || !c["name"].is_string()) p.where.fail("a control without a name");
+        const std::string name = p.name();
+        if (!isIdentifier(name)) p.fail("name", "the name is not an identifier");
+        if (kinds.count(name)) p.fail("name", "the name is used twice");
+        kinds[name] = kindOfObject(c, p.where);
+    }
+    for (auto& [fr, w] : typedIncludes)
+        for (auto& [n, k] : fr->uses) {
+            auto it = kinds.find(n);
+            if (it == kinds.end()) w.fail("the fragment '" + fr->path + "' uses the control '" + n + "', which the window does not hold");
+            if (it->second != k) w.fail("the fragment '" + fr->path + "' uses '" + n + "' as a " + k + "; the window's is a " + it->second);
+        }
+    // Parents and pictures.
+    std::set<std::string> before;
     std::vector<std::string> pictures;
     std::set<std::string> pictureSet;
-    const json& controls = doc.contains("controls") ? doc["controls"] : json::array();
-    if (!controls.is_array()) fail(file, "\"controls\" is not a list");
-    for (const json& c : controls) {
-        if (!c.is_object() || !c.contains("name") || !c["name"].is_string()) fail(file, "a control without a name");
-        std::string name = c["name"].get<std::string>();
-        if (!isIdentifier(name)) fail(file, "control '" + name + "': the name is not an identifier");
-        if (!names.insert(name).second) fail(file, "control '" + name + "': the name is used twice");
-        if (!c.contains("kind") || !c["kind"].is_string()) fail(file, "control '" + name + "': no kind");
-        auto kt = kCppTypes.find(c["kind"].get<std::string>());
-        if (kt == kCppTypes.end()) fail(file, "control '" + name + "': unknown kind '" + c["kind"].get<std::string>() + "'");
+    for (const Placed& p : placed) {
+        const json& c = p.obj;
         if (c.contains("parent")) {
-            if (!c["parent"].is_string()) fail(file, "control '" + name + "': property 'parent': expected a text");
-            std::string p = c["parent"].get<std::string>();
-            if (!p.empty() && (!names.count(p) || p == name)) fail(file, "control '" + name + "': property 'parent': '" + p + "' does not come before it");
+            if (!c["parent"].is_string()) p.fail("parent", "expected a text");
+            const std::string parent = c["parent"].get<std::string>();
+            if (!parent.empty() && !before.count(parent)) p.fail("parent", "'" + parent + "' does not come before it");
         }
+        before.insert(p.name());
         if (c.contains("picture")) {
-            if (!c["picture"].is_string()) fail(file, "control '" + name + "': property 'picture': expected a text");
-            std::string pic = c["picture"].get<std::string>();
-            if (!fs::is_regular_file(layoutsDir / pic)) fail(file, "control '" + name + "': property 'picture': '" + pic + "' does not exist in layouts/");
+            if (!c["picture"].is_string()) p.fail("picture", "expected a text");
+            const std::string pic = c["picture"].get<std::string>();
+            if (!fs::is_regular_file(layoutsDir / pic)) p.fail("picture", "'" + pic + "' does not exist in " + layoutsName + "/");
             if (pictureSet.insert(pic).second) pictures.push_back(pic);
         }
-        members.emplace_back(name, kt->second);
     }
 
-    fs::create_directories(outDir);
+    // The window's own members: its controls outside typed fragments, its families and one
+    // member per typed fragment.
+    std::set<std::string> taken;
+    std::vector<std::pair<std::string, std::string>> members;  // name, kind
+    for (const Placed& p : placed)
+        if (!p.typed) {
+            members.emplace_back(p.name(), kinds[p.name()]);
+            taken.insert(p.name());
+        }
+    for (auto& [fr, w] : typedIncludes) {
+        if (!taken.insert(fr->member).second) w.fail("the fragment's member '" + fr->member + "' is also the name of a control");
+        if (taken.count(fr->type)) w.fail("the fragment's type '" + fr->type + "' is also the name of a control");
+    }
+    auto kindOf = [&kinds](const std::string& n) -> const std::string* {
+        auto it = kinds.find(n);
+        return it == kinds.end() ? nullptr : &it->second;
+    };
+    const std::vector<Family> families = parseFamilies(top.at("families"), kindOf, taken);
+
+    // The layout as the program builds it.
+    json built = json::object();
+    built["form"] = form;
+    built["controls"] = json::array();
+    for (const Placed& p : placed) built["controls"].push_back(p.obj);
+    const std::string text = built.dump(1);
+
     std::ostringstream h;
-    h << "// Generated by layoutc from layouts/" << file << ". Do not edit.\n"
-      << "#pragma once\n#include \"platform/application.h\"\n#include \"platform/control.h\"\n#include \"platform/form.h\"\n\n"
+    h << "// Generated by layoutc from " << layoutsName << "/" << file << ". Do not edit.\n"
+      << "#pragma once\n#include <array>\n\n";
+    for (auto& [fr, w] : typedIncludes) h << "#include \"layouts/fragments/" << fr->stem << ".h\"\n";
+    h << "#include \"platform/application.h\"\n#include \"platform/control.h\"\n#include \"platform/form.h\"\n\n"
+      << "namespace layouts {\n\n"
       << "class " << cls << " : public forms::Form {\npublic:\n"
       << "    explicit " << cls << "(forms::Application& app);\n"
       << "    ~" << cls << "() override;\n"
       << "    static constexpr const char* LayoutFile = \"" << file << "\";\n\n";
-    for (auto& [n, t] : members) h << "    forms::" << t << "* " << n << " = nullptr;\n";
-    h << "};\n\n// The window's current object (re-created windows replace it).\nextern " << cls << "* " << formName << ";\n";
+    for (auto& [n, k] : members) h << "    " << cppType(k) << "* " << n << " = nullptr;\n";
+    if (!families.empty()) h << "\n    // Families of controls.\n";
+    for (const Family& f : families) declareFamily(h, f, "    ");
+    if (!typedIncludes.empty()) h << "\n    // Shared fragments.\n";
+    for (auto& [fr, w] : typedIncludes) h << "    " << fr->type << " " << fr->member << ";\n";
+    h << "};\n\n}  // namespace layouts\n\n"
+      << "// The window's current object (re-created windows replace it).\nextern layouts::" << cls << "* " << formName << ";\n";
 
     std::ostringstream cpp;
-    cpp << "// Generated by layoutc from layouts/" << file << ". Do not edit.\n"
+    cpp << "// Generated by layoutc from " << layoutsName << "/" << file << ". Do not edit.\n"
         << "#include \"layouts/" << base << "_layout.h\"\n#include \"platform/layout.h\"\n\n"
-        << cls << "* " << formName << " = nullptr;\n\nnamespace {\n"
+        << "layouts::" << cls << "* " << formName << " = nullptr;\n\nnamespace {\n"
         << "const char* const kLayout =\n" << cppLiteral(text) << ";\n";
     for (size_t i = 0; i < pictures.size(); ++i) {
-        std::string bytes = readFile(layoutsDir / pictures[i]);
+        const std::string bytes = readFile(layoutsDir / pictures[i]);
         cpp << "const unsigned char kPic" << i << "[] = {";
         for (size_t b = 0; b < bytes.size(); ++b) {
             if (b % 24 == 0) cpp << "\n    ";
@@ -203,19 +727,44 @@ int main(int argc, char** argv) {
         cpp << "\n};\n";
     }
     cpp << "const forms::EmbeddedFile kFiles[] = {\n";
-    for (size_t i = 0; i < pictures.size(); ++i)
-        cpp << "    {\"" << pictures[i] << "\", kPic" << i << ", sizeof kPic" << i << "},\n";
+    for (size_t i = 0; i < pictures.size(); ++i) cpp << "    {\"" << pictures[i] << "\", kPic" << i << ", sizeof kPic" << i << "},\n";
     if (pictures.empty()) cpp << "    {nullptr, nullptr, 0},\n";
-    cpp << "};\n}  // namespace\n\n"
+    cpp << "};\n}  // namespace\n\nnamespace layouts {\n\n"
         << cls << "::" << cls << "(forms::Application& app) : forms::Form(app, \"" << formName << "\") {\n"
-        << "    " << formName << " = this;\n"
+        << "    ::" << formName << " = this;\n"
         << "    try {\n"
         << "        forms::buildLayout(*this, LayoutFile, kLayout, kFiles, " << pictures.size() << ");\n";
-    for (auto& [n, t] : members)
-        cpp << "        " << n << " = forms::bindControl<forms::" << t << ">(*this, LayoutFile, \"" << n << "\");\n";
-    cpp << "    } catch (...) {\n        " << formName << " = nullptr;\n        throw;\n    }\n}\n\n" << cls << "::~" << cls << "() {\n    if (" << formName << " == this) " << formName << " = nullptr;\n}\n";
+    for (auto& [n, k] : members) cpp << "        " << n << " = forms::bindControl<" << cppType(k) << ">(*this, LayoutFile, \"" << n << "\");\n";
+    for (const Family& f : families) bindFamily(cpp, f, "*this", "LayoutFile", "        ");
+    for (auto& [fr, w] : typedIncludes) cpp << "        " << fr->member << ".bind(*this, LayoutFile);\n";
+    cpp << "    } catch (...) {\n        ::" << formName << " = nullptr;\n        throw;\n    }\n}\n\n"
+        << cls << "::~" << cls << "() {\n    if (::" << formName << " == this) ::" << formName << " = nullptr;\n}\n\n}  // namespace layouts\n";
 
     writeIfChanged(outDir / (base + "_layout.h"), h.str());
     writeIfChanged(outDir / (base + "_layout.cpp"), cpp.str());
     return 0;
+}
+
+int compileFragment(const fs::path& input, const fs::path& layoutsDir, const fs::path& outDir) {
+    const std::string rel = fs::relative(input, layoutsDir).generic_string();
+    const Fragment fr = loadFragment(layoutsDir, rel, layoutsDir.filename().string());
+    std::ostringstream h, cpp;
+    writeFragment(fr, h, cpp);
+    writeIfChanged(outDir / "fragments" / (fr.stem + ".h"), h.str());
+    writeIfChanged(outDir / "fragments" / (fr.stem + ".cpp"), cpp.str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const bool fragment = !args.empty() && args[0] == "--fragment";
+    if (fragment) args.erase(args.begin());
+    if (args.size() != 3) {
+        std::cerr << "usage: layoutc [--fragment] <layout.json> <layouts dir> <output dir>\n";
+        return 2;
+    }
+    const fs::path layoutsDir = fs::weakly_canonical(args[1]);
+    return fragment ? compileFragment(fs::weakly_canonical(args[0]), layoutsDir, args[2]) : compileWindow(args[0], layoutsDir, args[2]);
 }
