@@ -1,7 +1,6 @@
 // The telephone set: handset, line keys and dial.
 #include "telephone/set.h"
 
-#include <array>
 #include <exception>
 
 #include "core/clock.h"
@@ -20,11 +19,6 @@ namespace {
 using forms::colors::Red;
 using forms::colors::White;
 using forms::colors::Yellow;
-
-constexpr std::array<forms::Label* TA6::*, timetable::RowCount> kTrainLabels = {
-    &TA6::G7, &TA6::G8, &TA6::G9, &TA6::H0, &TA6::H1, &TA6::H2, &TA6::H3, &TA6::H4,
-    &TA6::H5, &TA6::H6, &TA6::H7, &TA6::H8, &TA6::H9, &TA6::I0, &TA6::I1, &TA6::I2,
-};
 
 // A line key stands 78 pixels below the top of the set's picture while up, 2 pixels lower while
 // pressed down; its lamp is lit while the line is connected.
@@ -79,7 +73,7 @@ void setFirstLine(forms::Memo& memo, const std::string& text) {
 
 }  // namespace
 
-forms::Label& trainLabel(int row) { return *(A6->*kTrainLabels.at(size_t(row - 1))); }
+forms::Label& trainLabel(int row) { return *A6->TrainLabels.at(size_t(row - 1)); }
 
 void liftHandset(forms::Control&) {
     A6->E1->setVisible(false);
