@@ -73,15 +73,15 @@ void setFirstLine(forms::Memo& memo, const std::string& text) {
 
 }  // namespace
 
-forms::Label& trainLabel(int row) { return *A6->TrainLabels.at(size_t(row - 1)); }
-
 void liftHandset(forms::Control&) {
     A6->E1->setVisible(false);
     A6->G0->setVisible(true);
     // Back to five minutes; when the bar moves, its change composes the message anew.
     A6->G4->setPosition(5);
     A6->G4->setEnabled(false);
-    for (timetable::Row r : timetable::rows()) trainLabel(r.number()).setCaption(r.text(timetable::col::Number));
+    // Label k stands for row k + 1; the captions are not refreshed while the handset stays lifted.
+    for (timetable::Row r : timetable::rows())
+        A6->TrainLabels[size_t(r.number() - 1)]->setCaption(r.text(timetable::col::Number));
     A6->G1->clear();
 }
 

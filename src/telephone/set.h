@@ -20,7 +20,4 @@ void pressLineKey(const PhoneLine& line);
 void dialDown(forms::Control& sender, forms::MouseButton button, forms::Shift shift, int x, int y);
 void dialUp(forms::Control& sender, forms::MouseButton button, forms::Shift shift, int x, int y);
 
-// The sixteen train labels of the panel, one per timetable row (row 1 first).
-forms::Label& trainLabel(int row);
-
 }  // namespace telephone

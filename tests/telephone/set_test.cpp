@@ -2,7 +2,6 @@
 // connection of a dialled call in the clock tick, and the faults of answering that must not leave a
 // line ringing or the panel covered.
 #include "phone_fixture.h"
-#include "telephone/set.h"
 
 namespace {
 
@@ -112,12 +111,12 @@ TEST_F(PhoneSet, HandsetLiftsAndHangsUp) {
     EXPECT_EQ(A6->G4->position(), 5);
     EXPECT_FALSE(A6->G4->enabled());
     const std::vector<std::pair<int, std::string>> labels = {{1, "1910"}, {2, ""}, {6, "2601"}, {16, "87311"}};
-    for (auto& [row, caption] : labels) EXPECT_EQ(telephone::trainLabel(row).caption(), caption) << row;
+    for (auto& [row, caption] : labels) EXPECT_EQ(A6->TrainLabels[size_t(row - 1)]->caption(), caption) << row;
     EXPECT_TRUE(A6->I3->visible());
 
     // The captions are not refreshed while the handset stays lifted.
     Row(6).setText(col::Number, "");
-    EXPECT_EQ(telephone::trainLabel(6).caption(), "2601");
+    EXPECT_EQ(A6->TrainLabels[5]->caption(), "2601");
 
     A6->I3->setVisible(false);  // the player has answered
     dial();
