@@ -8,6 +8,9 @@
 // 13 px circles whose left edge lies 7 px (left-end signals, mast on the outer side) or 5 px
 // (right-end signals) from the picture's left edge, at 3, 17, 31 and 45 px from its top (the
 // shunting signal: 3 and 17 px).
+#include <algorithm>
+#include <cstdint>
+
 #include "pictures.h"
 
 namespace art {
@@ -88,6 +91,42 @@ void stopMarker(Canvas& c) {
     c.fill(rect(4.5f, 5.8f, 12.5f, 8.2f), rgb(20, 20, 20));
 }
 
+// ---- the track bed ----------------------------------------------------------------------
+
+// A pseudo-random value in [0, 1) for a pixel or an index, the same on every run.
+float grain(int x, int y = 0) {
+    uint32_t h = uint32_t(x) * 374761393u + uint32_t(y) * 668265263u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return float((h ^ (h >> 16)) & 0xffff) / 65536.f;
+}
+
+// A plain track seen from above, as long as the widest canvas: the gravel of the ballast, wooden
+// sleepers every 9 px across it, and the two rails on their sleepers. The rails' heads lie 5 and
+// 17 px from the top, where the layout's rail outline draws their bright running edge.
+constexpr Rgb kBallast = rgb(112, 102, 90);
+constexpr Rgb kSleeper = rgb(66, 50, 38);
+constexpr Rgb kRail = rgb(96, 92, 90);
+
+void trackBed(Canvas& c) {
+    c.fill(rect(0, 0, W(c), H(c)), Paint([](float x, float y) {
+        const float g = grain(int(x), int(y));
+        const float edge = std::min(y, 22.f - y) < 2.f ? 0.8f : 1.f;  // the bed's shoulders lie lower
+        return scale(mix(darken(kBallast, 0.25f), lighten(kBallast, 0.2f), g), edge);
+    }));
+    for (int i = 0; i * 9 < c.width(); ++i) {
+        const float x = float(i * 9) + 2.f + grain(i, 7) * 0.8f;
+        const float w = 3.4f + grain(i, 11) * 0.6f;
+        const Shape sleeper = roundRect(x, 1.6f, x + w, 20.4f, 0.6f);
+        c.fillSoft(moved(sleeper, 0.8f, 0.6f), kShadow, 0.8f, 0.35f);
+        const Rgb wood = mix(kSleeper, darken(kSleeper, 0.3f), grain(i, 3));
+        c.fill(sleeper, Paint([wood, x, w](float px, float) { return mix(lighten(wood, 0.15f), wood, (px - x) / w); }));
+    }
+    for (float head : {5.f, 17.f}) {
+        c.fill(rect(0, head + 1.0f, W(c), head + 2.2f), kShadow, 0.35f);  // the shadow of the rail
+        c.fill(rect(0, head - 1.5f, W(c), head + 1.5f), tube(0, head, W(c), head, 1.5f, kRail, kMetal));
+    }
+}
+
 // ---- destination boards -------------------------------------------------------------------
 
 // A 3 x 5 pixel font for the few letters the boards need ('c' is a C with a caron).
@@ -159,6 +198,7 @@ std::vector<PictureRecipe> makePlatform() {
     add("NavestidloP", 25, 64, true, [](Canvas& c) { exitSignal(c, false); });
     add("Se1", 25, 36, true, shuntingSignal);
     add("Stop", 17, 21, true, stopMarker);
+    add("Prazce", 2400, 22, false, trackBed);
     add("CilKralin", 23, 21, true, [](Canvas& c) { board(c, "KR", rgb(230, 180, 0)); });
     add("CilVrba", 23, 21, true, [](Canvas& c) { board(c, "HV", rgb(230, 180, 0)); });
     add("CilBrodov", 23, 21, true, [](Canvas& c) { board(c, "BR", rgb(230, 180, 0)); });
