@@ -57,11 +57,7 @@ int HlavniProgram(int argc, char** argv) {
 
     // The windows are built and shown inside the dispatcher: a failure while building one is shown
     // in a message box instead of ending the program.
-    window.runEvent([&] {
-        lorenov::registerHandlers();
-        lorenov::createWindows(app);
-        if (forms::Form* main = app.mainForm()) main->show();
-    });
+    window.runEvent([&] { lorenov::startProgram(app); });
     window.showFullScreen();
     window.sync();
     if (app.terminated()) return 0;

@@ -4,6 +4,7 @@
 #include "core/windows.h"
 #include "menu/start.h"
 #include "platform/handlers.h"
+#include "platform/program_state.h"
 #include "telephone/register.h"
 #include "timetable/register.h"
 #include "traffic/register.h"
@@ -11,16 +12,27 @@
 
 namespace lorenov {
 
+namespace {
+bool registered = false;
+}  // namespace
+
 void registerHandlers() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    if (registered) return;
+    registered = true;
     core::registerCoreHandlers();
     menu::registerStartHandlers(forms::HandlerRegistry::global());
     registerViewHandlers();
     timetable::registerTimetable(forms::HandlerRegistry::global());
     traffic::registerTraffic(forms::HandlerRegistry::global());
     telephone::registerTelephone(forms::HandlerRegistry::global());
+}
+
+void resetProgramState() {
+    forms::ProgramState::global().resetAll();
+    // The handler tables as the program registers them: a test's own or replaced handlers go.
+    forms::HandlerRegistry::global().clear();
+    registered = false;
+    registerHandlers();
 }
 
 void createWindows(forms::Application& app) {
@@ -36,6 +48,12 @@ void createWindows(forms::Application& app) {
     app.createForm<layouts::TA7>();
     app.createForm<layouts::TA8>();
     app.createForm<layouts::TA9>();
+}
+
+void startProgram(forms::Application& app) {
+    registerHandlers();
+    createWindows(app);
+    if (forms::Form* main = app.mainForm()) main->show();
 }
 
 }  // namespace lorenov

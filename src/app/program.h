@@ -15,11 +15,21 @@ inline constexpr const char* Title = "Tesmar ŽST Lorenov";
 inline constexpr int MaxScreenWidth = 2395;
 inline constexpr int MaxScreenHeight = 1290;
 
-// Registers every handler that the windows' layouts bind (once per process; repeat calls do nothing).
+// Registers every handler that the windows' layouts bind (once; repeat calls do nothing until the
+// program state is reset).
 void registerHandlers();
+
+// Returns all program-wide state to what it is at program start: every piece registered with
+// forms::ProgramState (random seed, the views' keyboard flags, the tick's phases, ...) and the
+// handler tables, registered anew. The windows are not touched.
+void resetProgramState();
 
 // Sets the title and creates the ten windows A0 ... A9 in their order, each into its global
 // reference; A0, the first, is the main window. The screen size must be set before.
 void createWindows(forms::Application& app);
+
+// The program's start: registers the handlers, creates the windows and shows the main one. The
+// program and the viewshot tool both start this way, inside the dispatcher.
+void startProgram(forms::Application& app);
 
 }  // namespace lorenov

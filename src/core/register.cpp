@@ -6,13 +6,17 @@
 #include "core/clock.h"
 #include "core/diagnostics.h"
 #include "core/indicators.h"
+#include "core/phases.h"
 #include "core/sound.h"
 #include "core/state_window.h"
 #include "platform/handlers.h"
+#include "platform/program_state.h"
 
 namespace core {
 
 void registerCoreHandlers() {
+    // The tick's phases are installed by the subsystems as they register their handlers.
+    forms::ProgramState::global().add("tick phases", [] { tickPhases() = {}; });
     auto& r = forms::HandlerRegistry::global();
     r.onNotify("TA1.HodinyTimer", hodinyTimer);
     r.onClose("TA1.FormClose", formClose);

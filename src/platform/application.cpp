@@ -148,6 +148,10 @@ void Application::terminate() {
 // ---- messages --------------------------------------------------------------------------------
 
 void Application::showMessage(const std::string& text) {
+    if (messageLog_.size() >= messageLogLimit_) {
+        // Drop the oldest half at once, so that logging stays cheap however long it runs.
+        messageLog_.erase(messageLog_.begin(), messageLog_.begin() + std::ptrdiff_t(messageLogLimit_ / 2));
+    }
     messageLog_.push_back(text);
     for (Message& m : messages_) {
         if (m.text == text) {
@@ -155,16 +159,34 @@ void Application::showMessage(const std::string& text) {
             return;
         }
     }
+    int count = 1;
+    const int64_t now = scheduler_.now();
+    for (auto it = answered_.begin(); it != answered_.end(); ++it) {
+        if (it->text != text) continue;
+        if (now - it->at < RepeatQuietMs) {
+            ++it->repeats;
+            return;
+        }
+        count += it->repeats;
+        answered_.erase(it);
+        break;
+    }
     if (messages_.size() >= MaxQueuedMessages) {
         // Keep the box on screen (the front) and drop the oldest waiting one.
         messages_.erase(messages_.begin() + 1);
     }
-    messages_.push_back(Message{text, 1});
+    messages_.push_back(Message{text, count});
     if (hooks_) hooks_->messageQueued();
 }
 
 void Application::acknowledgeMessage() {
-    if (!messages_.empty()) messages_.pop_front();
+    if (messages_.empty()) return;
+    const int64_t now = scheduler_.now();
+    // Forget the answers whose quiet time is over; a repeat of them shows at once again.
+    std::erase_if(answered_, [now](const Answered& a) { return now - a.at >= RepeatQuietMs; });
+    std::erase_if(answered_, [this](const Answered& a) { return a.text == messages_.front().text; });
+    answered_.push_back(Answered{messages_.front().text, now, 0});
+    messages_.pop_front();
 }
 
 void showMessage(const std::string& text) { Application::instance().showMessage(text); }

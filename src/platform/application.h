@@ -2,6 +2,7 @@
 // The application: the forms, the one scheduler, the message queue, the event dispatcher with its
 // default failure handler, and the routing of mouse and keyboard input. Both the headless harness
 // and the Qt backend feed input through it, so input rules hold the same in tests and in play.
+#include <algorithm>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -92,14 +93,23 @@ public:
 
     // ---- messages: never block the logic. Repeats of a message queued or on screen are merged
     // with a count; the queue is bounded, the oldest waiting ones are dropped past the bound.
+    // A message the player has just answered does not come back at once: its repeats within
+    // RepeatQuietMs of the answer are only counted, and the first repeat after that brings the box
+    // back with that count. A failure that recurs on every tick so leaves the player time to act.
     void showMessage(const std::string& text);
     const std::deque<Message>& messages() const { return messages_; }
     // The box on screen was answered: the next one shows.
     void acknowledgeMessage();
-    // Every message ever shown, in order (for tests and diagnostics).
+    static constexpr size_t MaxQueuedMessages = 16;
+    static constexpr int64_t RepeatQuietMs = 5000;  // on the scheduler's clock: real time in play
+    // Every message shown, in order, for tests and diagnostics. The log keeps the latest
+    // messageLogLimit() of them (about that many; older ones are dropped in blocks), so that a
+    // failure recurring for hours does not eat the memory.
     const std::vector<std::string>& messageLog() const { return messageLog_; }
     void clearMessageLog() { messageLog_.clear(); }
-    static constexpr size_t MaxQueuedMessages = 16;
+    size_t messageLogLimit() const { return messageLogLimit_; }
+    void setMessageLogLimit(size_t n) { messageLogLimit_ = std::max<size_t>(n, 2); }
+    static constexpr size_t DefaultMessageLogLimit = 1000;
 
     // ---- dispatch: runs one event; a failure that escapes is shown with its own text and the
     // loop goes on.
@@ -149,6 +159,14 @@ private:
     bool terminated_ = false;
     std::deque<Message> messages_;
     std::vector<std::string> messageLog_;
+    size_t messageLogLimit_ = DefaultMessageLogLimit;
+    // Messages answered less than RepeatQuietMs ago: when, and how many repeats came since.
+    struct Answered {
+        std::string text;
+        int64_t at = 0;
+        int repeats = 0;
+    };
+    std::vector<Answered> answered_;
     uint64_t dispatched_ = 0;
     Control* captured_ = nullptr;
     Form* capturedForm_ = nullptr;

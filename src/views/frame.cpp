@@ -8,6 +8,7 @@
 #include "platform/application.h"
 #include "platform/failure.h"
 #include "platform/handlers.h"
+#include "platform/program_state.h"
 #include "views/frame_parts.h"
 
 namespace lorenov::views {
@@ -247,6 +248,7 @@ void registerViewHandlers() {
     using namespace views;
     using forms::Control;
     using forms::Shift;
+    forms::ProgramState::global().add("view keys", resetViewKeys);
     auto& r = forms::HandlerRegistry::global();
     registerPanelHandlers(r);
     for (const ViewDef& d : kViews) {

@@ -1,6 +1,7 @@
 // The rules of the form library that the simulation relies on.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <tuple>
@@ -568,6 +569,48 @@ TEST(MessagesTest, RepeatsMergeAndTheQueueIsBounded) {
     EXPECT_EQ(app.messages().back().text, "m99");
     app.acknowledgeMessage();
     EXPECT_NE(app.messages().front().text, "Error A1H");
+}
+
+// A failure recurring on every tick: after OK the box stays away for a while, so that the player
+// can reach the window where the cause is mended, and then comes back with the repeats counted.
+TEST(MessagesTest, AnAnsweredMessageComesBackOnlyAfterAQuietTimeWithItsCount) {
+    Harness h;
+    Application& app = h.app();
+    app.showMessage("Error A1H");
+    app.acknowledgeMessage();
+    for (int i = 0; i < 40; ++i) {  // every tick at speed 1024 for a while
+        h.advance(Application::RepeatQuietMs / 50);
+        app.showMessage("Error A1H");
+    }
+    // Another message is not held back.
+    app.showMessage("Error 10Sound");
+    ASSERT_EQ(app.messages().size(), 1u);
+    EXPECT_EQ(app.messages().front().text, "Error 10Sound");
+    app.acknowledgeMessage();
+    h.advance(Application::RepeatQuietMs);
+    app.showMessage("Error A1H");
+    ASSERT_EQ(app.messages().size(), 1u);
+    EXPECT_EQ(app.messages().front().text, "Error A1H");
+    EXPECT_EQ(app.messages().front().count, 41);
+    // Answered again, it is held again; once the quiet time is over with no repeat, the next one
+    // shows at once with a count of one.
+    app.acknowledgeMessage();
+    h.advance(Application::RepeatQuietMs);
+    app.showMessage("Error A1H");
+    ASSERT_EQ(app.messages().size(), 1u);
+    EXPECT_EQ(app.messages().front().count, 1);
+    // Every report is in the log, held or not.
+    EXPECT_EQ(std::count(h.messages().begin(), h.messages().end(), "Error A1H"), 43);
+}
+
+TEST(MessagesTest, TheLogKeepsOnlyTheLatestMessages) {
+    Application app;
+    const size_t limit = app.messageLogLimit();
+    for (size_t i = 0; i < 10 * limit; ++i) app.showMessage("Error A1H");
+    app.showMessage("last");
+    EXPECT_LE(app.messageLog().size(), limit);
+    EXPECT_GE(app.messageLog().size(), limit / 2);
+    EXPECT_EQ(app.messageLog().back(), "last");
 }
 
 // ---- layout errors -------------------------------------------------------------------------------

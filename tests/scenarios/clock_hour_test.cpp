@@ -4,27 +4,18 @@
 #include <map>
 #include <string>
 
-#include "core/clock.h"
 #include "core/phases.h"
-#include "support/game.h"
-
+#include "support/scenario.h"
 
 namespace {
 
 // The clock alone: no train of the timetable rings (which would slow the clock) or writes the
 // banner during the hour.
-class ClockHourTest : public testing_support::ClockAloneTest {
+class ClockHourTest : public testing_support::ScenarioTest {
 protected:
-    // What "Spustit hru" leaves for a start at 17:05: the clock one second before, the minute lines
-    // without leading zeros, the shade of the start hour.
-    void startAt1705() {
-        A1->Hodina->setLines({"17", "17", "17", "17", "17", "17"});
-        A1->Minuta->setLines({"4", "5", "6", "7", "8", "9"});
-        A1->Sekunda->setText("59");
-        forms::Color shade(0, core::shadeForHour(17), 0);
-        A5->D5->setColor(shade);
-        A7->Nahled->setColor(shade);
-        A8->Nahled->setColor(shade);
+    void SetUp() override {
+        ScenarioTest::SetUp();
+        core::tickPhases() = {};
     }
 };
 
@@ -32,9 +23,10 @@ protected:
 
 TEST_F(ClockHourTest, AnHourAtFullSpeedWithEveryCountdownOnItsTick) {
     A1->KodPoruchy->setChecked(true);  // as the menu sets it when it is laid out
-    startAt1705();
-    A1->Rychlost->setText("1024");
-    h.advance(1000);  // tick 1, at the stored 1000 ms; from now on one tick every millisecond
+    startAt("17:05");
+    setSpeed("1024");
+    untilClock("17:05");  // tick 1, at the stored 1000 ms; from now on one tick every millisecond
+    ASSERT_EQ(h.now(), 1000);
     ASSERT_EQ(A1->Hodiny->interval(), 1);
     EXPECT_EQ(A1->Minuta->lines(), (std::vector<std::string>{"05", "06", "07", "08", "09", "10"}));
     EXPECT_EQ(A6->Frame.D7->caption(), "17:05:00");

@@ -1,6 +1,7 @@
 #pragma once
 // A whole program under the harness: the ten windows created as the program creates them, with
-// every handler registered, on a 1024 x 768 screen and the virtual clock.
+// every handler registered, on a 1024 x 768 screen and the virtual clock. All program-wide state
+// is back at program start before and after each test.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -14,7 +15,11 @@ namespace testing_support {
 
 class GameTest : public ::testing::Test {
 protected:
-    void SetUp() override { lorenov::createWindows(h.app()); }
+    void SetUp() override {
+        lorenov::resetProgramState();
+        lorenov::createWindows(h.app());
+    }
+    void TearDown() override { lorenov::resetProgramState(); }
 
     // One tick of the clock at speed 1 (the clock timer fires every 1000 ms).
     void tick(int n = 1) { h.advance(int64_t(n) * A1->Hodiny->interval()); }
@@ -28,19 +33,14 @@ protected:
 };
 
 // The clock alone: the traffic and timetable phases that other subsystems install are set aside for
-// each test and put back after, so that no train or call of the timetable changes the speed, rings
-// or writes the cells a clock test watches.
+// each test (the reset after it installs them again), so that no train or call of the timetable
+// changes the speed, rings or writes the cells a clock test watches.
 class ClockAloneTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        installed_ = core::tickPhases();
         core::tickPhases() = {};
     }
-    void TearDown() override { core::tickPhases() = installed_; }
-
-private:
-    core::TickPhases installed_;
 };
 
 // The repository's bundled data directory.

@@ -1,6 +1,6 @@
 #pragma once
 // The program's ten windows on a 1024 x 768 screen, created as the program creates them, with
-// the views' keyboard state as at program start.
+// all program-wide state (the views' keyboard state among it) as at program start.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -24,10 +24,11 @@ inline constexpr ViewInfo kAll[] = {{View::St2, "A8"}, {View::St1, "A7"}, {View:
 class ViewsTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        lorenov::resetProgramState();
         lorenov::createWindows(h.app());
-        lorenov::views::resetViewKeys();
         h.clearMessages();
     }
+    void TearDown() override { lorenov::resetProgramState(); }
 
     forms::Form& view(const char* name) { return h.form(name); }
     // Shows a view as the program does: maximised, which lays it out for the screen.

@@ -94,11 +94,7 @@ int main(int argc, char** argv) {
     forms::qt::Screen screen(app, [&] { return clock; });
     screen.resize(width, height);
     screen.setMaxLogicalSize(lorenov::MaxScreenWidth, lorenov::MaxScreenHeight);
-    screen.runEvent([&] {
-        lorenov::registerHandlers();
-        lorenov::createWindows(app);
-        if (forms::Form* main = app.mainForm()) main->show();
-    });
+    screen.runEvent([&] { lorenov::startProgram(app); });
     screen.show();
 
     auto send = [&](QEvent::Type type, int x, int y) {

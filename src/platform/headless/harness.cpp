@@ -10,6 +10,8 @@ Harness::Harness(int screenWidth, int screenHeight)
     : sound_(std::make_unique<FakeSoundSystem>([this] { return app_ ? app_->scheduler().now() : 0; })),
       app_(std::make_unique<Application>(sound_.get())) {
     app_->setScreenSize(screenWidth, screenHeight);
+    // Tests compare whole logs; a story's log stays far below this.
+    app_->setMessageLogLimit(1'000'000);
 }
 
 Harness::~Harness() = default;
@@ -121,6 +123,26 @@ void Harness::wheel(int delta, Shift s) { app_->wheel(delta, 0, 0, s); }
 void Harness::advance(int64_t ms) { app_->scheduler().advance(ms); }
 bool Harness::runUntil(const std::function<bool()>& done, int64_t limitMs) { return app_->scheduler().runUntil(done, limitMs); }
 int64_t Harness::now() const { return app_->scheduler().now(); }
+
+void Harness::until(const std::string& what, const std::function<bool()>& done, int64_t limitMs) {
+    const int64_t start = now();
+    if (!runUntil(done, limitMs)) throw WaitFailed(waitReport(what, now() - start));
+}
+
+std::string Harness::waitReport(const std::string& what, int64_t waitedMs) const {
+    std::string r = "waited " + std::to_string(waitedMs) + " ms of virtual time for " + what + ": it did not come";
+    if (describe_) r += "; " + describe_();
+    // The last few messages, oldest first: what went wrong on the way is usually among them.
+    const auto& log = app_->messageLog();
+    constexpr size_t Shown = 5;
+    if (log.empty()) {
+        r += "; no message was shown";
+    } else {
+        r += "; last messages:";
+        for (size_t i = log.size() > Shown ? log.size() - Shown : 0; i < log.size(); ++i) r += " \"" + log[i] + "\"";
+    }
+    return r;
+}
 
 std::string Harness::text(const std::string& path) {
     Control& c = control(path);

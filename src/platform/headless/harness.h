@@ -5,6 +5,7 @@
 // a control that something covers lands on what covers it, as it would for a player.
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,13 @@
 #include "platform/headless/fake_sound.h"
 
 namespace forms::headless {
+
+// A wait whose condition did not come: the text says what was waited for, for how long, the
+// state the test describes (a game's clock) and the last messages shown.
+class WaitFailed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 class Harness {
 public:
@@ -54,7 +62,14 @@ public:
     // Virtual time.
     void advance(int64_t ms);
     bool runUntil(const std::function<bool()>& done, int64_t limitMs);
+    // Runs until `done` holds, for at most `limitMs` of virtual time; throws WaitFailed (which fails
+    // the test) when it does not, saying why.
+    void until(const std::string& what, const std::function<bool()>& done, int64_t limitMs);
     int64_t now() const;
+    // What a failed wait reports besides the messages: the state a story is in (its clock).
+    void setDescriber(std::function<std::string()> describe) { describe_ = std::move(describe); }
+    // The report of a wait for `what` that failed after `waitedMs`.
+    std::string waitReport(const std::string& what, int64_t waitedMs) const;
 
     // The visible text of a control: a text control's text, a caption otherwise.
     std::string text(const std::string& path);
@@ -71,6 +86,7 @@ private:
     void toForm(const std::string& path, int& x, int& y, Form*& f);
     std::unique_ptr<FakeSoundSystem> sound_;
     std::unique_ptr<Application> app_;
+    std::function<std::string()> describe_;
 };
 
 }  // namespace forms::headless
