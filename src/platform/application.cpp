@@ -95,6 +95,8 @@ void Application::destroyForm(Form* f) {
 
 void Application::forgetControlsOf(Form* f) {
     if (captured_ && captured_->form() == f) captured_ = nullptr;
+    if (dropDown_ && dropDown_->form() == f) closeDropDown();
+    if (dragged_ && dragged_->form() == f) dragged_ = nullptr;
     if (pressed_ && pressed_->form() == f) pressed_ = nullptr;
     if (capturedForm_ == f) capturedForm_ = nullptr;
     if (hovered_ == f) hovered_ = nullptr;
@@ -208,7 +210,7 @@ void Application::reportFailure(const std::exception& e) { showMessage(e.what())
 
 namespace {
 Control* hitIn(Control* c, int x, int y) {
-    // x, y relative to c's own top-left.
+    // x, y relative to c's own top-left. A decoration takes no hit itself; its children do.
     const auto& kids = c->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
         Control* k = *it;
@@ -216,39 +218,21 @@ Control* hitIn(Control* c, int x, int y) {
         int kx = x - c->clientOriginX() - k->left();
         int ky = y - c->clientOriginY() - k->top();
         if (kx < 0 || ky < 0 || kx >= k->width() || ky >= k->height()) continue;
-        return hitIn(k, kx, ky);
+        if (Control* hit = hitIn(k, kx, ky)) return hit;
     }
-    return c;
+    return c->decoration() && c->kind() != Kind::Form ? nullptr : c;
 }
 
-bool isTextControl(const Control* c) {
-    switch (c->kind()) {
-        case Kind::Edit:
-        case Kind::SpinEdit:
-        case Kind::Memo:
-        case Kind::ComboBox:
-            return true;
-        default:
-            return false;
-    }
-}
+bool takesKeys(const Control* c) { return traits(c->kind()).takesKeys; }
 
-// Text controls and the controls a click focuses without giving them keys.
-bool focusable(const Control* c) {
-    if (isTextControl(c)) return true;
-    switch (c->kind()) {
-        case Kind::ListBox:
-        case Kind::CheckListBox:
-        case Kind::CheckBox:
-        case Kind::RadioButton:
-        case Kind::Button:
-        case Kind::ScrollBar:
-        case Kind::FileListBox:
-        case Kind::DirectoryListBox:
-        case Kind::DriveComboBox:
-            return true;
-        default:
-            return false;
+// Up or Down that reached a focused spin edit or combo box: one step up or down its values.
+void stepChoice(Control& c, int direction) {
+    if (auto* se = as<SpinEdit>(&c)) {
+        se->userSpin(direction);
+    } else if (auto* cb = as<ComboBox>(&c); cb && !cb->items.empty()) {
+        const int n = int(cb->items.size()), i = cb->itemIndex();
+        const int next = i < 0 ? 0 : std::clamp(i - direction, 0, n - 1);
+        if (next != i) cb->userSelect(next);
     }
 }
 }  // namespace
@@ -260,9 +244,24 @@ void Application::focus(Control* c) {
     c->form()->setActiveControl(c);
 }
 
+void Application::activate(Form* f) {
+    Form* old = active_;
+    if (old == f) return;
+    if (old && alive(old)) {
+        if (auto* t = as<TextControl>(old->activeControl())) dispatch([t] { t->focusLost(); });
+    }
+    if (alive(f)) setActiveForm(f);
+}
+
 void Application::mouseDown(Form& f, int x, int y, MouseButton b, Shift s) {
+    if (dropDown()) {
+        const Rect client = parts::clientRect(f);
+        dropDownPress(client.x + x, client.y + y);
+        return;
+    }
+    if (dropDown_) closeDropDown();
     if (!alive(&f) || !f.enabled()) return;
-    setActiveForm(&f);
+    activate(&f);
     Control* target = hitTest(f, x, y);
     captured_ = target;
     capturedForm_ = &f;
@@ -270,16 +269,24 @@ void Application::mouseDown(Form& f, int x, int y, MouseButton b, Shift s) {
         pressed_ = target;
         pressWasDouble_ = false;
     }
-    if (target != &f && focusable(target)) focus(target);
+    if (target != &f && traits(target->kind()).focusable) focus(target);
     if (target->onMouseDown) {
         int lx = x - target->absLeft(), ly = y - target->absTop();
         if (target == &f) lx = x, ly = y;
         dispatch([&] { target->onMouseDown(*target, b, s | (b == MouseButton::Left ? LeftButton : b == MouseButton::Right ? RightButton : MiddleButton), lx, ly); });
     }
+    if (b == MouseButton::Left && alive(&f) && f.visible()) pressPart(f, x, y, false);
 }
 
 void Application::mouseDoubleDown(Form& f, int x, int y, MouseButton b, Shift s) {
+    if (dropDown()) {
+        const Rect client = parts::clientRect(f);
+        dropDownPress(client.x + x, client.y + y);
+        return;
+    }
+    if (dropDown_) closeDropDown();
     if (!alive(&f) || !f.enabled()) return;
+    activate(&f);
     Control* target = hitTest(f, x, y);
     captured_ = target;
     capturedForm_ = &f;
@@ -291,12 +298,87 @@ void Application::mouseDoubleDown(Form& f, int x, int y, MouseButton b, Shift s)
         if (!alive(&f)) return;
     }
     if (target->onMouseDown) dispatch([&] { target->onMouseDown(*target, b, s | DoubleClick | LeftButton, lx, ly); });
+    if (b == MouseButton::Left && alive(&f) && f.visible()) pressPart(f, x, y, true);
+}
+
+// What a left press on a part of a control does beyond the mouse events.
+void Application::pressPart(Form& f, int x, int y, bool dbl) {
+    Control* t = hitTest(f, x, y);
+    if (!t || t == &f || !t->effectivelyEnabled()) return;
+    const int lx = x - t->absLeft(), ly = y - t->absTop();
+    switch (t->kind()) {
+        case Kind::SpinEdit: {
+            auto* s = static_cast<SpinEdit*>(t);
+            if (parts::spinUp(*s).contains(lx, ly)) dispatch([s] { s->userSpin(1); });
+            else if (parts::spinDown(*s).contains(lx, ly)) dispatch([s] { s->userSpin(-1); });
+            break;
+        }
+        case Kind::ComboBox:
+        case Kind::DriveComboBox: {
+            auto* c = static_cast<ComboBox*>(t);
+            if (dbl || c->items.empty()) break;
+            if (c->style == ComboStyle::DropDownList || parts::dropButton(*c).contains(lx, ly)) {
+                dropDown_ = c;
+                dropHot_ = c->itemIndex();
+            }
+            break;
+        }
+        case Kind::ScrollBar: {
+            auto* s = static_cast<ScrollBar*>(t);
+            const parts::ScrollParts p = parts::scrollParts(*s);
+            const int along = s->horizontal ? lx : ly;
+            if (p.lessArrow.contains(lx, ly)) {
+                dispatch([s] { s->userSetPosition(s->position() - s->smallChange); });
+            } else if (p.moreArrow.contains(lx, ly)) {
+                dispatch([s] { s->userSetPosition(s->position() + s->smallChange); });
+            } else if (!p.thumb.empty() && p.thumb.contains(lx, ly)) {
+                dragged_ = s;
+                dragGrab_ = along - (s->horizontal ? p.thumb.x : p.thumb.y);
+            } else if (!p.thumb.empty() && p.track.contains(lx, ly)) {
+                // A page towards the press.
+                const int step = along < (s->horizontal ? p.thumb.x : p.thumb.y) ? -s->largeChange : s->largeChange;
+                dispatch([s, step] { s->userSetPosition(s->position() + step); });
+            }
+            break;
+        }
+        case Kind::PageControl: {
+            auto* pc = static_cast<PageControl*>(t);
+            for (auto& [sheet, r] : parts::tabs(*pc, textMeasurer())) {
+                if (r.contains(lx, ly)) {
+                    TabSheet* page = sheet;
+                    dispatch([pc, page] { pc->userSelectPage(page); });
+                    break;
+                }
+            }
+            break;
+        }
+        case Kind::CheckListBox: {
+            auto* l = static_cast<CheckListBox*>(t);
+            const int i = l->itemAt(ly);
+            if (i < 0) break;
+            if (lx < parts::CheckBoxZone)
+                dispatch([l, i] { l->userToggle(i); });
+            else
+                l->setItemIndex(i);
+            break;
+        }
+        case Kind::DirectoryListBox: {
+            if (!dbl) break;
+            auto* l = static_cast<DirectoryListBox*>(t);
+            const int i = l->itemAt(ly);
+            if (i >= 0) dispatch([l, i] { l->userOpen(i); });
+            break;
+        }
+        default: break;
+    }
 }
 
 void Application::mouseUp(Form& f, int x, int y, MouseButton b, Shift s) {
+    if (b == MouseButton::Left) dragged_ = nullptr;
     Control* target = captured_;
     Form* tf = capturedForm_;
     if (!target || !alive(tf)) {
+        if (dropDown()) return;
         if (!alive(&f) || !f.enabled()) return;
         target = hitTest(f, x, y);
         tf = &f;
@@ -342,9 +424,19 @@ void Application::mouseMove(Form& f, int x, int y, Shift s) {
         mouseLeft();
         hovered_ = &f;
     }
+    if (dropDown()) {
+        const Rect client = parts::clientRect(f);
+        dropDownMove(client.x + x, client.y + y);
+    }
+    if (ScrollBar* bar = dragged_; bar && bar->form() == &f) {
+        const int along = bar->horizontal ? x - bar->absLeft() : y - bar->absTop();
+        const int p = parts::scrollPositionAt(*bar, along - dragGrab_);
+        dispatch([bar, p] { bar->userSetPosition(p); });
+    }
     Control* target = captured_;
     Form* tf = capturedForm_;
     if (!target || !alive(tf)) {
+        if (dropDown()) return;
         if (!alive(&f) || !f.enabled()) return;
         target = hitTest(f, x, y);
         tf = &f;
@@ -352,6 +444,61 @@ void Application::mouseMove(Form& f, int x, int y, Shift s) {
     if (!target->onMouseMove) return;
     int lx = target == tf ? x : x - target->absLeft(), ly = target == tf ? y : y - target->absTop();
     dispatch([&] { target->onMouseMove(*target, s, lx, ly); });
+}
+
+// ---- the open list of a drop-down --------------------------------------------------------------
+
+ComboBox* Application::dropDown() const {
+    ComboBox* c = dropDown_;
+    if (!c || !alive(c->form()) || !c->showing() || !c->effectivelyEnabled() || c->items.empty()) return nullptr;
+    return c;
+}
+
+parts::DropDownLayout Application::dropDownLayout() {
+    ComboBox* c = dropDown();
+    if (!c) return {};
+    return parts::dropDown(*c, screenW_, screenH_, textMeasurer());
+}
+
+void Application::closeDropDown() {
+    dropDown_ = nullptr;
+    dropHot_ = -1;
+}
+
+void Application::chooseFromDropDown(int i) {
+    ComboBox* c = dropDown();
+    closeDropDown();
+    if (c && i >= 0) dispatch([c, i] { c->userSelect(i); });
+}
+
+void Application::dropDownPress(int sx, int sy) {
+    ComboBox* c = dropDown();
+    if (!c) {
+        closeDropDown();
+        return;
+    }
+    const parts::DropDownLayout d = dropDownLayout();
+    if (d.frame.contains(sx, sy))
+        chooseFromDropDown(d.itemAt(*c, sx, sy));
+    else
+        closeDropDown();
+}
+
+void Application::dropDownMove(int sx, int sy) {
+    ComboBox* c = dropDown();
+    if (!c) return;
+    const int i = dropDownLayout().itemAt(*c, sx, sy);
+    if (i >= 0) dropHot_ = i;
+}
+
+void Application::dropDownKey(uint16_t key) {
+    ComboBox* c = dropDown();
+    if (!c) return;
+    const int n = int(c->items.size());
+    if (key == vk::Escape) closeDropDown();
+    else if (key == vk::Return) chooseFromDropDown(dropHot_);
+    else if (key == vk::Up) dropHot_ = std::max(0, dropHot_ - 1);
+    else if (key == vk::Down) dropHot_ = std::min(n - 1, dropHot_ + 1);
 }
 
 // Keys go to the focused text control of the active form, else to the form itself. A form that
@@ -362,7 +509,7 @@ bool Application::keyRoute(Form*& f, Control*& c) const {
     f = active_;
     if (!f || !alive(f) || !f->enabled()) return false;
     c = f->activeControl();
-    if (c && (!isTextControl(c) || !c->showing() || !c->effectivelyEnabled())) c = nullptr;
+    if (c && (!takesKeys(c) || !c->showing() || !c->effectivelyEnabled())) c = nullptr;
     return true;
 }
 
@@ -384,18 +531,28 @@ void Application::routeKey(Key key, ToForm toForm, ToControl toControl) {
 }
 
 void Application::keyDown(uint16_t key, Shift s) {
+    if (dropDown()) {
+        dropDownKey(key);
+        return;
+    }
     routeKey(
         key, [&](Form& f, uint16_t& k) { if (f.onKeyDown) f.onKeyDown(f, k, s); },
-        [&](Control& c, uint16_t& k) { if (c.onKeyDown) c.onKeyDown(c, k, s); });
+        [&](Control& c, uint16_t& k) {
+            if (c.onKeyDown) c.onKeyDown(c, k, s);
+            // The control's own use of the arrows, unless a handler took the key.
+            if ((k == vk::Up || k == vk::Down) && alive(c.form())) stepChoice(c, k == vk::Up ? 1 : -1);
+        });
 }
 
 void Application::keyUp(uint16_t key, Shift s) {
+    if (dropDown()) return;
     routeKey(
         key, [&](Form& f, uint16_t& k) { if (f.onKeyUp) f.onKeyUp(f, k, s); },
         [&](Control& c, uint16_t& k) { if (c.onKeyUp) c.onKeyUp(c, k, s); });
 }
 
 void Application::keyPress(uint8_t ch) {
+    if (dropDown()) return;
     routeKey(
         ch, [&](Form& f, uint8_t& k) { if (f.onKeyPress) f.onKeyPress(f, k); },
         [&](Control& c, uint8_t& k) {
@@ -404,7 +561,14 @@ void Application::keyPress(uint8_t ch) {
         });
 }
 
+void Application::keyStroke(uint16_t key, uint8_t ch, Shift s) {
+    const bool toList = dropDown() != nullptr;
+    if (key) keyDown(key, s);
+    if (ch && !toList) keyPress(ch);
+}
+
 void Application::wheel(int delta, int x, int y, Shift s) {
+    if (dropDown()) return;
     Form* f = active_;
     if (!f || !alive(f) || !f->enabled() || !f->onMouseWheel) return;
     dispatch([&] {

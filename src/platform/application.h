@@ -12,6 +12,7 @@
 
 #include "control.h"
 #include "form.h"
+#include "parts.h"
 #include "scheduler.h"
 #include "sound.h"
 
@@ -118,7 +119,12 @@ public:
     uint64_t dispatchCount() const { return dispatched_; }
 
     // ---- input, in a form's client coordinates. These route to the topmost visible, enabled
-    // control under the pointer; a press captures the mouse until its release.
+    // control under the pointer that is not a decoration; a press captures the mouse until its
+    // release. A left press on a part of a control acts as the player expects after the control's
+    // mouse-down: a spin button spins, a drop-down button (or a drop-down list anywhere) opens the
+    // list, a scroll arrow or the track steps the bar and the thumb drags it, a tab shows its page,
+    // a check list's box toggles, a double click opens a directory list's entry. Every rule of the
+    // player's input lives here, so that it holds the same in the tests and in play.
     void mouseDown(Form& f, int x, int y, MouseButton b, Shift s = ShiftNone);
     void mouseUp(Form& f, int x, int y, MouseButton b, Shift s = ShiftNone);
     void mouseMove(Form& f, int x, int y, Shift s = ShiftNone);
@@ -128,16 +134,39 @@ public:
     // The second press of a double click (sent in place of its mouseDown).
     void mouseDoubleDown(Form& f, int x, int y, MouseButton b, Shift s = ShiftNone);
     // Keys go to the focused text control of the active form, else to the form (which sees them
-    // first when it previews keys).
+    // first when it previews keys). Up and Down that the handlers leave spin a focused spin edit
+    // and choose the previous or next item of a focused combo box. While a drop-down list is
+    // open, keys work the list (Up, Down, Enter chooses, Esc closes) and reach nothing else.
     void keyDown(uint16_t key, Shift s = ShiftNone);
     void keyUp(uint16_t key, Shift s = ShiftNone);
     void keyPress(uint8_t ch);
+    // A key as the player presses it: its KeyDown, then the character it types, if any (none
+    // when an open drop-down list took the key).
+    void keyStroke(uint16_t key, uint8_t ch, Shift s = ShiftNone);
     void wheel(int delta, int x, int y, Shift s = ShiftNone);
     Control* hitTest(Form& f, int x, int y) const;
     Control* captured() const { return captured_; }
     void focus(Control* c);
+    // The player brings a window forward: focus leaves the old window's control (a spin edit
+    // clamps what was typed into it), then the window is active.
+    void activate(Form* f);
+
+    // ---- the open list of a drop-down combo box, in screen coordinates
+    // The combo box whose list is open (nullptr when none is, or its box can no longer be used).
+    ComboBox* dropDown() const;
+    int dropDownHot() const { return dropHot_; }
+    parts::DropDownLayout dropDownLayout();
+    // A press while the list is open: on an item it chooses it, anywhere else it closes the list.
+    void dropDownPress(int sx, int sy);
+    void dropDownMove(int sx, int sy);
+    void closeDropDown();
+    // The scroll bar whose thumb is being dragged, if any.
+    ScrollBar* draggedScrollBar() const { return dragged_; }
 
 private:
+    void pressPart(Form& f, int x, int y, bool dbl);
+    void dropDownKey(uint16_t key);
+    void chooseFromDropDown(int i);
     bool keyRoute(Form*& f, Control*& c) const;
     void activatePrevious(Form* leaving);
     template <class Key, class ToForm, class ToControl>
@@ -173,6 +202,10 @@ private:
     Control* pressed_ = nullptr;  // the control a left press started on (for Click)
     Form* hovered_ = nullptr;     // the window the pointer was last over
     bool pressWasDouble_ = false;
+    ComboBox* dropDown_ = nullptr;    // the combo box whose list is open
+    int dropHot_ = -1;                // the item under the pointer or the keys in that list
+    ScrollBar* dragged_ = nullptr;    // a scroll bar whose thumb is held
+    int dragGrab_ = 0;                // where on the thumb it was taken, along the bar
     Application* previous_ = nullptr;
 };
 

@@ -11,34 +11,50 @@
 
 namespace forms {
 
-const char* kindName(Kind kind) {
-    switch (kind) {
-        case Kind::Form: return "Form";
-        case Kind::Panel: return "Panel";
-        case Kind::GroupBox: return "GroupBox";
-        case Kind::PageControl: return "PageControl";
-        case Kind::TabSheet: return "TabSheet";
-        case Kind::Label: return "Label";
-        case Kind::Image: return "Image";
-        case Kind::Shape: return "Shape";
-        case Kind::Edit: return "Edit";
-        case Kind::SpinEdit: return "SpinEdit";
-        case Kind::Memo: return "Memo";
-        case Kind::ComboBox: return "ComboBox";
-        case Kind::ListBox: return "ListBox";
-        case Kind::CheckBox: return "CheckBox";
-        case Kind::RadioButton: return "RadioButton";
-        case Kind::CheckListBox: return "CheckListBox";
-        case Kind::Button: return "Button";
-        case Kind::ScrollBar: return "ScrollBar";
-        case Kind::ProgressBar: return "ProgressBar";
-        case Kind::MediaPlayer: return "MediaPlayer";
-        case Kind::Timer: return "Timer";
-        case Kind::FileListBox: return "FileListBox";
-        case Kind::DirectoryListBox: return "DirectoryListBox";
-        case Kind::DriveComboBox: return "DriveComboBox";
-    }
-    return "?";
+namespace {
+// name, visual, container, takes keys, focusable, text
+constexpr KindTraits kKinds[] = {
+    {Kind::Form, "Form", true, true, false, false, false},
+    {Kind::Panel, "Panel", true, true, false, false, false},
+    {Kind::GroupBox, "GroupBox", true, true, false, false, false},
+    {Kind::PageControl, "PageControl", true, true, false, false, false},
+    {Kind::TabSheet, "TabSheet", true, true, false, false, false},
+    {Kind::Label, "Label", true, false, false, false, false},
+    {Kind::Image, "Image", true, false, false, false, false},
+    {Kind::Shape, "Shape", true, false, false, false, false},
+    {Kind::Edit, "Edit", true, false, true, true, true},
+    {Kind::SpinEdit, "SpinEdit", true, false, true, true, true},
+    {Kind::Memo, "Memo", true, false, true, true, true},
+    {Kind::ComboBox, "ComboBox", true, false, true, true, true},
+    {Kind::ListBox, "ListBox", true, false, false, true, false},
+    {Kind::CheckBox, "CheckBox", true, false, false, true, false},
+    {Kind::RadioButton, "RadioButton", true, false, false, true, false},
+    {Kind::CheckListBox, "CheckListBox", true, false, false, true, false},
+    {Kind::Button, "Button", true, false, false, true, false},
+    {Kind::ScrollBar, "ScrollBar", true, false, false, true, false},
+    {Kind::ProgressBar, "ProgressBar", true, false, false, false, false},
+    {Kind::MediaPlayer, "MediaPlayer", true, false, false, false, false},
+    {Kind::Timer, "Timer", false, false, false, false, false},
+    {Kind::FileListBox, "FileListBox", true, false, false, true, false},
+    {Kind::DirectoryListBox, "DirectoryListBox", true, false, false, true, false},
+    // One file system, one drive: a drop-down list that takes no typed text.
+    {Kind::DriveComboBox, "DriveComboBox", true, false, false, true, true},
+};
+// The table is in the order of the enumeration, so a kind indexes it.
+constexpr bool inOrder() {
+    for (size_t i = 0; i < std::size(kKinds); ++i)
+        if (size_t(kKinds[i].kind) != i) return false;
+    return std::size(kKinds) == size_t(Kind::DriveComboBox) + 1;
+}
+static_assert(inOrder(), "one row per kind, in the order of the enumeration");
+}  // namespace
+
+const KindTraits& traits(Kind kind) { return kKinds[size_t(kind)]; }
+
+const KindTraits* kindNamed(const std::string& name) {
+    for (const KindTraits& t : kKinds)
+        if (name == t.name) return &t;
+    return nullptr;
 }
 
 // ---- Control ---------------------------------------------------------------------------------
@@ -67,19 +83,6 @@ void Control::setParent(Control* parent) {
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
     changed();
-}
-
-bool Control::isVisual() const { return kind_ != Kind::Timer; }
-
-bool Control::isContainer() const {
-    switch (kind_) {
-        case Kind::Form:
-        case Kind::Panel:
-        case Kind::GroupBox:
-        case Kind::PageControl:
-        case Kind::TabSheet: return true;
-        default: return false;
-    }
 }
 
 void Control::setLeft(int v) {

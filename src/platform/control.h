@@ -69,7 +69,22 @@ enum class Kind {
     ListBox, CheckBox, RadioButton, CheckListBox, Button, ScrollBar, ProgressBar, MediaPlayer, Timer,
     FileListBox, DirectoryListBox, DriveComboBox,
 };
-const char* kindName(Kind kind);
+
+// What each kind of control is, in one table: the layouts, the input rules and the backends all
+// ask it instead of keeping lists of kinds of their own.
+struct KindTraits {
+    Kind kind;
+    const char* name;  // as the layouts write it
+    bool visual;       // draws and takes the mouse (a timer does neither)
+    bool container;    // holds child controls
+    bool takesKeys;    // when focused, takes the keys and shows the caret
+    bool focusable;    // a click focuses it
+    bool text;         // a text control: holds a text the player types or chooses
+};
+const KindTraits& traits(Kind kind);
+// The kind a layout names, or nullptr.
+const KindTraits* kindNamed(const std::string& name);
+inline const char* kindName(Kind kind) { return traits(kind).name; }
 
 enum class Alignment { Left, Right, Center };
 enum class Cursor { Default, Arrow, Hand, Cross, SizeAll, SizeNS, SizeWE, IBeam, Wait, No };
@@ -90,9 +105,13 @@ public:
     const std::vector<Control*>& children() const { return children_; }
     void setParent(Control* parent);
 
-    // Whether the kind draws and takes input (timers and other components do not).
-    bool isVisual() const;
-    bool isContainer() const;
+    // Whether the kind draws and takes input (timers do not), and whether it holds children.
+    bool isVisual() const { return traits(kind_).visual; }
+    bool isContainer() const { return traits(kind_).container; }
+    // A decoration (a title, a table, a plate of our own) is drawn but lets the mouse through to
+    // what lies below it; its children still take the mouse.
+    bool decoration() const { return decoration_; }
+    void setDecoration(bool v) { decoration_ = v; }
 
     int left() const { return left_; }
     int top() const { return top_; }
@@ -154,7 +173,7 @@ private:
     Control* parent_ = nullptr;
     std::vector<Control*> children_;
     int left_ = 0, top_ = 0, width_ = 0, height_ = 0;
-    bool visible_ = true, enabled_ = true;
+    bool visible_ = true, enabled_ = true, decoration_ = false;
     Color color_ = colors::BtnFace;
     Font font_;
     std::string hint_;

@@ -104,18 +104,9 @@ Font toFont(const json& v, Font f, const LayoutError& err) {
 }
 
 Kind toKind(const std::string& s, const LayoutError& err) {
-    static const std::map<std::string, Kind> kinds = {
-        {"Panel", Kind::Panel}, {"GroupBox", Kind::GroupBox}, {"PageControl", Kind::PageControl},
-        {"TabSheet", Kind::TabSheet}, {"Label", Kind::Label}, {"Image", Kind::Image}, {"Shape", Kind::Shape},
-        {"Edit", Kind::Edit}, {"SpinEdit", Kind::SpinEdit}, {"Memo", Kind::Memo}, {"ComboBox", Kind::ComboBox},
-        {"ListBox", Kind::ListBox}, {"CheckBox", Kind::CheckBox}, {"RadioButton", Kind::RadioButton},
-        {"CheckListBox", Kind::CheckListBox}, {"Button", Kind::Button}, {"ScrollBar", Kind::ScrollBar},
-        {"ProgressBar", Kind::ProgressBar}, {"MediaPlayer", Kind::MediaPlayer}, {"Timer", Kind::Timer},
-        {"FileListBox", Kind::FileListBox}, {"DirectoryListBox", Kind::DirectoryListBox},
-        {"DriveComboBox", Kind::DriveComboBox}};
-    auto it = kinds.find(s);
-    if (it == kinds.end()) err.fail("kind", "unknown kind '" + s + "'");
-    return it->second;
+    const KindTraits* t = kindNamed(s);
+    if (!t || t->kind == Kind::Form) err.fail("kind", "unknown kind '" + s + "'");
+    return t->kind;
 }
 
 std::unique_ptr<Control> makeControl(Kind k, Form* f, const std::string& n) {
@@ -179,6 +170,7 @@ bool applyCommon(Control& c, const std::string& k, const json& v, const LayoutEr
     else if (k == "fontColor") c.setFontColor(toColor(v, err, k));
     else if (k == "hint") c.setHint(toStr(v, err, k));
     else if (k == "tag") c.setTag(toInt(v, err, k));
+    else if (k == "decoration") c.setDecoration(toBool(v, err, k));
     else if (k == "cursor")
         c.setCursor(toEnum<Cursor>(v, err, k,
                                    {{"default", Cursor::Default}, {"arrow", Cursor::Arrow}, {"hand", Cursor::Hand},

@@ -1,6 +1,7 @@
 // What the record's cells light on the views: signal lamps and aspect lists, block windows,
 // indicators, and the preview of the diagnostics window.
 #include "core/aspects.h"
+#include "core/state_window.h"
 
 #include "support/game.h"
 
@@ -111,6 +112,8 @@ TEST_F(LampsTest, AListClickForcesItsAspectAndTheSameAspectDoesNothing) {
 }
 
 TEST_F(LampsTest, PreviewShowsTheSignalChangedLastOrTheOneChosen) {
+    A0->show();
+    core::showStateWindow(core::StateFace::Diagnostics);
     // Before any change every preview lamp is lit, as stored.
     EXPECT_EQ(lit({A1->C51, A1->C52, A1->C53, A1->C54, A1->C55}).size(), 5u);
     A1->C03->setText("40 a výstraha");
@@ -119,13 +122,16 @@ TEST_F(LampsTest, PreviewShowsTheSignalChangedLastOrTheOneChosen) {
     A1->C16->setText("Posun dovolen");
     EXPECT_EQ(lit({A1->C51, A1->C52, A1->C53, A1->C54, A1->C55}), (Names{"A1.C54"}));
     EXPECT_EQ(A1->C53->brushColor(), colors::Blue);
-    A1->C49->setText("L");
+    // The player chooses a signal and presses "Obnov".
+    h.choose("A1.C49", "L");
     h.click("A1.C60");
-    core::previewRefresh();
     EXPECT_EQ(A1->C53->brushColor(), colors::Red);
     EXPECT_EQ(lit({A1->C51, A1->C52, A1->C53, A1->C54, A1->C55}), (Names{"A1.C51", "A1.C55"}));
-    A1->C49->setText("X");
-    core::previewRefresh();
+    // A name the preview does not know, typed into the box.
+    h.focus("A1.C49");
+    h.key(forms::vk::Back);
+    h.keyPress("X");
+    h.click("A1.C60");
     EXPECT_TRUE(lit({A1->C51, A1->C52, A1->C53, A1->C54, A1->C55}).empty());
 }
 

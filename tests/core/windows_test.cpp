@@ -250,7 +250,7 @@ TEST_F(GameTest, TheDiagnosticsFaceEditsCellsByHandAndScrollsItsLongTab) {
     A0->show();
     core::showStateWindow(core::StateFace::Diagnostics);
     // Block fields by keystroke: each key runs the change handler, as a program write would.
-    A1->B00->userSelectPage(A1->ZabZar);
+    h.chooseTab("A1.B00", "Zabezpečovací zařízení");
     h.focus("A1.NavKOd");
     h.key(8);
     EXPECT_EQ(A1->NavKOd->text(), "");
@@ -258,8 +258,8 @@ TEST_F(GameTest, TheDiagnosticsFaceEditsCellsByHandAndScrollsItsLongTab) {
     h.keyPress("4");
     EXPECT_EQ(A1->NavKOd->value(), 4);
     // The long tab: the fault option lies below the sheet until the tab is scrolled down.
-    A1->B00->userSelectPage(A1->Simulace);
-    h.click("A1.KodPoruchy");
+    h.chooseTab("A1.B00", "Simulace");
+    EXPECT_THROW(h.click("A1.KodPoruchy"), forms::headless::Unreachable);
     EXPECT_FALSE(A1->KodPoruchy->checked());
     // The wheel scrolls it, a step of the bar per notch, and only while it is the tab shown.
     h.wheel(-120);
@@ -268,11 +268,11 @@ TEST_F(GameTest, TheDiagnosticsFaceEditsCellsByHandAndScrollsItsLongTab) {
     EXPECT_LT(A1->SimulaceObsah->top(), 0);
     h.wheel(120);
     EXPECT_EQ(A1->SimulaceScroll->position(), 2 * A1->SimulaceScroll->smallChange);
-    A1->B00->userSelectPage(A1->TabZvuky);
+    h.chooseTab("A1.B00", "Zvuky");
     h.wheel(-120);
-    A1->B00->userSelectPage(A1->Simulace);
+    h.chooseTab("A1.B00", "Simulace");
     EXPECT_EQ(A1->SimulaceScroll->position(), 2 * A1->SimulaceScroll->smallChange);
-    A1->SimulaceScroll->setPosition(100);
+    h.drag("A1.SimulaceScroll", 0, A1->SimulaceScroll->height());
     EXPECT_GE(A1->KodPoruchy->absTop() + A1->KodPoruchy->height(), 0);
     EXPECT_LE(A1->KodPoruchy->absTop() + A1->KodPoruchy->height(), A1->clientHeight());
     h.click("A1.KodPoruchy");

@@ -495,7 +495,11 @@ TEST_F(FormsTest, HidingTheActiveFormActivatesTheOneBeforeIt) {
 TEST_F(FormsTest, ADisabledFormTakesNoInputButKeepsTicking) {
     e1->setEnabled(false);
     e1->Cover->setVisible(false);
-    h.click("Example1.Lamp");
+    EXPECT_THROW(h.click("Example1.Lamp"), forms::headless::Unreachable);
+    // The window itself ignores a press and a key that reach it all the same.
+    const int x = e1->Lamp->absLeft() + 5, y = e1->Lamp->absTop() + 5;
+    h.app().mouseDown(*e1, x, y, MouseButton::Left);
+    h.app().mouseUp(*e1, x, y, MouseButton::Left);
     h.key(vk::F5);
     EXPECT_TRUE(events.empty());
     h.advance(1000);

@@ -254,20 +254,20 @@ TEST_F(Example2Test, TabsScrollBarAndDropDown) {
     click(at(*e2->Scroll, 4, 8));
     EXPECT_EQ(e2->Scroll->position(), 20);
     EXPECT_EQ(changes, 3);
-    auto parts = geometry::scrollParts(*e2->Scroll);
-    press(at(*e2->Scroll, parts.thumb.center().x(), 8));
+    const parts::ScrollParts sp = parts::scrollParts(*e2->Scroll);
+    press(at(*e2->Scroll, sp.thumb.centerX(), 8));
     mouse(QEvent::MouseMove, at(*e2->Scroll, e2->Scroll->width() + 100, 8));
     release(at(*e2->Scroll, e2->Scroll->width() + 100, 8));
     EXPECT_EQ(e2->Scroll->position(), 100);
     // Tabs: a click on a tab shows its page; the hidden tab is not there to click.
-    auto tabs = geometry::tabs(*e2->Tabs, screen->renderer().fonts());
+    auto tabs = parts::tabs(*e2->Tabs, app.textMeasurer());
     ASSERT_EQ(tabs.size(), 2u);
-    click(at(*e2->Tabs, tabs[0].second.center().x(), tabs[0].second.center().y()));
+    click(at(*e2->Tabs, tabs[0].second.centerX(), tabs[0].second.centerY()));
     EXPECT_EQ(e2->Tabs->activePage(), e2->First);
     // The list on the first page: a click selects.
     click(at(*e2->Aspects, 10, e2->Aspects->itemHeight * 2 + 3));
     EXPECT_EQ(e2->Aspects->itemIndex(), 2);
-    click(at(*e2->Tabs, tabs[1].second.center().x(), tabs[1].second.center().y()));
+    click(at(*e2->Tabs, tabs[1].second.centerX(), tabs[1].second.centerY()));
     EXPECT_EQ(e2->Tabs->activePage(), e2->Second);
     // The drop-down: opened by its button, an item chosen with a click.
     std::vector<std::string> seen;
@@ -276,8 +276,8 @@ TEST_F(Example2Test, TabsScrollBarAndDropDown) {
     e2->Section->onSelect = [&](Control&) { seen.push_back("select"); };
     click(at(*e2->Section, e2->Section->width() - 5, 10));
     ASSERT_TRUE(screen->dropDownOpen());
-    DropDownLayout d = screen->renderer().layoutDropDown(*e2->Section, screen->size());
-    click(QPoint(d.frame.left() + 10, d.frame.top() + 1 + 2 * d.itemHeight + 3));
+    const parts::DropDownLayout d = app.dropDownLayout();
+    click(QPoint(d.frame.x + 10, d.frame.y + 1 + 2 * d.itemHeight + 3));
     EXPECT_FALSE(screen->dropDownOpen());
     EXPECT_EQ(seen, (std::vector<std::string>{"change Výluka", "select"}));
     // Keys in the open list; Escape closes it choosing nothing.

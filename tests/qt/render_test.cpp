@@ -171,7 +171,7 @@ TEST_F(RenderTest, EveryKindDrawsEvenWithOddGeometry) {
     QImage img = screen->renderToImage();
     ASSERT_FALSE(img.isNull());
     // The hidden tab is not drawn: two tabs, the active one wider at the left edge of its row.
-    auto tabs = geometry::tabs(*pc, screen->renderer().fonts());
+    auto tabs = parts::tabs(*pc, app.textMeasurer());
     ASSERT_EQ(tabs.size(), 2u);
     EXPECT_EQ(tabs[0].first, t1);
     EXPECT_EQ(tabs[1].first, t3);

@@ -6,6 +6,7 @@ namespace colors = forms::colors;
 
 TEST_F(GameTest, DayNightSwitchColoursOnlyItsOwnSignalsLamps) {
     int top = A8->DN->top();
+    A8->show();
     h.click("A8.DN");
     EXPECT_TRUE(A8->DN2->visible());
     EXPECT_EQ(A8->DN->top(), top + 2);
@@ -25,6 +26,7 @@ TEST_F(GameTest, DayNightSwitchColoursOnlyItsOwnSignalsLamps) {
     EXPECT_FALSE(A8->DN2->visible());
     EXPECT_EQ(A8->DN->top(), top);
     EXPECT_EQ(A5->J1->brushColor(), colors::Lime);
+    A7->show();
     h.click("A7.DN");
     EXPECT_EQ(A5->MD->brushColor(), colors::Silver);
     EXPECT_EQ(A5->L3->brushColor(), colors::White);
@@ -128,6 +130,7 @@ TEST_F(GameTest, DayNightRoundTripOfEveryPlatformLamp) {
         EXPECT_FALSE(h.control(b.indicator).visible());
         EXPECT_EQ(h.control(std::string(b.sw).substr(0, 3) + "DNPopis").hint(), "Den-Noc");
         expectColours(b.own, false, "at creation");
+        h.control(b.sw).form()->show();
         h.click(b.sw);
         EXPECT_TRUE(h.control(b.indicator).visible());
         EXPECT_EQ(h.control(b.sw).top(), top + 2);

@@ -1,5 +1,6 @@
 #include "harness.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "platform/text.h"
@@ -38,66 +39,183 @@ Control& Harness::control(const std::string& path) {
     return *c;
 }
 
-void Harness::toForm(const std::string& path, int& x, int& y, Form*& f) {
+void Harness::checkUsable(const Control& c, const std::string& path) const {
+    const Form* f = c.kind() == Kind::Form ? static_cast<const Form*>(&c) : c.form();
+    auto refuse = [&](const std::string& why) { throw Unreachable("input refused: " + path + " " + why); };
+    if (!f || !f->visible()) refuse("is in a window that is not shown");
+    if (!f->enabled()) refuse("is in a disabled window");
+    if (!traits(c.kind()).visual) refuse("is not on the screen");
+    if (!c.showing()) refuse("is hidden");
+    if (!c.effectivelyEnabled()) refuse("is disabled");
+}
+
+Form& Harness::toForm(const std::string& path, int& x, int& y, bool reach) {
     Control& c = control(path);
-    f = c.kind() == Kind::Form ? static_cast<Form*>(&c) : c.form();
+    Form& f = c.kind() == Kind::Form ? static_cast<Form&>(c) : *c.form();
     if (x < 0) x = c.width() / 2;
     if (y < 0) y = c.height() / 2;
-    if (&c != f) {
+    if (&c != &f) {
         x += c.absLeft();
         y += c.absTop();
     }
+    if (reach) {
+        checkUsable(c, path);
+        // At a point of a window, whatever lies there takes the press; at a point of a control,
+        // only that control may.
+        if (&c != &f) {
+            Control* hit = app_->hitTest(f, x, y);
+            if (hit != &c) {
+                throw Unreachable("input refused: " + path + " at " + std::to_string(x - c.absLeft()) + "," +
+                                  std::to_string(y - c.absTop()) + " is covered by " +
+                                  (hit == &f ? std::string("nothing of its window (it lies outside)") : hit->path()));
+            }
+        }
+    }
+    return f;
+}
+
+void Harness::press(Form& f, int x, int y, MouseButton b, Shift s) { app_->mouseDown(f, x, y, b, s); }
+
+void Harness::release(Form& f, int x, int y, MouseButton b, Shift s) {
+    if (app_->alive(&f)) app_->mouseUp(f, x, y, b, s);
 }
 
 void Harness::mouseDown(const std::string& path, int x, int y, MouseButton b, Shift s) {
-    Form* f;
-    toForm(path, x, y, f);
-    app_->mouseDown(*f, x, y, b, s);
+    Form& f = toForm(path, x, y, true);
+    press(f, x, y, b, s);
 }
 
 void Harness::mouseUp(const std::string& path, int x, int y, MouseButton b, Shift s) {
-    Form* f;
-    toForm(path, x, y, f);
-    app_->mouseUp(*f, x, y, b, s);
+    Form& f = toForm(path, x, y, app_->captured() == nullptr);
+    release(f, x, y, b, s);
 }
 
 void Harness::mouseMove(const std::string& path, int x, int y, Shift s) {
-    Form* f;
-    toForm(path, x, y, f);
-    app_->mouseMove(*f, x, y, s);
+    Form& f = toForm(path, x, y, app_->captured() == nullptr);
+    app_->mouseMove(f, x, y, s);
 }
 
 void Harness::mouseOffWindows() { app_->mouseLeft(); }
 
 void Harness::click(const std::string& path, int x, int y) {
-    Form* f;
-    toForm(path, x, y, f);
-    app_->mouseDown(*f, x, y, MouseButton::Left);
-    if (app_->alive(f)) app_->mouseUp(*f, x, y, MouseButton::Left);
+    Form& f = toForm(path, x, y, true);
+    press(f, x, y, MouseButton::Left, ShiftNone);
+    release(f, x, y, MouseButton::Left, ShiftNone);
 }
 
 void Harness::dblClick(const std::string& path, int x, int y) {
-    Form* f;
-    toForm(path, x, y, f);
-    app_->mouseDown(*f, x, y, MouseButton::Left);
-    if (app_->alive(f)) app_->mouseUp(*f, x, y, MouseButton::Left);
-    if (app_->alive(f)) app_->mouseDoubleDown(*f, x, y, MouseButton::Left);
-    if (app_->alive(f)) app_->mouseUp(*f, x, y, MouseButton::Left);
+    Form& f = toForm(path, x, y, true);
+    press(f, x, y, MouseButton::Left, ShiftNone);
+    release(f, x, y, MouseButton::Left, ShiftNone);
+    if (app_->alive(&f)) app_->mouseDoubleDown(f, x, y, MouseButton::Left);
+    release(f, x, y, MouseButton::Left, ShiftNone);
 }
 
 void Harness::rightClick(const std::string& path, int x, int y) {
-    Form* f;
-    toForm(path, x, y, f);
-    app_->mouseDown(*f, x, y, MouseButton::Right);
-    if (app_->alive(f)) app_->mouseUp(*f, x, y, MouseButton::Right);
+    Form& f = toForm(path, x, y, true);
+    press(f, x, y, MouseButton::Right, ShiftNone);
+    release(f, x, y, MouseButton::Right, ShiftNone);
 }
+
+void Harness::drag(const std::string& path, int dx, int dy, int x, int y) {
+    if (x < 0 && y < 0) {
+        if (auto* bar = dynamic_cast<ScrollBar*>(&control(path))) {
+            const parts::ScrollParts p = parts::scrollParts(*bar);
+            if (p.thumb.empty()) throw Unreachable("input refused: " + path + " has no thumb to drag");
+            x = p.thumb.centerX();
+            y = p.thumb.centerY();
+        }
+    }
+    Form& f = toForm(path, x, y, true);
+    press(f, x, y, MouseButton::Left, ShiftNone);
+    if (app_->alive(&f)) app_->mouseMove(f, x + dx, y + dy, LeftButton);
+    release(f, x + dx, y + dy, MouseButton::Left, ShiftNone);
+}
+
+// ---- parts of controls ----------------------------------------------------------------------------
+
+namespace {
+int indexOf(const std::vector<std::string>& items, const std::string& item, const std::string& path) {
+    for (size_t i = 0; i < items.size(); ++i)
+        if (items[i] == item) return int(i);
+    throw Unreachable("input refused: " + path + " has no item \"" + item + "\"");
+}
+}  // namespace
+
+void Harness::spin(const std::string& path, int steps) {
+    auto& s = get<SpinEdit>(path);
+    const Rect button = steps > 0 ? parts::spinUp(s) : parts::spinDown(s);
+    for (int i = 0; i < (steps < 0 ? -steps : steps); ++i) click(path, button.centerX(), button.centerY());
+}
+
+void Harness::choose(const std::string& path, const std::string& item) {
+    Control& c = control(path);
+    if (auto* combo = dynamic_cast<ComboBox*>(&c)) {
+        const int i = indexOf(combo->items, item, path);
+        const Rect button = parts::dropButton(*combo);
+        click(path, button.centerX(), button.centerY());
+        if (app_->dropDown() != combo) throw Unreachable("input refused: " + path + " opened no list");
+        const parts::DropDownLayout d = app_->dropDownLayout();
+        if (i >= d.first && i < d.first + d.rows) {
+            // The item's row in the open list, on the screen.
+            app_->dropDownPress(d.frame.x + d.frame.w / 2, d.frame.y + 1 + (i - d.first) * d.itemHeight + d.itemHeight / 2);
+        } else {
+            // Beyond the rows the list shows: the arrow keys walk to it and Enter takes it.
+            while (app_->dropDownHot() != i) {
+                const int before = app_->dropDownHot();
+                app_->keyDown(before < i ? vk::Down : vk::Up);
+                if (app_->dropDownHot() == before) throw Unreachable("input refused: " + path + " cannot reach \"" + item + "\"");
+            }
+            app_->keyDown(vk::Return);
+        }
+        return;
+    }
+    if (auto* list = dynamic_cast<ListBox*>(&c)) {
+        const int i = indexOf(list->items(), item, path);
+        const int y = ListBox::BorderWidth + i * list->itemHeight + list->itemHeight / 2;
+        if (y >= list->height() - ListBox::BorderWidth) throw Unreachable("input refused: " + path + " does not show \"" + item + "\"");
+        // On the text of the row, clear of a check list's box.
+        const int x = std::max(list->width() / 2, parts::CheckBoxZone);
+        click(path, x, y);
+        return;
+    }
+    throw std::runtime_error("control " + path + " has no items to choose from");
+}
+
+void Harness::toggle(const std::string& path, const std::string& item) {
+    auto& list = get<CheckListBox>(path);
+    const Rect box = parts::checkBox(list, indexOf(list.items(), item, path));
+    if (box.y + box.h > list.height() - ListBox::BorderWidth) throw Unreachable("input refused: " + path + " does not show \"" + item + "\"");
+    click(path, box.centerX(), box.centerY());
+}
+
+void Harness::chooseTab(const std::string& path, const std::string& caption) {
+    auto& pc = get<PageControl>(path);
+    for (const auto& [sheet, r] : parts::tabs(pc, app_->textMeasurer())) {
+        if (sheet->caption() == caption) {
+            click(path, r.centerX(), r.centerY());
+            return;
+        }
+    }
+    throw Unreachable("input refused: " + path + " shows no tab \"" + caption + "\"");
+}
+
+void Harness::scroll(const std::string& path, int steps) {
+    auto& bar = get<ScrollBar>(path);
+    const parts::ScrollParts p = parts::scrollParts(bar);
+    const Rect arrow = steps > 0 ? p.moreArrow : p.lessArrow;
+    if (arrow.empty()) throw Unreachable("input refused: " + path + " has no arrows");
+    for (int i = 0; i < (steps < 0 ? -steps : steps); ++i) click(path, arrow.centerX(), arrow.centerY());
+}
+
+// ---- keys ------------------------------------------------------------------------------------------
 
 void Harness::keyDown(uint16_t key, Shift s) { app_->keyDown(key, s); }
 void Harness::keyUp(uint16_t key, Shift s) { app_->keyUp(key, s); }
 
 void Harness::key(uint16_t key, Shift s) {
-    app_->keyDown(key, s);
-    if (key == vk::Return || key == vk::Escape || key == vk::Back) app_->keyPress(uint8_t(key));
+    const bool types = key == vk::Return || key == vk::Escape || key == vk::Back;
+    app_->keyStroke(key, types ? uint8_t(key) : uint8_t(0), s);
     app_->keyUp(key, s);
 }
 
@@ -108,7 +226,8 @@ void Harness::keyPress(const std::string& utf8Char) {
 
 void Harness::focus(const std::string& path) {
     Control& c = control(path);
-    if (c.form()) app_->setActiveForm(c.form());
+    checkUsable(c, path);
+    if (c.form()) app_->activate(c.form());
     app_->focus(&c);
 }
 

@@ -1,8 +1,11 @@
 #pragma once
 // The headless harness: an application on the virtual clock, driven by control names.
 //   Harness h;  ...create windows...;  h.click("A8.Paka5b"); h.advance(1000); h.text("A1.TratB1");
-// Input goes through the application's real routing (hit-testing, capture, focus), so a click on
-// a control that something covers lands on what covers it, as it would for a player.
+// Input goes through the application's real routing (hit-testing, capture, focus, the parts of
+// controls), at the points a player would press. Input that a player could not give fails the test
+// (throws Unreachable): to a control that is hidden or disabled, in a window that is hidden or
+// disabled, or covered at that point by another control. To press what lies at a point whatever
+// it is, address the window: h.click("A8", x, y).
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -17,6 +20,12 @@ namespace forms::headless {
 // A wait whose condition did not come: the text says what was waited for, for how long, the
 // state the test describes (a game's clock) and the last messages shown.
 class WaitFailed : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Input the player could not give, and why.
+class Unreachable : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -39,7 +48,9 @@ public:
     }
     bool exists(const std::string& path);
 
-    // Mouse, at coordinates local to the named control (default: its centre).
+    // Mouse, at coordinates local to the named control (default: its centre). A press, and a move
+    // or release without a press before it, must reach the control; a move or release while a
+    // press holds the mouse goes to the pressed control wherever it is.
     void mouseDown(const std::string& path, int x = -1, int y = -1, MouseButton b = MouseButton::Left, Shift s = ShiftNone);
     void mouseUp(const std::string& path, int x = -1, int y = -1, MouseButton b = MouseButton::Left, Shift s = ShiftNone);
     void mouseMove(const std::string& path, int x = -1, int y = -1, Shift s = ShiftNone);
@@ -48,6 +59,22 @@ public:
     void click(const std::string& path, int x = -1, int y = -1);
     void dblClick(const std::string& path, int x = -1, int y = -1);
     void rightClick(const std::string& path, int x = -1, int y = -1);
+    // Presses at a point of the control (default: its centre; a scroll bar's thumb), moves the
+    // mouse by dx, dy and releases it there.
+    void drag(const std::string& path, int dx, int dy, int x = -1, int y = -1);
+
+    // The parts of controls, pressed where a player presses them.
+    // A spin edit's up (steps > 0) or down button, once per step.
+    void spin(const std::string& path, int steps);
+    // An item of a combo box (opening its list by its button and clicking the item, or with the
+    // keys where the list does not show it) or of a list (clicking its row).
+    void choose(const std::string& path, const std::string& item);
+    // The box of a check list's item.
+    void toggle(const std::string& path, const std::string& item);
+    // The tab of a page control that shows this caption.
+    void chooseTab(const std::string& path, const std::string& caption);
+    // A scroll bar's arrow towards its maximum (steps > 0) or minimum, once per step.
+    void scroll(const std::string& path, int steps);
 
     // Keyboard, to the active form or its focused control.
     void keyDown(uint16_t key, Shift s = ShiftNone);
@@ -83,7 +110,13 @@ public:
     void breakSound(bool broken = true) { sound_->setBroken(broken); }
 
 private:
-    void toForm(const std::string& path, int& x, int& y, Form*& f);
+    // The form and the point in its client area of a point local to the control; `reach` checks
+    // that a player could press the control there.
+    Form& toForm(const std::string& path, int& x, int& y, bool reach);
+    // Fails unless the control and its window are shown and enabled.
+    void checkUsable(const Control& c, const std::string& path) const;
+    void press(Form& f, int x, int y, MouseButton b, Shift s);
+    void release(Form& f, int x, int y, MouseButton b, Shift s);
     std::unique_ptr<FakeSoundSystem> sound_;
     std::unique_ptr<Application> app_;
     std::function<std::string()> describe_;

@@ -176,116 +176,6 @@ void PictureCache::purge() {
 
 namespace geometry {
 
-bool hasCaption(const Form& f) { return f.borderStyle() != BorderStyle::None; }
-
-QRect formRect(const Form& f) { return QRect(f.left(), f.top(), f.width(), f.height()); }
-
-QRect clientRect(const Form& f) {
-    return QRect(f.left() + f.frameWidth(), f.top() + f.captionHeight(), std::max(0, f.clientWidth()),
-                 std::max(0, f.clientHeight()));
-}
-
-QRect captionRect(const Form& f) {
-    if (!hasCaption(f)) return {};
-    int fw = f.frameWidth();
-    return QRect(f.left() + fw, f.top() + fw, std::max(0, f.width() - 2 * fw), f.captionHeight() - fw - 1);
-}
-
-QRect closeBoxRect(const Form& f) {
-    if (!hasCaption(f) || !f.systemMenu) return {};
-    QRect c = captionRect(f);
-    int h = std::max(0, c.height() - 6);
-    return QRect(c.right() - 2 - (h + 2) + 1, c.top() + 3, h + 2, h);
-}
-
-QRect spinUpRect(const Control& c) {
-    int h = c.height() - 4;
-    return QRect(c.width() - 2 - SpinButtonWidth, 2, SpinButtonWidth, h / 2);
-}
-
-QRect spinDownRect(const Control& c) {
-    int h = c.height() - 4;
-    return QRect(c.width() - 2 - SpinButtonWidth, 2 + h / 2, SpinButtonWidth, h - h / 2);
-}
-
-QRect dropButtonRect(const Control& c) {
-    return QRect(c.width() - 2 - DropButtonWidth, 2, DropButtonWidth, std::max(0, c.height() - 4));
-}
-
-std::vector<std::pair<TabSheet*, QRect>> tabs(const PageControl& pc, FontCache& fonts) {
-    std::vector<std::pair<TabSheet*, QRect>> out;
-    int x = 2;
-    for (TabSheet* t : pc.pages()) {
-        if (!t->tabVisible()) continue;
-        int w = std::max(24, fonts.metrics(pc.font()).horizontalAdvance(qs(t->caption())) + 12);
-        QRect r(x, 2, w, PageControl::TabHeight - 2);
-        if (t == pc.activePage()) r.adjust(-2, -2, 2, 0);
-        out.emplace_back(t, r);
-        x += w;
-    }
-    return out;
-}
-
-namespace {
-// How much of a bar's far end a shown sibling bar of the other direction covers.
-int crossedEnd(const ScrollBar& s) {
-    const Control* parent = s.parent();
-    if (!parent) return 0;
-    QRect mine(s.left(), s.top(), s.width(), s.height());
-    int end = 0;
-    for (const Control* c : parent->children()) {
-        if (c == &s || c->kind() != Kind::ScrollBar || !c->visible()) continue;
-        if (static_cast<const ScrollBar*>(c)->horizontal == s.horizontal) continue;
-        QRect cross = mine & QRect(c->left(), c->top(), c->width(), c->height());
-        if (cross.isEmpty()) continue;
-        // Only a crossing at the far end (right or bottom) counts.
-        if (s.horizontal && cross.right() == mine.right()) end = std::max(end, cross.width());
-        if (!s.horizontal && cross.bottom() == mine.bottom()) end = std::max(end, cross.height());
-    }
-    return end;
-}
-}  // namespace
-
-ScrollParts scrollParts(const ScrollBar& s) {
-    ScrollParts p;
-    int w = s.width(), h = s.height();
-    int full = s.horizontal ? w : h, thickness = s.horizontal ? h : w;
-    int cornerLength = std::clamp(crossedEnd(s), 0, full);
-    int length = full - cornerLength;
-    if (cornerLength > 0) p.corner = s.horizontal ? QRect(length, 0, cornerLength, h) : QRect(0, length, w, cornerLength);
-    int arrow = std::max(0, std::min(thickness, length / 2));
-    p.trackStart = arrow;
-    p.trackLength = std::max(0, length - 2 * arrow);
-    int range = s.max() - s.min();
-    if (range > 0 && p.trackLength >= 8) {
-        int len = s.pageSize > 0 ? int(int64_t(p.trackLength) * s.pageSize / (int64_t(range) + s.pageSize)) : thickness;
-        p.thumbLength = std::clamp(len, std::min(8, p.trackLength), p.trackLength);
-    }
-    auto along = [&](int start, int len) {
-        return s.horizontal ? QRect(start, 0, len, h) : QRect(0, start, w, len);
-    };
-    p.lessArrow = along(0, arrow);
-    p.moreArrow = along(length - arrow, arrow);
-    p.track = along(p.trackStart, p.trackLength);
-    if (p.thumbLength > 0) {
-        int free = p.trackLength - p.thumbLength;
-        int at = p.trackStart + int(int64_t(s.position() - s.min()) * free / range);
-        p.thumb = along(at, p.thumbLength);
-    }
-    return p;
-}
-
-int scrollPositionAt(const ScrollBar& s, int along) {
-    ScrollParts p = scrollParts(s);
-    int free = p.trackLength - p.thumbLength;
-    int range = s.max() - s.min();
-    if (free <= 0 || range <= 0) return s.position();
-    int off = std::clamp(along - p.trackStart, 0, free);
-    return s.min() + int((int64_t(off) * range + free / 2) / free);
-}
-
-int listItemAt(const ListBox& l, int y) { return l.itemAt(y); }
-
 bool isLamp(const Control& c) {
     if (c.kind() != Kind::Shape || !c.enabled()) return false;
     const auto& s = static_cast<const Shape&>(c);
@@ -319,23 +209,6 @@ MessageBoxLayout layoutMessageBox(const Application& app, const Message& m, cons
     b.text = QRect(b.frame.left() + 26, b.caption.bottom() + 1 + 18, w - 52, textH);
     b.ok = QRect(b.frame.left() + (w - 75) / 2, b.text.bottom() + 1 + 18, 75, 23);
     return b;
-}
-
-DropDownLayout Renderer::layoutDropDown(const ComboBox& c, const QSize& screen) {
-    DropDownLayout d;
-    const Form* f = c.form();
-    QRect client = geometry::clientRect(*f);
-    int x = client.left() + c.absLeft(), y = client.top() + c.absTop();
-    d.itemHeight = fonts_.metrics(c.font()).height() + 2;
-    int n = int(c.items.size());
-    d.rows = std::clamp(n, 1, 8);
-    int h = d.rows * d.itemHeight + 2;
-    int top = y + c.height();
-    if (top + h > screen.height() && y - h >= 0) top = y - h;
-    d.frame = QRect(x, top, std::max(c.width(), 40), h);
-    int sel = c.itemIndex();
-    d.first = (sel >= d.rows) ? std::min(sel, n - d.rows) : 0;
-    return d;
 }
 
 // ---- forms -----------------------------------------------------------------------------------
@@ -421,9 +294,9 @@ void Renderer::drawOne(QPainter& p, Control& c, const QRect& r) {
         }
         case Kind::SpinEdit: {
             drawEditBox(p, c, r);
-            drawTextField(p, static_cast<TextControl&>(c), r, geometry::SpinButtonWidth);
-            QRect up = geometry::spinUpRect(c).translated(r.topLeft());
-            QRect down = geometry::spinDownRect(c).translated(r.topLeft());
+            drawTextField(p, static_cast<TextControl&>(c), r, parts::SpinButtonWidth);
+            QRect up = toQRect(parts::spinUp(c)).translated(r.topLeft());
+            QRect down = toQRect(parts::spinDown(c)).translated(r.topLeft());
             for (const QRect& b : {up, down}) {
                 p.fillRect(b, theme::Face);
                 drawRaised(p, b, b.height() > 8);
@@ -462,8 +335,8 @@ void Renderer::drawOne(QPainter& p, Control& c, const QRect& r) {
         case Kind::DriveComboBox: {
             auto& cb = static_cast<ComboBox&>(c);
             drawEditBox(p, c, r);
-            drawTextField(p, cb, r, geometry::DropButtonWidth);
-            QRect b = geometry::dropButtonRect(c).translated(r.topLeft());
+            drawTextField(p, cb, r, parts::DropButtonWidth);
+            QRect b = toQRect(parts::dropButton(c)).translated(r.topLeft());
             p.fillRect(b, theme::Face);
             drawRaised(p, b, true);
             drawArrow(p, b, 1, c.enabled() ? QColor(0, 0, 0) : theme::GrayText);
@@ -651,7 +524,7 @@ void Renderer::drawList(QPainter& p, ListBox& l, const QRect& r) {
         QRect row(in.left(), y, in.width(), ih);
         int tx = row.left() + 2;
         if (checks) {
-            QRect box(row.left() + 1, y + (ih - geometry::CheckBoxSize) / 2, geometry::CheckBoxSize, geometry::CheckBoxSize);
+            QRect box(row.left() + 1, y + (ih - parts::CheckBoxSize) / 2, parts::CheckBoxSize, parts::CheckBoxSize);
             p.fillRect(box, QColor(255, 255, 255));
             drawSunken(p, box, true);
             if (cl->checked(i)) {
@@ -673,7 +546,7 @@ void Renderer::drawList(QPainter& p, ListBox& l, const QRect& r) {
 
 void Renderer::drawCheck(QPainter& p, CheckBox& c, const QRect& r) {
     p.fillRect(r, toQColor(c.color()));
-    constexpr int s = geometry::CheckBoxSize;
+    constexpr int s = parts::CheckBoxSize;
     QRect box(r.left(), r.top() + (r.height() - s) / 2, s, s);
     bool enabled = c.enabled();
     if (c.kind() == Kind::RadioButton) {
@@ -759,11 +632,12 @@ void Renderer::drawPageControl(QPainter& p, PageControl& pc, const QRect& r) {
     p.fillRect(body, theme::Face);
     frame(p, body, theme::Light, theme::DarkShadow);
     frame(p, body.adjusted(1, 1, -1, -1), theme::Face, theme::Shadow);
-    auto tabs = geometry::tabs(pc, fonts_);
+    QtTextMeasurer measure(fonts_);
+    auto tabs = parts::tabs(pc, measure);
     // The active tab last, so that it stands over its neighbours and joins the sheet.
     std::stable_sort(tabs.begin(), tabs.end(), [&](auto& a, auto& b) { return a.first != pc.activePage() && b.first == pc.activePage(); });
     for (auto& [sheet, tr0] : tabs) {
-        QRect tr = tr0.translated(r.topLeft());
+        QRect tr = toQRect(tr0).translated(r.topLeft());
         bool active = sheet == pc.activePage();
         QRect face = active ? tr.adjusted(0, 0, 0, 1) : tr;
         p.fillRect(face, theme::Face);
@@ -777,7 +651,7 @@ void Renderer::drawPageControl(QPainter& p, PageControl& pc, const QRect& r) {
 }
 
 void Renderer::drawScrollBar(QPainter& p, ScrollBar& s, const QRect& r) {
-    auto parts = geometry::scrollParts(s);
+    const geometry::ScrollParts sp = geometry::scrollParts(s);
     p.fillRect(r, QColor(232, 232, 232));
     QColor ac = s.enabled() && s.max() > s.min() ? QColor(0, 0, 0) : theme::GrayText;
     auto button = [&](const QRect& b0, int dir) {
@@ -787,10 +661,10 @@ void Renderer::drawScrollBar(QPainter& p, ScrollBar& s, const QRect& r) {
         drawRaised(p, b, true);
         if (dir >= 0) drawArrow(p, b, dir, ac);
     };
-    if (!parts.corner.isEmpty()) p.fillRect(parts.corner.translated(r.topLeft()), theme::Face);
-    button(parts.lessArrow, s.horizontal ? 2 : 0);
-    button(parts.moreArrow, s.horizontal ? 3 : 1);
-    button(parts.thumb, -1);
+    if (!sp.corner.isEmpty()) p.fillRect(sp.corner.translated(r.topLeft()), theme::Face);
+    button(sp.lessArrow, s.horizontal ? 2 : 0);
+    button(sp.moreArrow, s.horizontal ? 3 : 1);
+    button(sp.thumb, -1);
 }
 
 void Renderer::drawProgress(QPainter& p, ProgressBar& b, const QRect& r) {
@@ -884,16 +758,17 @@ void Renderer::drawMessageBox(QPainter& p, const MessageBoxLayout& b, bool okPre
     p.drawText(okPressed ? b.ok.translated(1, 1) : b.ok, Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("OK"));
 }
 
-void Renderer::drawDropDown(QPainter& p, const ComboBox& c, const DropDownLayout& d, int hot) {
+void Renderer::drawDropDown(QPainter& p, const ComboBox& c, const parts::DropDownLayout& d, int hot) {
     p.setClipping(false);
-    p.fillRect(d.frame, QColor(255, 255, 255));
-    frame(p, d.frame, QColor(0, 0, 0), QColor(0, 0, 0));
+    const QRect f = toQRect(d.frame);
+    p.fillRect(f, QColor(255, 255, 255));
+    frame(p, f, QColor(0, 0, 0), QColor(0, 0, 0));
     p.setFont(fonts_.font(c.font()));
     int sel = hot >= 0 ? hot : c.itemIndex();
     for (int row = 0; row < d.rows; ++row) {
         int i = d.first + row;
         if (i >= int(c.items.size())) break;
-        QRect rr(d.frame.left() + 1, d.frame.top() + 1 + row * d.itemHeight, d.frame.width() - 2, d.itemHeight);
+        QRect rr(f.left() + 1, f.top() + 1 + row * d.itemHeight, f.width() - 2, d.itemHeight);
         if (i == sel) p.fillRect(rr, theme::Highlight);
         p.setPen(i == sel ? theme::HighlightText : toQColor(c.font().color));
         p.drawText(rr.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, qs(c.items[size_t(i)]));

@@ -1,7 +1,7 @@
 #pragma once
-// Drawing of forms and their controls with QPainter, and the geometry of the parts a player can
-// press (spin buttons, scroll bar arrows and thumb, tabs, drop-down buttons), shared by the
-// painter and the input code so that what is drawn is what is hit.
+// Drawing of forms and their controls with QPainter, at the platform's geometry of the parts a
+// player can press (spin buttons, scroll bar arrows and thumb, tabs, drop-down buttons), so that
+// what is drawn is what the application's input rules hit.
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -17,6 +17,7 @@
 #include "platform/application.h"
 #include "platform/control.h"
 #include "platform/form.h"
+#include "platform/parts.h"
 
 namespace forms::qt {
 
@@ -88,43 +89,28 @@ private:
     std::unordered_map<const Picture*, Entry> cache_;
 };
 
-// Geometry of the window frame, the parts of controls and the message box.
-namespace geometry {
-// The frame of a form on the screen; the client area lies inside.
-QRect formRect(const Form& f);
-QRect clientRect(const Form& f);
-QRect captionRect(const Form& f);     // the title bar (empty for a borderless form)
-QRect closeBoxRect(const Form& f);    // the close box in the title bar (empty when none)
-bool hasCaption(const Form& f);
+inline QRect toQRect(const Rect& r) { return QRect(r.x, r.y, r.w, r.h); }
 
-// Rectangles in the control's own coordinates.
-constexpr int SpinButtonWidth = 15;
-QRect spinUpRect(const Control& c);
-QRect spinDownRect(const Control& c);
-constexpr int DropButtonWidth = 17;
-QRect dropButtonRect(const Control& c);
-// The tabs of a page control: the pages whose tab shows, with their rectangles.
-std::vector<std::pair<TabSheet*, QRect>> tabs(const PageControl& pc, FontCache& fonts);
-// Scroll bar parts. Where a shown scroll bar of the other direction crosses a bar's far end (a
-// window's two bars meeting in its corner), the bar ends before it, so that neither covers the
-// other's arrow; the corner between them is blank.
+// The window frame on the screen, as QRects (the parts themselves are the platform's).
+namespace geometry {
+inline QRect formRect(const Form& f) { return toQRect(parts::formRect(f)); }
+inline QRect clientRect(const Form& f) { return toQRect(parts::clientRect(f)); }
+inline QRect captionRect(const Form& f) { return toQRect(parts::captionRect(f)); }
+inline QRect closeBoxRect(const Form& f) { return toQRect(parts::closeBoxRect(f)); }
+inline bool hasCaption(const Form& f) { return parts::hasCaption(f); }
+// A scroll bar's parts as Qt's rectangles, for the painter (the geometry is the platform's).
 struct ScrollParts {
-    QRect lessArrow, moreArrow, track, thumb;
-    int trackStart = 0, trackLength = 0, thumbLength = 0;  // along the bar's axis
-    QRect corner;  // the blank end given up to the crossing bar (empty when none)
+    QRect lessArrow, moreArrow, track, thumb, corner;
 };
-ScrollParts scrollParts(const ScrollBar& s);
-// The position a thumb dragged to `along` (pixels from the track's start to the thumb's start) means.
-int scrollPositionAt(const ScrollBar& s, int along);
+inline ScrollParts scrollParts(const ScrollBar& s) {
+    const parts::ScrollParts p = parts::scrollParts(s);
+    return {toQRect(p.lessArrow), toQRect(p.moreArrow), toQRect(p.track), toQRect(p.thumb), toQRect(p.corner)};
+}
 // How far a control's drawing reaches beyond its rectangle: a lamp's halo (0 for the rest).
 int overflow(const Control& c);
 // A lamp is a filled round shape of the system's (decoration is disabled): drawn lit, glowing.
 bool isLamp(const Control& c);
 constexpr int LampHalo = 4;
-// The item under a point of a list (or -1).
-int listItemAt(const ListBox& l, int y);
-// The check box of a check list's item row.
-constexpr int CheckBoxSize = 13;
 }  // namespace geometry
 
 // The message box on the screen: its parts for the current message.
@@ -133,14 +119,6 @@ struct MessageBoxLayout {
     QString title, body;
 };
 MessageBoxLayout layoutMessageBox(const Application& app, const Message& m, const QSize& screen, FontCache& fonts);
-
-// The open list of a combo box.
-struct DropDownLayout {
-    QRect frame;       // on the screen
-    int itemHeight = 15;
-    int first = 0;     // the first item shown
-    int rows = 0;
-};
 
 class Renderer {
 public:
@@ -151,12 +129,11 @@ public:
     // Draws one form (frame, client area, controls) at its place on the screen.
     void drawForm(QPainter& p, Form& f, bool active);
     void drawMessageBox(QPainter& p, const MessageBoxLayout& box, bool okPressed);
-    void drawDropDown(QPainter& p, const ComboBox& c, const DropDownLayout& d, int hot);
+    void drawDropDown(QPainter& p, const ComboBox& c, const parts::DropDownLayout& d, int hot);
     // A tool tip: the hint in a pale yellow box below the point where the pointer rests, kept
     // on the screen.
     void drawHint(QPainter& p, const std::string& text, const QPoint& at, const QSize& screen);
     static QRect hintRect(const QSize& textSize, const QPoint& at, const QSize& screen);
-    DropDownLayout layoutDropDown(const ComboBox& c, const QSize& screen);
 
     // The control whose caret shows, and the control whose press shows (a held button).
     const Control* caretControl = nullptr;

@@ -36,8 +36,6 @@ Qt::CursorShape cursorShape(Cursor c) {
         default: return Qt::ArrowCursor;
     }
 }
-
-bool isTextKind(Kind k) { return k == Kind::Edit || k == Kind::SpinEdit || k == Kind::Memo || k == Kind::ComboBox; }
 }  // namespace
 
 Screen::Screen(Application& app, Clock clock, QWidget* parent)
@@ -111,6 +109,8 @@ Screen::Signature Screen::signature() {
     s.active = app_.activeForm();
     s.hint = hints_.showing();
     if (s.hint) s.hintText = hints_.text();
+    s.dropDown = app_.dropDown();
+    s.dropHot = app_.dropDownHot();
     return s;
 }
 
@@ -143,7 +143,7 @@ void Screen::sync() {
     renderer_.caretControl = nullptr;
     if (act && act->visible()) {
         Control* c = act->activeControl();
-        if (c && isTextKind(c->kind()) && c->showing() && c->effectivelyEnabled()) renderer_.caretControl = c;
+        if (c && traits(c->kind()).takesKeys && c->showing() && c->effectivelyEnabled()) renderer_.caretControl = c;
     }
     // A button shows pressed while it holds the mouse and the pointer is on it.
     renderer_.pressedControl = nullptr;
@@ -183,16 +183,6 @@ void Screen::raise(Form* f) {
     ++structure_;
 }
 
-void Screen::activate(Form* f) {
-    Form* old = app_.activeForm();
-    if (old == f) return;
-    // Focus leaves the old window's focused control (a spin edit clamps what was typed).
-    if (old && app_.alive(old)) {
-        if (auto* t = as<TextControl>(old->activeControl())) app_.dispatch([t] { t->focusLost(); });
-    }
-    if (app_.alive(f)) app_.setActiveForm(f);
-}
-
 // ---- hooks -------------------------------------------------------------------------------------
 
 void Screen::formCreated(Form& f) {
@@ -207,8 +197,6 @@ void Screen::formDestroyed(Form& f) {
     if (lastActive_ == &f) lastActive_ = nullptr;
     if (pressForm_ == &f) pressForm_ = nullptr;
     if (closeForm_ == &f) closeForm_ = nullptr;
-    if (dropForm_ == &f) dropForm_ = nullptr;
-    if (dragForm_ == &f) dragForm_ = nullptr;
     if (renderer_.caretControl && renderer_.caretControl->form() == &f) renderer_.caretControl = nullptr;
     if (renderer_.pressedControl && renderer_.pressedControl->form() == &f) renderer_.pressedControl = nullptr;
     ++structure_;
@@ -237,7 +225,7 @@ void Screen::paintScreen(QPainter& p) {
         renderer_.drawForm(p, *f, f == act);
     }
     p.setClipping(false);
-    if (ComboBox* c = dropCombo()) renderer_.drawDropDown(p, *c, renderer_.layoutDropDown(*c, logicalSize()), dropHot_);
+    if (ComboBox* c = app_.dropDown()) renderer_.drawDropDown(p, *c, app_.dropDownLayout(), app_.dropDownHot());
     if (messageShowing()) {
         MessageBoxLayout b = messageLayout();
         renderer_.drawMessageBox(p, b, okDown_ && b.ok.contains(mousePos_));
@@ -280,32 +268,6 @@ Form* Screen::formAt(const QPoint& pos) const {
     return nullptr;
 }
 
-Control* Screen::controlByName(Form* f, const std::string& name) const {
-    if (!f || !app_.alive(f)) return nullptr;
-    return f->find(name);
-}
-
-ComboBox* Screen::dropCombo() const {
-    auto* c = as<ComboBox>(controlByName(dropForm_, dropName_));
-    if (!c || !c->showing() || !c->effectivelyEnabled()) return nullptr;
-    return c;
-}
-
-ScrollBar* Screen::draggedScrollBar() const { return as<ScrollBar>(controlByName(dragForm_, dragName_)); }
-
-void Screen::closeDropDown() {
-    dropForm_ = nullptr;
-    dropName_.clear();
-    dropHot_ = -1;
-    ++structure_;
-}
-
-void Screen::chooseFromDropDown(int i) {
-    ComboBox* c = dropCombo();
-    closeDropDown();
-    if (c && i >= 0) app_.dispatch([c, i] { c->userSelect(i); });
-}
-
 Control* Screen::controlAt(const QPoint& pos) const {
     Form* f = formAt(pos);
     if (!f || !f->enabled()) return nullptr;
@@ -316,13 +278,13 @@ Control* Screen::controlAt(const QPoint& pos) const {
 }
 
 void Screen::updateHint(const QPoint& pos, bool buttonsHeld) {
-    bool free = !messageShowing() && !dropForm_ && !buttonsHeld;
+    bool free = !messageShowing() && !app_.dropDown() && !buttonsHeld;
     hints_.pointerAt(free ? controlAt(pos) : nullptr, pos.x(), pos.y(), now());
 }
 
 void Screen::updateCursor(const QPoint& pos) {
     Cursor cur = Cursor::Default;
-    if (!messageShowing() && !dropForm_) {
+    if (!messageShowing() && !app_.dropDown()) {
         if (Form* f = formAt(pos); f && f->enabled()) {
             QRect client = geometry::clientRect(*f);
             if (client.contains(pos)) {
@@ -353,18 +315,12 @@ void Screen::press(QMouseEvent* e, bool dbl) {
         sync();
         return;
     }
-    if (ComboBox* c = dropCombo()) {
-        DropDownLayout d = renderer_.layoutDropDown(*c, logicalSize());
-        if (d.frame.contains(pos)) {
-            int i = d.first + (pos.y() - d.frame.top() - 1) / std::max(1, d.itemHeight);
-            chooseFromDropDown(i < int(c->items.size()) ? i : -1);
-        } else {
-            closeDropDown();
-        }
+    // An open drop-down list takes the press, wherever it lands.
+    if (app_.dropDown()) {
+        app_.dropDownPress(pos.x(), pos.y());
         sync();
         return;
     }
-    if (dropForm_) closeDropDown();
     Form* f = formAt(pos);
     if (!f) {
         sync();
@@ -378,101 +334,24 @@ void Screen::press(QMouseEvent* e, bool dbl) {
     QRect client = geometry::clientRect(*f);
     if (e->button() == Qt::LeftButton && geometry::closeBoxRect(*f).contains(pos)) {
         closeForm_ = f;
-        activate(f);
+        app_.activate(f);
         sync();
         return;
     }
     if (!client.contains(pos)) {  // the frame and the title bar
-        activate(f);
+        app_.activate(f);
         sync();
         return;
     }
     int x = pos.x() - client.left(), y = pos.y() - client.top();
     Shift s = shiftState(e->modifiers(), e->buttons());
-    activate(f);
     pressForm_ = f;
     MouseButton b = buttonOf(e->button());
     if (dbl)
         app_.mouseDoubleDown(*f, x, y, b, s);
     else
         app_.mouseDown(*f, x, y, b, s);
-    if (b == MouseButton::Left && app_.alive(f) && f->visible()) pressPart(*f, x, y, dbl);
     sync();
-}
-
-// What a press on a part of a control does beyond the mouse events: spin buttons, drop-down
-// buttons, scroll bar arrows, track and thumb, tabs, the boxes of a check list.
-void Screen::pressPart(Form& f, int x, int y, bool dbl) {
-    Control* t = app_.hitTest(f, x, y);
-    if (!t || t == &f || !t->effectivelyEnabled()) return;
-    QPoint local(x - t->absLeft(), y - t->absTop());
-    switch (t->kind()) {
-        case Kind::SpinEdit: {
-            auto* s = static_cast<SpinEdit*>(t);
-            if (geometry::spinUpRect(*s).contains(local)) app_.dispatch([s] { s->userSpin(1); });
-            else if (geometry::spinDownRect(*s).contains(local)) app_.dispatch([s] { s->userSpin(-1); });
-            break;
-        }
-        case Kind::ComboBox:
-        case Kind::DriveComboBox: {
-            auto* c = static_cast<ComboBox*>(t);
-            if (dbl) break;
-            if (c->style == ComboStyle::DropDownList || geometry::dropButtonRect(*c).contains(local)) {
-                if (c->items.empty()) break;
-                dropForm_ = &f;
-                dropName_ = c->name();
-                dropHot_ = c->itemIndex();
-                ++structure_;
-            }
-            break;
-        }
-        case Kind::ScrollBar: {
-            auto* s = static_cast<ScrollBar*>(t);
-            auto parts = geometry::scrollParts(*s);
-            int along = s->horizontal ? local.x() : local.y();
-            if (parts.lessArrow.contains(local)) app_.dispatch([s] { s->userSetPosition(s->position() - s->smallChange); });
-            else if (parts.moreArrow.contains(local)) app_.dispatch([s] { s->userSetPosition(s->position() + s->smallChange); });
-            else if (!parts.thumb.isNull() && parts.thumb.contains(local)) {
-                dragForm_ = &f;
-                dragName_ = s->name();
-                dragGrab_ = along - (s->horizontal ? parts.thumb.left() : parts.thumb.top());
-            } else if (!parts.thumb.isNull() && parts.track.contains(local)) {
-                int thumbStart = s->horizontal ? parts.thumb.left() : parts.thumb.top();
-                int step = along < thumbStart ? -s->largeChange : s->largeChange;
-                app_.dispatch([s, step] { s->userSetPosition(s->position() + step); });
-            }
-            break;
-        }
-        case Kind::PageControl: {
-            auto* pc = static_cast<PageControl*>(t);
-            for (auto& [sheet, r] : geometry::tabs(*pc, renderer_.fonts())) {
-                if (r.contains(local)) {
-                    TabSheet* page = sheet;
-                    app_.dispatch([pc, page] { pc->userSelectPage(page); });
-                    break;
-                }
-            }
-            break;
-        }
-        case Kind::CheckListBox: {
-            auto* l = static_cast<CheckListBox*>(t);
-            int i = geometry::listItemAt(*l, local.y());
-            if (i < 0) break;
-            if (local.x() < 2 + 1 + geometry::CheckBoxSize + 2)
-                app_.dispatch([l, i] { l->userToggle(i); });
-            else
-                l->setItemIndex(i);
-            break;
-        }
-        case Kind::DirectoryListBox: {
-            if (!dbl) break;
-            auto* l = static_cast<DirectoryListBox*>(t);
-            int i = geometry::listItemAt(*l, local.y());
-            if (i >= 0) app_.dispatch([l, i] { l->userOpen(i); });
-            break;
-        }
-        default: break;
-    }
 }
 
 void Screen::mouseReleaseEvent(QMouseEvent* e) {
@@ -493,13 +372,12 @@ void Screen::mouseReleaseEvent(QMouseEvent* e) {
         sync();
         return;
     }
-    if (e->button() == Qt::LeftButton) dragForm_ = nullptr;
     // A press that reached a form gets its release there, even if a box came up meanwhile, so
     // that the capture ends.
     Form* f = pressForm_ && app_.alive(pressForm_) ? pressForm_ : nullptr;
     if (!e->buttons()) pressForm_ = nullptr;
     if (!f) {
-        if (messageShowing() || dropForm_) {
+        if (messageShowing() || app_.dropDown()) {
             sync();
             return;
         }
@@ -520,24 +398,6 @@ void Screen::mouseMoveEvent(QMouseEvent* e) {
     app_.scheduler().fireDue(now());
     updateCursor(pos);
     if (moved) updateHint(pos, e->buttons() != Qt::NoButton);
-    if (ComboBox* c = dropCombo()) {
-        DropDownLayout d = renderer_.layoutDropDown(*c, logicalSize());
-        int hot = dropHot_;
-        if (d.frame.contains(pos)) {
-            int i = d.first + (pos.y() - d.frame.top() - 1) / std::max(1, d.itemHeight);
-            if (i < int(c->items.size())) hot = i;
-        }
-        if (hot != dropHot_) {
-            dropHot_ = hot;
-            ++structure_;
-        }
-    }
-    if (ScrollBar* s = draggedScrollBar(); s && dragForm_) {
-        QRect client = geometry::clientRect(*dragForm_);
-        int along = s->horizontal ? pos.x() - client.left() - s->absLeft() : pos.y() - client.top() - s->absTop();
-        int p = geometry::scrollPositionAt(*s, along - dragGrab_);
-        app_.dispatch([s, p] { s->userSetPosition(p); });
-    }
     if (!moved && !e->buttons()) {
         sync();
         return;
@@ -546,7 +406,9 @@ void Screen::mouseMoveEvent(QMouseEvent* e) {
     if (pressForm_ && app_.alive(pressForm_)) {
         QRect client = geometry::clientRect(*pressForm_);
         app_.mouseMove(*pressForm_, pos.x() - client.left(), pos.y() - client.top(), s);
-    } else if (!messageShowing() && !dropForm_) {
+    } else if (app_.dropDown()) {
+        app_.dropDownMove(pos.x(), pos.y());
+    } else if (!messageShowing()) {
         Form* f = formAt(pos);
         QRect client = f ? geometry::clientRect(*f) : QRect();
         if (f && f->enabled() && client.contains(pos))
@@ -566,7 +428,7 @@ void Screen::leaveEvent(QEvent*) {
 void Screen::wheelEvent(QWheelEvent* e) {
     app_.scheduler().fireDue(now());
     hints_.dismiss();
-    if (messageShowing() || dropForm_) {
+    if (messageShowing()) {
         e->accept();
         return;
     }
@@ -598,32 +460,8 @@ void Screen::keyPressEvent(QKeyEvent* e) {
         sync();
         return;
     }
-    if (ComboBox* c = dropCombo()) {
-        int n = int(c->items.size());
-        if (k.vk == vk::Escape) closeDropDown();
-        else if (k.vk == vk::Return) chooseFromDropDown(dropHot_);
-        else if (k.vk == vk::Up && n) dropHot_ = std::max(0, dropHot_ - 1), ++structure_;
-        else if (k.vk == vk::Down && n) dropHot_ = std::min(n - 1, dropHot_ + 1), ++structure_;
-        sync();
-        return;
-    }
     if (e->isAutoRepeat() && isModifierKey(k.vk)) return;
-    if (k.vk) app_.keyDown(k.vk, s);
-    // Up and Down spin a focused spin edit and choose the previous or next item of a focused
-    // combo box (as a choice from its list).
-    if (k.vk == vk::Up || k.vk == vk::Down) {
-        Form* f = app_.activeForm();
-        Control* c = f && app_.alive(f) && f->enabled() ? f->activeControl() : nullptr;
-        int dir = k.vk == vk::Up ? 1 : -1;
-        if (auto* se = as<SpinEdit>(c); se && se->showing() && se->effectivelyEnabled()) {
-            app_.dispatch([se, dir] { se->userSpin(dir); });
-        } else if (auto* cb = as<ComboBox>(c); cb && cb->showing() && cb->effectivelyEnabled() && !cb->items.empty()) {
-            int n = int(cb->items.size()), i = cb->itemIndex();
-            int next = i < 0 ? 0 : std::clamp(i - dir, 0, n - 1);
-            if (next != i) app_.dispatch([cb, next] { cb->userSelect(next); });
-        }
-    }
-    if (k.ch) app_.keyPress(k.ch);
+    app_.keyStroke(k.vk, k.ch, s);
     sync();
 }
 
@@ -633,7 +471,7 @@ void Screen::inputMethodEvent(QInputMethodEvent* e) {
     e->accept();
     if (text.isEmpty()) return;
     app_.scheduler().fireDue(now());
-    if (!messageShowing() && !dropForm_) {
+    if (!messageShowing()) {
         for (qsizetype i = 0; i < text.size(); ++i) {
             qsizetype n = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
             KeyCodes k = mapKey(Qt::Key_unknown, Qt::NoModifier, text.mid(i, n), 0);
@@ -647,7 +485,7 @@ void Screen::inputMethodEvent(QInputMethodEvent* e) {
 void Screen::keyReleaseEvent(QKeyEvent* e) {
     if (e->isAutoRepeat()) return;  // a held key repeats its KeyDown only
     app_.scheduler().fireDue(now());
-    if (messageShowing() || dropForm_) {
+    if (messageShowing()) {
         sync();
         return;
     }

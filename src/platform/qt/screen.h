@@ -1,6 +1,8 @@
 #pragma once
 // The Qt backend: one top-level window that owns the screen, draws every visible form inside it
-// and feeds the player's input to the application in a form's client coordinates. Forms are plain
+// and feeds the player's input to the application in a form's client coordinates. What the input
+// does to controls is the application's; this window keeps only the windows' stacking, their
+// title bars and close boxes, and the message box. Forms are plain
 // data; this window paints them after each dispatched event when something visible changed (at
 // most about 60 times a second), and one single-shot timer drives the scheduler on the real clock.
 #include <QElapsedTimer>
@@ -48,7 +50,7 @@ public:
     // found a change; whether a drop-down list is open.
     int64_t armedDelay() const { return armedDelay_; }
     uint64_t changeCount() const { return changes_; }
-    bool dropDownOpen() const { return dropForm_ != nullptr; }
+    bool dropDownOpen() const { return app_.dropDown() != nullptr; }
     // The hint showing as a tool tip (empty: none).
     std::string hintShowing() const { return messageShowing() ? std::string() : hints_.text(); }
 
@@ -93,16 +95,10 @@ protected:
 
 private:
     void press(QMouseEvent* e, bool dbl);
-    void pressPart(Form& f, int x, int y, bool dbl);
     void raise(Form* f);
-    void activate(Form* f);
     Form* formAt(const QPoint& pos) const;
     bool messageShowing() const { return !app_.messages().empty(); }
     MessageBoxLayout messageLayout() const;
-    ComboBox* dropCombo() const;
-    void closeDropDown();
-    void chooseFromDropDown(int i);
-    ScrollBar* draggedScrollBar() const;
     void requestPaint();
     void arm();
     void updateCursor(const QPoint& pos);
@@ -113,7 +109,6 @@ private:
     QPoint toLogical(const QPointF& p) const;
     double islandZoom() const;
     void relayout();
-    Control* controlByName(Form* f, const std::string& name) const;
 
     Application& app_;
     Clock clock_;
@@ -135,6 +130,8 @@ private:
         const void* active = nullptr;
         const void* hint = nullptr;
         std::string hintText;
+        const void* dropDown = nullptr;
+        int dropHot = -1;
         bool operator==(const Signature&) const = default;
     };
     Signature signature();
@@ -148,12 +145,6 @@ private:
     Form* pressForm_ = nullptr;      // the form a mouse press went to (gets its release)
     Form* closeForm_ = nullptr;      // a press on this form's close box
     bool okDown_ = false;            // a press on the message box's OK
-    Form* dropForm_ = nullptr;       // the open drop-down: its combo box by form and name
-    std::string dropName_;
-    int dropHot_ = -1;
-    Form* dragForm_ = nullptr;       // a scroll bar thumb being dragged
-    std::string dragName_;
-    int dragGrab_ = 0;
     QPoint mousePos_;
     int wheelRest_ = 0;
     HintWatch hints_{app_};

@@ -1,0 +1,77 @@
+#pragma once
+// The geometry of what a player can press: the window frame, spin buttons, the drop-down button
+// and its open list, scroll bar arrows, track and thumb, tabs, the boxes of a check list. The
+// input rules of the application and the backends' painting both use it, so that what is drawn
+// is what is hit, headless and on the screen alike.
+#include <utility>
+#include <vector>
+
+#include "control.h"
+#include "form.h"
+
+namespace forms {
+
+class TextMeasurer;
+
+// A rectangle: x, y its top-left, w, h its size; it holds x .. x + w - 1 and y .. y + h - 1.
+struct Rect {
+    int x = 0, y = 0, w = 0, h = 0;
+    bool contains(int px, int py) const { return px >= x && py >= y && px < x + w && py < y + h; }
+    bool empty() const { return w <= 0 || h <= 0; }
+    int centerX() const { return x + w / 2; }
+    int centerY() const { return y + h / 2; }
+    Rect translated(int dx, int dy) const { return {x + dx, y + dy, w, h}; }
+    bool operator==(const Rect&) const = default;
+};
+
+namespace parts {
+
+// The frame of a form on the screen; the client area lies inside.
+Rect formRect(const Form& f);
+Rect clientRect(const Form& f);
+bool hasCaption(const Form& f);
+Rect captionRect(const Form& f);   // the title bar (empty for a borderless form)
+Rect closeBoxRect(const Form& f);  // the close box in the title bar (empty when none)
+
+// Rectangles in the control's own coordinates.
+constexpr int SpinButtonWidth = 15;
+Rect spinUp(const Control& c);
+Rect spinDown(const Control& c);
+constexpr int DropButtonWidth = 17;
+Rect dropButton(const Control& c);
+
+// The tabs of a page control: the pages whose tab shows, with their rectangles.
+constexpr int MinTabWidth = 24;
+std::vector<std::pair<TabSheet*, Rect>> tabs(const PageControl& pc, TextMeasurer& measure);
+
+// Scroll bar parts. Where a shown scroll bar of the other direction crosses a bar's far end (a
+// window's two bars meeting in its corner), the bar ends before it, so that neither covers the
+// other's arrow; the corner between them is blank.
+struct ScrollParts {
+    Rect lessArrow, moreArrow, track, thumb;
+    int trackStart = 0, trackLength = 0, thumbLength = 0;  // along the bar's axis
+    Rect corner;  // the blank end given up to the crossing bar (empty when none)
+};
+ScrollParts scrollParts(const ScrollBar& s);
+// The position a thumb dragged to `along` (pixels from the bar's start to the thumb's start) means.
+int scrollPositionAt(const ScrollBar& s, int along);
+
+// The check box of a check list's row `i`, and how far from the left a press toggles it.
+constexpr int CheckBoxSize = 13;
+constexpr int CheckBoxZone = ListBox::BorderWidth + 1 + CheckBoxSize + 2;
+Rect checkBox(const CheckListBox& l, int i);
+
+// The open list of a combo box, on the screen.
+struct DropDownLayout {
+    Rect frame;
+    int itemHeight = 15;
+    int first = 0;  // the first item shown
+    int rows = 0;
+    // The item under a point of the screen, or -1.
+    int itemAt(const ComboBox& c, int sx, int sy) const;
+};
+constexpr int MaxDropDownRows = 8;
+DropDownLayout dropDown(const ComboBox& c, int screenWidth, int screenHeight, TextMeasurer& measure);
+
+}  // namespace parts
+}  // namespace forms
