@@ -1,6 +1,7 @@
 #include "timetable/register.h"
 
 #include "core/phases.h"
+#include "platform/program_state.h"
 #include "timetable/builtin.h"
 #include "timetable/file_feed.h"
 #include "timetable/game_page.h"
@@ -9,6 +10,10 @@
 namespace timetable {
 
 void registerTimetable(forms::HandlerRegistry& r) {
+    // Program-wide: they outlive a game and go only with the program.
+    auto& state = forms::ProgramState::global();
+    state.add("due flags", [] { VestaveneVlaky().fill(NotAnnounced); });
+    registerFileTrainReset();
     r.onClose("TA2.FormClose", formClose);
     registerGamePage(r);
     core::TickPhases& phases = core::tickPhases();

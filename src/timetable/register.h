@@ -8,4 +8,7 @@ namespace timetable {
 // the timetable file's due marker and row filler.
 void registerTimetable(forms::HandlerRegistry& r);
 
+// Registers the file-train list with the program-wide state (it lives for the program run).
+void registerFileTrainReset();
+
 }  // namespace timetable

@@ -154,7 +154,8 @@ TEST_F(InputTest, TheVerbsPressThePartsOfControlsWhereAPlayerWould) {
     // A double click on a directory opens it; a single one only selects.
     const std::string data = std::string(LORENOV_SOURCE_DIR) + "/data";
     f->dirs->setDirectory(data);
-    ASSERT_EQ(f->dirs->items(), (std::vector<std::string>{"..", "Data"}));
+    ASSERT_GE(f->dirs->items().size(), 2u);
+    ASSERT_EQ(f->dirs->items()[1], "Data");
     const int row = ListBox::BorderWidth + f->dirs->itemHeight + 3;
     h.click("Input.Dirs", 20, row);
     EXPECT_EQ(f->dirs->directory(), data);

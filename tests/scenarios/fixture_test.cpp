@@ -1,11 +1,14 @@
 // The scenario fixture itself: waits on the game clock, the report of a wait that fails, and the
 // reset of the program-wide state between stories.
 #include <algorithm>
+#include <typeinfo>
+#include <variant>
 
 #include "platform/handlers.h"
 #include "platform/program_state.h"
 #include "platform/random.h"
 #include "support/scenario.h"
+#include "timetable/timetable_file.h"
 #include "views/frame.h"
 
 namespace {
@@ -62,19 +65,26 @@ TEST(ProgramStateTest, OneResetReturnsEveryProgramWideStateToProgramStart) {
     lorenov::resetProgramState();
     forms::globalRandom().next(10);
     lorenov::views::viewKeys(lorenov::views::View::DK).wheelVertical = true;
-    core::tickPhases().nabidkyVlaku = [] {};
+    auto phase = [] {};
+    core::tickPhases().nabidkyVlaku = phase;
+    auto handler = [](forms::Control&) {};
     auto& handlers = forms::HandlerRegistry::global();
-    handlers.onNotify("TA1.HodinyTimer", [](forms::Control&) {});
-    handlers.onNotify("TScratch.Extra", [](forms::Control&) {});
+    handlers.onNotify("TA1.HodinyTimer", handler);
+    handlers.onNotify("TScratch.Extra", handler);
+    timetable::sizeFileTrains(3);
 
     lorenov::resetProgramState();
     EXPECT_EQ(forms::globalRandom().seed(), 0u);
     EXPECT_FALSE(lorenov::views::viewKeys(lorenov::views::View::DK).wheelVertical);
-    EXPECT_FALSE(core::tickPhases().nabidkyVlaku);
+    // The phases and handlers are the program's own again.
+    EXPECT_NE(core::tickPhases().nabidkyVlaku.target_type(), typeid(phase));
     EXPECT_FALSE(handlers.has("TScratch.Extra"));
-    EXPECT_TRUE(handlers.has("TA1.HodinyTimer"));
+    ASSERT_TRUE(handlers.has("TA1.HodinyTimer"));
+    EXPECT_NE(std::get<forms::NotifyEvent>(*handlers.find("TA1.HodinyTimer")).target_type(), typeid(handler));
+    EXPECT_TRUE(timetable::RadkyVlaku.empty());
+    EXPECT_TRUE(timetable::StavyVlaku.empty());
     const auto names = forms::ProgramState::global().names();
-    for (const char* name : {"random seed", "tick phases", "view keys"})
+    for (const char* name : {"random seed", "tick phases", "view keys", "due flags", "file-train list"})
         EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
 }
 
