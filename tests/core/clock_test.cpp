@@ -181,11 +181,14 @@ TEST_F(ClockTest, BlockPostLeverIsPressedAndReleased) {
     A1->ZaverD->setOn(false);
     A1->TSB->setValue(6);
     A1->ZaverD->setInterval(200);
+    // The drive lit the inductor lamps of the desks; the release puts them out.
+    const std::vector<forms::Control*> inductorLamps = {A6->InduktorA2, A6->InduktorB2, A6->InduktorC2, A7->Induktor2, A8->Induktor2};
+    for (forms::Control* lamp : inductorLamps) lamp->setVisible(true);
     tick();
     EXPECT_EQ(A1->PakaTSB->top(), rest);
     EXPECT_EQ(A1->TSDOn->value(), 0);
     EXPECT_EQ(A1->ZaverD->interval(), 300);
-    EXPECT_FALSE(A6->InduktorA2->visible());
+    for (forms::Control* lamp : inductorLamps) EXPECT_FALSE(lamp->visible()) << lamp->path();
     // Written as 2, the countdown passes the press by: only the release runs.
     A1->TSDOn->setValue(2);
     tick();

@@ -163,5 +163,33 @@ TEST_F(MenuTest, KonecEndsTheProgramWithoutAQuestion) {
     EXPECT_TRUE(h.messages().empty());
 }
 
+// Our own titles, tables and plates on the canvas are decoration: the mouse passes through them to
+// what lies below, so moving onto one that lies on the canvas (or on a picture that serves the
+// canvas's hover) closes the menu bar as the canvas itself does.
+TEST_F(MenuTest, OurTitlesTablesAndPlatesLetTheMouseThroughToTheCanvas) {
+    for (const char* w : {"A8", "A7", "A6"}) {
+        SCOPED_TRACE(w);
+        forms::Form& f = showView(w);
+        forms::Control& canvas = ctl(w, "D5");
+        int onCanvas = 0;
+        for (const auto& c : f.controls()) {
+            if (!c->decoration()) continue;
+            // The canvas moved so that the plate lies in the middle of the window.
+            canvas.setLeft(f.clientWidth() / 2 - c->left() - c->width() / 2);
+            canvas.setTop(f.clientHeight() / 2 - c->top() - c->height() / 2);
+            const int x = c->absLeft() + c->width() / 2, y = c->absTop() + c->height() / 2;
+            forms::Control* below = h.app().hitTest(f, x, y);
+            ASSERT_NE(below, c.get()) << c->path();
+            if (below != &canvas && !below->onMouseMove) continue;  // one of the system's own pictures
+            ++onCanvas;
+            h.mouseMove(std::string(w) + ".B2");
+            ASSERT_TRUE(shown(w, "B6"));
+            h.mouseMove(w, x, y);
+            EXPECT_FALSE(shown(w, "B6")) << c->path();
+        }
+        EXPECT_GT(onCanvas, 40);
+    }
+}
+
 }  // namespace
 }  // namespace viewtest

@@ -9,9 +9,11 @@
 #include <vector>
 
 #include "app/program.h"
+#include "core/clock.h"
 #include "layouts/A7_layout.h"
 #include "layouts/A8_layout.h"
 #include "platform/headless/harness.h"
+#include "support/game.h"
 #if __has_include("views/frame.h")
 #include "views/frame.h"
 
@@ -105,53 +107,64 @@ TEST_F(SignalBoxes, LeversStandAtTheirStoredEndsAgainstTheirChains) {
     }
 }
 
-// The clock tick's route readout, walked on the stored levers; -1 means "keeps its value".
-int kolejA(char l1, char l2, char l4, char l6, char l3, char vk2) {
-    if (l1 == 'D') {
-        if (l2 == 'D') return 1;
-        if (l2 == 'U') return l4 == 'U' ? 2 : l4 == 'D' ? (l6 == 'D' ? 4 : l6 == 'U' ? 0 : -1) : -1;
-        return -1;
+// The clock tick's route readout on the levers: the stored ones give the record's default routes,
+// and each route of the tables from its levers. Levers by their captions: St.1 "1" = Paka12,
+// "2" = Paka9, "4" = Paka2, "6" = Paka3, "3" = Paka7, "Vk 2" = Paka6; St.2 "18" = Paka2,
+// "17" = Paka5, "13" = Paka15, "16a" = Paka7, "15a" = Paka11, "15b" = Paka10, "14" = Paka14,
+// "12" = Paka18.
+class RouteReadout : public testing_support::GameTest {
+protected:
+    // Puts a lever 'D' down, 'U' up or '-' between its ends.
+    void set(const std::string& box, int n, char pos) {
+        const int chain = h.control(box + ".Paka" + std::to_string(n) + "c").top();
+        h.control(box + ".Paka" + std::to_string(n) + "b").setTop(chain + (pos == 'D' ? kDown : pos == 'U' ? kUp : 20));
     }
-    if (l1 == 'U') return l3 == 'D' ? 3 : l3 == 'U' ? (vk2 == 'D' ? 0 : vk2 == 'U' ? 5 : -1) : -1;
-    return -1;
-}
-int kolejB(char l18, char l17, char l13, char l16a, char l15a, char l14, char l12) {
-    if (l18 == 'D') {
-        if (l17 == 'D') return l13 == 'D' ? 3 : l13 == 'U' ? 0 : -1;
-        if (l17 == 'U') return l16a == 'D' ? 0 : l16a == 'U' ? 5 : -1;
-        return -1;
+    // The routes read after the levers are set so; a route the reading leaves alone reads -1.
+    std::vector<int64_t> read(const std::string& box, const std::vector<std::pair<int, char>>& levers) {
+        for (const auto& [n, pos] : levers) set(box, n, pos);
+        for (forms::SpinEdit* k : {A1->KolejA, A1->KolejB, A1->KolejC}) k->setText("-1");
+        core::readRoutes();
+        return {A1->KolejA->value(), A1->KolejB->value(), A1->KolejC->value()};
     }
-    if (l18 == 'U') {
-        if (l15a == 'D') return 0;
-        if (l15a != 'U') return -1;
-        if (l14 == 'D') return 1;
-        if (l14 == 'U') return l12 == 'D' ? 4 : l12 == 'U' ? 2 : -1;
-    }
-    return -1;
-}
-int kolejC(char l15a, char l15b, char l14, char l12, char l13) {
-    if (l15a != 'D') return 0;
-    if (l15b == 'D') return l14 == 'D' ? 1 : l14 == 'U' ? (l12 == 'D' ? 4 : l12 == 'U' ? 2 : -1) : -1;
-    if (l15b == 'U') return l13 == 'D' ? 0 : l13 == 'U' ? 3 : -1;
-    return -1;
-}
+};
 
-TEST_F(SignalBoxes, StoredLeversGiveTheRecordsDefaultRoutes) {
-    // Levers by their captions: St.1 "1" = Paka12, "2" = Paka9, "4" = Paka2, "6" = Paka3, "3" = Paka7,
-    // "Vk 2" = Paka6; St.2 "18" = Paka2, "17" = Paka5, "13" = Paka15, "16a" = Paka7, "15a" = Paka11,
-    // "15b" = Paka10, "14" = Paka14, "12" = Paka18.
-    EXPECT_EQ(kolejA(lever("A7", 12), lever("A7", 9), lever("A7", 2), lever("A7", 3), lever("A7", 7), lever("A7", 6)), 1);
-    EXPECT_EQ(kolejB(lever("A8", 2), lever("A8", 5), lever("A8", 15), lever("A8", 7), lever("A8", 11), lever("A8", 14),
-                     lever("A8", 18)),
-              3);
-    EXPECT_EQ(kolejC(lever("A8", 11), lever("A8", 10), lever("A8", 14), lever("A8", 18), lever("A8", 15)), 1);
-    // The helper itself: the other rows of the tables, and a lever between its ends.
-    EXPECT_EQ(kolejA('D', 'U', 'D', 'D', 'D', 'D'), 4);
-    EXPECT_EQ(kolejA('U', 'D', 'D', 'D', 'U', 'U'), 5);
-    EXPECT_EQ(kolejA('-', 'D', 'D', 'D', 'D', 'D'), -1);
-    EXPECT_EQ(kolejB('U', 'D', 'D', 'D', 'U', 'U', 'U'), 2);
-    EXPECT_EQ(kolejC('-', 'D', 'D', 'D', 'D'), 0);
-    EXPECT_EQ(kolejC('D', 'U', 'D', 'D', 'U'), 3);
+TEST_F(RouteReadout, StoredLeversGiveTheRecordsDefaultRoutesAndEachRouteItsTrack) {
+    EXPECT_EQ(read("A7", {}), (std::vector<int64_t>{1, 3, 1}));
+    struct Case {
+        const char* box;
+        std::vector<std::pair<int, char>> levers;  // on top of the levers of the case before
+        int64_t kolej;                            // the route the box reads (A for St.1, B or C for St.2)
+        int which;                                // 0 KolejA, 1 KolejB, 2 KolejC
+    };
+    const Case cases[] = {
+        {"A7", {{12, 'D'}, {9, 'U'}, {2, 'D'}, {3, 'D'}}, 4, 0},
+        {"A7", {{3, 'U'}}, 0, 0},
+        {"A7", {{2, 'U'}}, 2, 0},
+        {"A7", {{12, 'U'}, {7, 'D'}}, 3, 0},
+        {"A7", {{7, 'U'}, {6, 'D'}}, 0, 0},
+        {"A7", {{6, 'U'}}, 5, 0},
+        {"A7", {{12, '-'}}, -1, 0},
+        {"A8", {{2, 'D'}, {5, 'D'}, {15, 'U'}}, 0, 1},
+        {"A8", {{5, 'U'}, {7, 'U'}}, 5, 1},
+        {"A8", {{7, 'D'}}, 0, 1},
+        {"A8", {{2, 'U'}, {11, 'D'}}, 0, 1},
+        {"A8", {{11, 'U'}, {14, 'D'}}, 1, 1},
+        {"A8", {{14, 'U'}, {18, 'D'}}, 4, 1},
+        {"A8", {{18, 'U'}}, 2, 1},
+        {"A8", {{2, '-'}}, -1, 1},
+        {"A8", {{11, 'U'}}, 0, 2},
+        {"A8", {{11, 'D'}, {10, 'D'}, {14, 'D'}}, 1, 2},
+        {"A8", {{14, 'U'}, {18, 'D'}}, 4, 2},
+        {"A8", {{18, 'U'}}, 2, 2},
+        {"A8", {{10, 'U'}, {15, 'D'}}, 0, 2},
+        {"A8", {{15, 'U'}}, 3, 2},
+        {"A8", {{11, '-'}}, 0, 2},
+        {"A8", {{11, 'D'}, {10, '-'}}, -1, 2},
+    };
+    for (const Case& c : cases) {
+        const std::vector<int64_t> routes = read(c.box, c.levers);
+        EXPECT_EQ(routes[size_t(c.which)], c.kolej) << c.box << " case " << (&c - cases);
+    }
 }
 
 TEST_F(SignalBoxes, KeysStandNeutralAtTheirLefts) {

@@ -1,0 +1,194 @@
+#include "steps.h"
+
+#include <cctype>
+#include <sstream>
+
+#include "harness.h"
+#include "platform/text.h"
+
+namespace forms::headless {
+
+namespace {
+
+Control* controlAt(Application& app, const std::string& path) {
+    const auto dot = path.find('.');
+    if (dot == std::string::npos) return nullptr;
+    Form* f = app.findForm(path.substr(0, dot));
+    return f ? f->find(path.substr(dot + 1)) : nullptr;
+}
+
+// A cell written as a program write would write it. False when the control holds no value.
+bool writeCell(Control* c, const std::string& value) {
+    int64_t number = 0;
+    const bool isNumber = text::tryStrToInt(value, number);
+    if (auto* s = dynamic_cast<SpinEdit*>(c)) {
+        // A number is clamped as the program's writes are; anything else stands as typed.
+        if (isNumber) s->setValue(number);
+        else s->setText(value);
+    } else if (auto* m = dynamic_cast<Memo*>(c)) {
+        std::string lines = value;
+        for (char& ch : lines)
+            if (ch == '|') ch = '\n';
+        m->setText(lines);
+    } else if (auto* t = dynamic_cast<TextControl*>(c)) {
+        t->setText(value);
+    } else if (auto* b = dynamic_cast<CheckBox*>(c)) {
+        b->setChecked(value == "1");
+    } else if (auto* l = dynamic_cast<ListBox*>(c)) {
+        l->setItemIndex(isNumber ? int(number) : -1);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A key by its name: the virtual-key code and the character it types.
+bool keyNamed(const std::string& k, uint16_t& code, uint8_t& ch) {
+    ch = 0;
+    if (k.size() > 1 && k[0] == 'F') {
+        int64_t n = 0;
+        if (!text::tryStrToInt(k.substr(1), n) || n < 1 || n > 12) return false;
+        code = uint16_t(vk::F1 + n - 1);
+        return true;
+    }
+    static const std::pair<const char*, uint16_t> named[] = {
+        {"Esc", vk::Escape}, {"Enter", vk::Return}, {"Left", vk::Left}, {"Up", vk::Up}, {"Right", vk::Right}, {"Down", vk::Down}};
+    for (const auto& [name, v] : named) {
+        if (k == name) {
+            code = v;
+            if (v == vk::Escape || v == vk::Return) ch = uint8_t(v);
+            return true;
+        }
+    }
+    if (k.size() != 1 || !std::isalnum(static_cast<unsigned char>(k[0]))) return false;
+    ch = uint8_t(k[0]);
+    code = uint16_t(std::toupper(static_cast<unsigned char>(k[0])));
+    return true;
+}
+
+int number(const std::string& step, const std::string& word) {
+    int64_t n = 0;
+    if (!text::tryStrToInt(word, n)) throw StepError(step + ": '" + word + "' is not a number");
+    return int(n);
+}
+
+}  // namespace
+
+void runSteps(StepDriver& d, const std::vector<std::string>& words) {
+    Application& app = d.app();
+    for (size_t a = 0; a < words.size(); ++a) {
+        const std::string& step = words[a];
+        auto next = [&]() -> std::string {
+            if (a + 1 >= words.size()) throw StepError(step + ": something must follow");
+            return words[++a];
+        };
+        if (step == "show") {
+            const std::string name = next();
+            Form* f = app.findForm(name);
+            if (!f) throw StepError("show: no window " + name);
+            d.run([&] {
+                for (const char* v : {"A0", "A5", "A6", "A7", "A8"})
+                    if (Form* o = app.findForm(v); o && o != f) o->hide();
+                f->show();
+            });
+        } else if (step == "set") {
+            const std::string s = next();
+            const auto eq = s.find('=');
+            if (eq == std::string::npos) throw StepError("set takes Window.Control=value");
+            Control* c = controlAt(app, s.substr(0, eq));
+            if (!c) throw StepError("set: no control " + s.substr(0, eq));
+            bool ok = true;
+            d.run([&] { ok = writeCell(c, s.substr(eq + 1)); });
+            if (!ok) throw StepError("set: " + s.substr(0, eq) + " holds no value");
+        } else if (step == "advance") {
+            d.advance(number(step, next()));
+        } else if (step == "key") {
+            const std::string k = next();
+            uint16_t code = 0;
+            uint8_t ch = 0;
+            if (!keyNamed(k, code, ch)) throw StepError("key: no key " + k);
+            d.key(code, ch);
+        } else if (step == "click" || step == "move") {
+            const std::string first = next();
+            int x = 0, y = 0;
+            if (Control* c = controlAt(app, first)) {
+                // The middle of a control, on the screen.
+                const Rect client = parts::clientRect(*c->form());
+                x = client.x + c->absLeft() + c->width() / 2;
+                y = client.y + c->absTop() + c->height() / 2;
+            } else if (first.find('.') != std::string::npos) {
+                throw StepError(step + ": no control " + first);
+            } else {
+                x = number(step, first);
+                y = number(step, next());
+            }
+            if (step == "move") d.move(x, y);
+            else d.click(x, y);
+        } else if (step == "shot") {
+            const std::string file = next();
+            if (!d.shot(file)) throw StepError("shot: cannot write " + file);
+        } else {
+            throw StepError("unknown step " + step);
+        }
+    }
+}
+
+void runSteps(StepDriver& d, const std::string& script) {
+    std::istringstream in(script);
+    std::vector<std::string> words;
+    for (std::string w; in >> w;) words.push_back(w);
+    runSteps(d, words);
+}
+
+// ---- the headless driver ---------------------------------------------------------------------
+
+Application& HarnessDriver::app() { return h_.app(); }
+
+void HarnessDriver::run(const std::function<void()>& action) { h_.app().dispatch(action); }
+
+void HarnessDriver::advance(int64_t ms) { h_.advance(ms); }
+
+void HarnessDriver::key(uint16_t code, uint8_t ch) {
+    h_.app().keyStroke(code, ch);
+    h_.app().keyUp(code);
+}
+
+namespace {
+// The topmost shown window at a point of the screen: the active one, then the others, the later
+// created above the earlier; and the point in its client area.
+Form* formAt(Application& app, int sx, int sy, int& x, int& y) {
+    auto inClient = [&](Form* f) {
+        if (!f || !f->visible() || !parts::formRect(*f).contains(sx, sy)) return false;
+        const Rect client = parts::clientRect(*f);
+        x = sx - client.x;
+        y = sy - client.y;
+        return client.contains(sx, sy);
+    };
+    if (inClient(app.activeForm())) return app.activeForm();
+    const auto& forms = app.forms();
+    for (auto it = forms.rbegin(); it != forms.rend(); ++it)
+        if (inClient(*it)) return *it;
+    return nullptr;
+}
+}  // namespace
+
+void HarnessDriver::click(int sx, int sy) {
+    Application& app = h_.app();
+    int x = 0, y = 0;
+    Form* f = formAt(app, sx, sy, x, y);
+    if (!f) {
+        // Off every window, only an open drop-down list may be there.
+        if (app.dropDown()) app.dropDownPress(sx, sy);
+        return;
+    }
+    app.mouseDown(*f, x, y, MouseButton::Left);
+    if (app.alive(f)) app.mouseUp(*f, x, y, MouseButton::Left);
+}
+
+void HarnessDriver::move(int sx, int sy) {
+    Application& app = h_.app();
+    int x = 0, y = 0;
+    if (Form* f = formAt(app, sx, sy, x, y)) app.mouseMove(*f, x, y);
+}
+
+}  // namespace forms::headless

@@ -1,0 +1,74 @@
+#pragma once
+// The small step language that drives the program from a script, so that a developer (the viewshot
+// tool) or a test can bring a window into a state without playing up to it. One interpreter, two
+// drivers: the headless harness and the real renderer.
+//
+//   show A6            shows a window (and hides the other views and the menu window A0)
+//   set A1.C06=Volno   writes a cell: a number or text, memo lines ("a|b|c"), a check box (0/1),
+//                      a list's item index
+//   advance 1500       lets this many milliseconds of virtual time pass
+//   key F5 | key p     a key as the player presses it (F1..F12, Esc, Enter, Left, Up, Right,
+//                      Down, or one letter or digit)
+//   click X Y          a left click at a point of the screen
+//   click A8.Paka5b    a left click at the middle of a control
+//   move X Y           the pointer moves to a point of the screen
+//   shot out.png       saves the screen as it is now (only where there is a renderer)
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/application.h"
+
+namespace forms::headless {
+
+class Harness;
+
+// A step that cannot be carried out; the text names the step and why.
+class StepError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// What the steps need of whatever runs the program.
+class StepDriver {
+public:
+    virtual ~StepDriver() = default;
+    virtual Application& app() = 0;
+    // Runs a program action as the event loop would (failures are shown, not thrown).
+    virtual void run(const std::function<void()>& action) = 0;
+    virtual void advance(int64_t ms) = 0;
+    // A key pressed and released: its virtual-key code and the character it types (0: none).
+    virtual void key(uint16_t vk, uint8_t ch) = 0;
+    // The left button at a point of the screen; the pointer moving to one.
+    virtual void click(int sx, int sy) = 0;
+    virtual void move(int sx, int sy) = 0;
+    // Saves the screen; false when it cannot.
+    virtual bool shot(const std::string& file) = 0;
+};
+
+// Runs the steps, given as words ("show", "A6", "set", "A1.C06=Volno", ...), in order. Throws a
+// StepError at the first step that cannot be carried out.
+void runSteps(StepDriver& driver, const std::vector<std::string>& words);
+// The same, from one line of words separated by spaces.
+void runSteps(StepDriver& driver, const std::string& script);
+
+// The headless driver: the harness's application on the virtual clock; points of the screen land
+// on the topmost shown window there (the active one first). It takes no shots.
+class HarnessDriver : public StepDriver {
+public:
+    explicit HarnessDriver(Harness& h) : h_(h) {}
+    Application& app() override;
+    void run(const std::function<void()>& action) override;
+    void advance(int64_t ms) override;
+    void key(uint16_t vk, uint8_t ch) override;
+    void click(int sx, int sy) override;
+    void move(int sx, int sy) override;
+    bool shot(const std::string&) override { return false; }
+
+private:
+    Harness& h_;
+};
+
+}  // namespace forms::headless
