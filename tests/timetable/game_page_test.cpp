@@ -300,7 +300,7 @@ TEST_F(GamePageTest, HoverLightsAnItemAtRestAndReturnsTheOthers) {
     for (forms::Control* c : std::initializer_list<forms::Control*>{A0->G9, A0->H1, A0->H2, A0->H3})
         EXPECT_EQ(c->font().color, Lime) << c->name();
     EXPECT_EQ(A0->H0->penColor(), Lime);
-    h.mouseMove("A0.G7");
+    h.mouseMove("A0.G7", 2, 2);  // the frame of the box, beside its caption
     EXPECT_EQ(A0->G8->font().color, Lime);
     EXPECT_EQ(A0->H1->font().color, Green);
     h.mouseMove("A0.H9");
