@@ -35,7 +35,7 @@ TEST_F(StartScreenTest, TheBarFollowsThePointerAndGoesWhenItLeavesTheWindow) {
     // Moving onto another window is leaving too.
     h.mouseMove("A0.B1");
     A1->show();
-    h.mouseMove("A1.B00", 5, 40);
+    h.mouseMove("A1", 5, 40);  // a point of the other window
     EXPECT_EQ(lit(), "");
 }
 

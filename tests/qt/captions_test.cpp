@@ -40,7 +40,7 @@ protected:
                 }
                 case Kind::Button: caption = static_cast<const Button&>(*c).caption(); reserve = 4; break;
                 case Kind::CheckBox:
-                case Kind::RadioButton: caption = static_cast<const CheckBox&>(*c).caption(); reserve = geometry::CheckBoxSize + 4; break;
+                case Kind::RadioButton: caption = static_cast<const CheckBox&>(*c).caption(); reserve = parts::CheckBoxSize + 4; break;
                 case Kind::Panel: caption = static_cast<const Panel&>(*c).caption(); break;
                 case Kind::GroupBox: caption = static_cast<const GroupBox&>(*c).caption(); reserve = 12; break;
                 default: continue;
