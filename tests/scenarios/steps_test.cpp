@@ -23,7 +23,7 @@ TEST_F(GameTest, OneStepLanguageDrivesTheProgramHeadless) {
     runSteps(d, "click A8.H04 advance 1000");
     EXPECT_EQ(A1->Rychlost->text(), "2");
     const forms::Rect client = forms::parts::clientRect(*A8);
-    runSteps(d, {"click", std::to_string(client.x + A8->H02->absLeft() + 2), std::to_string(client.y + A8->H02->absTop() + 2)});
+    runSteps(d, {"click", std::to_string(client.x + A8->Frame.H02->absLeft() + 2), std::to_string(client.y + A8->Frame.H02->absTop() + 2)});
     EXPECT_EQ(A1->Rychlost->text(), "1");
     runSteps(d, "key p");
     EXPECT_EQ(A1->Rychlost->text(), "P");
