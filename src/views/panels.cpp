@@ -87,8 +87,18 @@ std::vector<forms::Control*> platforms() {
             A5->Peron2c, A5->Peron2d, A5->Peron3a, A5->Peron3b, A5->Peron4a, A5->Peron5a};
 }
 
+}  // namespace
+
+std::vector<forms::Control*> platformBoards(bool rightEnds) {
+    if (rightEnds) return {A5->TabuleP1, A5->TabuleP2, A5->TabuleP3, A5->TabuleP4, A5->TabuleP5, A5->TabuleP6, A5->TabuleP7, A5->TabuleP8};
+    return {A5->TabuleL1, A5->TabuleL2, A5->TabuleL3, A5->TabuleL4, A5->TabuleL5, A5->TabuleL6, A5->TabuleL7, A5->TabuleL8};
+}
+
+namespace {
+
 // "skrýt návěstidla" moves both signal groups 100 pixels off the canvas and lengthens the
-// platforms by 100 at each end; "zobrazit návěstidla" undoes it.
+// platforms by 100 at each end; "zobrazit návěstidla" undoes it. The boards at the platforms'
+// ends go with the ends.
 void hideOrShowSignals() {
     bool hide = A5->PC05->caption() == "skrýt návěstidla";
     A5->PC05->setCaption(hide ? "zobrazit návěstidla" : "skrýt návěstidla");
@@ -97,12 +107,16 @@ void hideOrShowSignals() {
     for (forms::Control* c : leftSignals()) c->setLeft(c->left() - d);
     for (forms::Control* c : platforms()) c->setWidth(c->width() + 2 * d);
     for (forms::Control* c : platforms()) c->setLeft(c->left() - d);
+    for (forms::Control* c : platformBoards(false)) c->setLeft(c->left() - d);
+    for (forms::Control* c : platformBoards(true)) c->setLeft(c->left() + d);
 }
 
 void hideOrShowPlatforms() {
     bool hide = A5->PC06->caption() == "skrýt nástupiště";
     A5->PC06->setCaption(hide ? "zobrazit nástupiště" : "skrýt nástupiště");
     for (forms::Control* c : platforms()) c->setVisible(!hide);
+    for (bool right : {false, true})
+        for (forms::Control* c : platformBoards(right)) c->setVisible(!hide);
 }
 
 bool nck() { return A1->NCK->checked(); }

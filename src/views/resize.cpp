@@ -8,8 +8,10 @@
 #include <functional>
 #include <initializer_list>
 
+#include "core/windows.h"
 #include "platform/application.h"
 #include "views/frame_parts.h"
+#include "views/panels.h"
 
 namespace lorenov::views {
 
@@ -47,6 +49,12 @@ void placePlatformContent(forms::Form& form, int canvasWidth, int W, int H, int 
         panel->setWidth(canvasWidth);
         panel->setTop(SH - panel->height());
     }
+    // Our own furniture: the boards at the platforms' right ends follow those ends; the paved
+    // forecourt runs across the canvas and the station building and its name stand in its middle.
+    for (forms::Control* board : platformBoards(true)) board->setLeft(canvasWidth - 54 - board->width());
+    A5->Dlazba->setWidth(canvasWidth);
+    A5->Budova->setLeft((canvasWidth - A5->Budova->width()) / 2);
+    A5->NazevStanice->setLeft((canvasWidth - A5->NazevStanice->width()) / 2);
     eachNamed(form, {"RozkazV", "RozkazZ", "RozkazOp"}, [&](forms::Control& c) {
         c.setLeft((W - c.width()) / 2);
         c.setTop((H - c.height()) / 2);

@@ -1,5 +1,6 @@
 // The signal boxes' day/night switches and the platform view's bottom-panel tabs and buttons.
 #include "support/game.h"
+#include "views/panels.h"
 
 using testing_support::GameTest;
 namespace colors = forms::colors;
@@ -76,6 +77,27 @@ TEST_F(GameTest, HidingSignalsAndPlatformsIsUndoneExactly) {
     h.click("A5.PC05");
     EXPECT_EQ(A5->PC05->caption(), "skrýt návěstidla");
     EXPECT_EQ(snapshot(), before);
+}
+
+// The track-number boards at the platforms' ends stand at those ends as the canvas is laid out,
+// go with them when the signals are cleared off the view and hide with the platforms; the
+// station building and its name stay in the middle.
+TEST_F(GameTest, PlatformBoardsStayAtThePlatformsEndsAndHideWithThem) {
+    A5->show();
+    const int canvas = A5->D5->width(), end = A5->Peron1a->left() + A5->Peron1a->width();
+    for (forms::Control* b : lorenov::views::platformBoards(true)) EXPECT_EQ(b->left() + b->width(), end - 4) << b->name();
+    for (forms::Control* b : lorenov::views::platformBoards(false)) EXPECT_EQ(b->left(), A5->Peron1a->left() + 4) << b->name();
+    EXPECT_EQ(A5->Budova->left(), (canvas - A5->Budova->width()) / 2);
+    EXPECT_EQ(A5->NazevStanice->left() + A5->NazevStanice->width() / 2, A5->Budova->left() + A5->Budova->width() / 2);
+    h.click("A5.TlL3");
+    h.click("A5.PC05");
+    EXPECT_EQ(A5->TabuleL1->left(), A5->Peron4a->left() + 4);
+    EXPECT_EQ(A5->TabuleP8->left() + A5->TabuleP8->width(), A5->Peron5a->left() + A5->Peron5a->width() - 4);
+    h.click("A5.PC06");
+    for (bool right : {false, true})
+        for (forms::Control* b : lorenov::views::platformBoards(right)) EXPECT_FALSE(b->visible()) << b->name();
+    h.click("A5.PC06");
+    EXPECT_TRUE(A5->TabuleP3->visible());
 }
 
 TEST_F(GameTest, TheLargestLogicalScreenLeavesEveryScrollingCanvasASpan) {

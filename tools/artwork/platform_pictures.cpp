@@ -141,6 +141,11 @@ const char* glyph(char ch) {
         case 'R': return "11.1.111.1.11.1";
         case 'V': return "1.11.11.11.1.1.";
         case 'Z': return "111..1.1.1..111";
+        case '1': return ".1.11..1..1.111";
+        case '2': return "11...1.1.1..111";
+        case '3': return "11...1.1...111.";
+        case '4': return "1.11.1111..1..1";
+        case '5': return "1111..11...111.";
     }
     return "...............";
 }
@@ -171,6 +176,85 @@ void board(Canvas& c, const char* code, Rgb stripe) {
     letter(c, code[1], 12.8f, 3.0f, 1.8f, kWhite);
 }
 
+// ---- track-number boards and the station building ------------------------------------------
+
+// The number board of a platform track, hung at each end of the platform beside its track: white
+// enamel in a black rim with the track's number in black.
+void trackBoard(Canvas& c, char digit) {
+    const Shape plate = roundRect(0.5f, 0.5f, W(c) - 0.5f, H(c) - 1.5f, 1.5f);
+    c.fillSoft(moved(plate, 0.6f, 0.9f), kShadow, 1.0f, 0.55f);
+    c.fill(plate, rgb(20, 20, 22));
+    c.fill(roundRect(1.6f, 1.6f, W(c) - 1.6f, H(c) - 2.6f, 1.0f), linear(0, 0, kWhite, 0, H(c), darken(kWhite, 0.12f)));
+    letter(c, digit, (W(c) - 6.0f) / 2, 3.2f, 2.0f, rgb(16, 16, 18));
+}
+
+// The station building beyond the house platform (track 5), seen from the tracks: a two-storey
+// middle block under a hipped roof with the clock in its gable, one-storey wings at both sides,
+// ochre plaster with white quoins and window frames, a red tiled roof, lit windows. The station's
+// name is a label of the layout on the board over the middle doors (x 238..322, y 104..118).
+void stationBuilding(Canvas& c) {
+    const float w = W(c), h = H(c);
+    const Rgb plaster = rgb(222, 186, 104), trim = rgb(246, 240, 224), tile = rgb(150, 62, 44);
+    const Rgb plinth = rgb(120, 112, 100), glass = rgb(60, 66, 78), lit = rgb(255, 214, 120);
+    auto wall = [&](float x0, float y0, float x1, float y1) {
+        const Shape s = rect(x0, y0, x1, y1);
+        c.fill(s, linear(0, y0, lighten(plaster, 0.08f), 0, y1, darken(plaster, 0.12f)));
+        for (float x : {x0, x1 - 5}) c.fill(rect(x, y0, x + 5, y1), trim);  // quoins
+        c.fill(rect(x0, y1 - 10, x1, y1), plinth);
+    };
+    auto window = [&](float x, float y, float ww, float wh, bool arched, bool on) {
+        const Shape frame = arched ? unite(rect(x, y + ww / 2, x + ww, y + wh), circle(x + ww / 2, y + ww / 2, ww / 2)) : rect(x, y, x + ww, y + wh);
+        c.fill(frame, trim);
+        const Shape pane = arched ? unite(rect(x + 2, y + ww / 2, x + ww - 2, y + wh - 2), circle(x + ww / 2, y + ww / 2, ww / 2 - 2))
+                                  : rect(x + 2, y + 2, x + ww - 2, y + wh - 2);
+        c.fill(pane, on ? radial(x + ww / 2, y + wh / 2, wh, lit, darken(lit, 0.35f)) : solid(glass));
+        c.fill(rect(x + ww / 2 - 0.6f, y + 2, x + ww / 2 + 0.6f, y + wh - 2), trim);
+        c.fill(rect(x + 2, y + wh * 0.55f, x + ww - 2, y + wh * 0.55f + 1.2f), trim);
+    };
+    auto roof = [&](float x0, float x1, float eave, float ridge, float hip) {
+        const Shape r = [=](float x, float y) {
+            const float inset = (eave - y) / (eave - ridge) * hip;  // the hips slope inwards
+            return std::max({y - eave, ridge - y, x0 + inset - x, x - (x1 - inset)});
+        };
+        c.fill(r, linear(0, ridge, lighten(tile, 0.15f), 0, eave, darken(tile, 0.25f)));
+        for (float y = ridge + 4; y < eave; y += 4) c.fill(intersect(r, rect(0, y, w, y + 0.6f)), darken(tile, 0.4f), 0.45f);
+        c.fill(rect(x0 - 3, eave - 1, x1 + 3, eave + 2), darken(tile, 0.45f));
+    };
+    // The wings.
+    roof(28, 212, 86, 58, 16);
+    roof(348, w - 28, 86, 58, 16);
+    wall(30, 86, 214, h - 4);
+    wall(346, 86, w - 30, h - 4);
+    for (int i = 0; i < 4; ++i) {
+        window(48 + float(i) * 42, 102, 18, 40, true, i % 2 == 0);
+        window(w - 66 - float(i) * 42, 102, 18, 40, true, i % 3 == 1);
+    }
+    // The middle block: two storeys, a gable with the clock, the doors under the name board.
+    roof(196, 364, 40, 8, 24);
+    wall(200, 40, 360, h - 4);
+    c.fill(rect(200, 92, 360, 96), trim);  // the cornice between the storeys
+    for (int i = 0; i < 4; ++i) window(212 + float(i) * 38, 50, 16, 32, false, i != 2);
+    const Shape gable = [](float x, float y) { return std::max(y - 41, std::abs(x - 280) - (y - 6) * 0.95f); };
+    c.fill(gable, linear(0, 6, lighten(plaster, 0.1f), 0, 41, plaster));
+    c.fill(outline(gable, 1.6f), trim);
+    c.fill(circle(280, 24, 10), rgb(30, 30, 32));
+    c.fill(circle(280, 24, 8.4f), trim);
+    c.fill(capsule(280, 24, 280, 18, 0.9f), rgb(20, 20, 20));
+    c.fill(capsule(280, 24, 284.5f, 26, 0.9f), rgb(20, 20, 20));
+    c.fill(rect(236, 102, 324, 120), rgb(24, 52, 110));  // the name board
+    c.fill(outline(rect(236, 102, 324, 120), 1.2f), trim);
+    for (float x : {226.f, 266.f, 306.f}) {
+        c.fill(rect(x, 126, x + 28, h - 4), trim);
+        c.fill(rect(x + 3, 129, x + 25, h - 4), rgb(92, 58, 34));
+        c.fill(rect(x + 13.4f, 129, x + 14.6f, h - 4), rgb(60, 36, 20));
+    }
+    // The chimneys on the roof.
+    for (float x : {226.f, 326.f}) {
+        c.fill(rect(x, 2, x + 8, 22), rgb(136, 60, 44));
+        c.fill(rect(x - 1, 0, x + 9, 3), rgb(96, 90, 86));
+    }
+}
+
 // ---- strikes on the order for cautious running ---------------------------------------------
 
 // A pen stroke across the struck part, drawn as the railway's "Z": along the top, diagonally
@@ -199,6 +283,9 @@ std::vector<PictureRecipe> makePlatform() {
     add("Se1", 25, 36, true, shuntingSignal);
     add("Stop", 17, 21, true, stopMarker);
     add("Prazce", 2400, 22, false, trackBed);
+    for (char d : {'1', '2', '3', '4', '5'})
+        add(std::string("CisloKoleje") + d, 14, 17, true, [d](Canvas& c) { trackBoard(c, d); });
+    add("Budova", 560, 180, true, stationBuilding);
     add("CilKralin", 23, 21, true, [](Canvas& c) { board(c, "KR", rgb(230, 180, 0)); });
     add("CilVrba", 23, 21, true, [](Canvas& c) { board(c, "HV", rgb(230, 180, 0)); });
     add("CilBrodov", 23, 21, true, [](Canvas& c) { board(c, "BR", rgb(230, 180, 0)); });
