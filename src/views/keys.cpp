@@ -19,8 +19,8 @@ void switchTo(View own, Target t) {
 
 // A signal box exchanges its desk (the canvas) and its track overview in the same window; the
 // scroll bars keep driving the canvas while it is hidden.
-void toggleOverview(const layouts::ViewFrame& f) {
-    forms::Control* overview = f.form->find("Nahled");
+void toggleOverview(View v, const layouts::ViewFrame& f) {
+    forms::Panel* overview = v == View::St2 ? A8->Nahled : v == View::St1 ? A7->Nahled : nullptr;
     if (!overview) return;
     if (overview->visible()) {
         f.D5->setVisible(true);
@@ -65,7 +65,7 @@ void viewKeyDown(View v, uint16_t key) {
             case forms::vk::F7: {
                 const Target t = d.fKeys[size_t(key - forms::vk::F5)];
                 if (t == Target::Toggle)
-                    toggleOverview(f);
+                    toggleOverview(v, f);
                 else
                     switchTo(v, t);
                 break;

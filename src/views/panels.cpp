@@ -75,18 +75,17 @@ void tab(int which) {
 }
 
 std::vector<forms::Control*> rightSignals() {
-    return {A5->KA, A5->KB, A5->KC, A5->KD, A5->KE, A5->IA, A5->IB, A5->IC, A5->ID, A5->IE,
-            A5->MA, A5->MB, A5->MC, A5->MD, A5->ME, A5->GA, A5->GB, A5->GC, A5->GD, A5->GE};
+    std::vector<forms::Control*> all;
+    for (auto& signal : A5->RightSignals) {
+        all.push_back(signal.Mast);
+        all.insert(all.end(), signal.Lamps.begin(), signal.Lamps.end());
+    }
+    return all;
 }
 std::vector<forms::Control*> leftSignals() {
     return {A5->J0, A5->J1, A5->J2, A5->J3, A5->J4, A5->H0, A5->H1, A5->H2, A5->H3, A5->H4, A5->L0, A5->L1,
             A5->L2, A5->L3, A5->L4, A5->F0, A5->F1, A5->F2, A5->F3, A5->F4, A5->N0, A5->N1, A5->N2};
 }
-std::vector<forms::Control*> platforms() {
-    return {A5->Peron1a, A5->Peron1b, A5->Peron1c, A5->Peron1d, A5->Peron2a, A5->Peron2b,
-            A5->Peron2c, A5->Peron2d, A5->Peron3a, A5->Peron3b, A5->Peron4a, A5->Peron5a};
-}
-
 }  // namespace
 
 std::vector<forms::Control*> platformBoards(bool rightEnds) {
@@ -105,8 +104,8 @@ void hideOrShowSignals() {
     int d = hide ? 100 : -100;
     for (forms::Control* c : rightSignals()) c->setLeft(c->left() + d);
     for (forms::Control* c : leftSignals()) c->setLeft(c->left() - d);
-    for (forms::Control* c : platforms()) c->setWidth(c->width() + 2 * d);
-    for (forms::Control* c : platforms()) c->setLeft(c->left() - d);
+    for (forms::Shape* p : A5->Platforms) p->setWidth(p->width() + 2 * d);
+    for (forms::Shape* p : A5->Platforms) p->setLeft(p->left() - d);
     for (forms::Control* c : platformBoards(false)) c->setLeft(c->left() - d);
     for (forms::Control* c : platformBoards(true)) c->setLeft(c->left() + d);
 }
@@ -114,7 +113,7 @@ void hideOrShowSignals() {
 void hideOrShowPlatforms() {
     bool hide = A5->PC06->caption() == "skrýt nástupiště";
     A5->PC06->setCaption(hide ? "zobrazit nástupiště" : "skrýt nástupiště");
-    for (forms::Control* c : platforms()) c->setVisible(!hide);
+    for (forms::Shape* p : A5->Platforms) p->setVisible(!hide);
     for (bool right : {false, true})
         for (forms::Control* c : platformBoards(right)) c->setVisible(!hide);
 }

@@ -5,10 +5,6 @@
 // overview is sized to the window; the office and the signal boxes set their bars to the
 // canvas's present offset; the platform view fits its canvas and bottom panel to the window and
 // places its tracks, platforms and right-hand signals by the canvas width.
-#include <functional>
-#include <initializer_list>
-
-#include "core/windows.h"
 #include "platform/application.h"
 #include "views/frame_parts.h"
 #include "views/panels.h"
@@ -17,48 +13,42 @@ namespace lorenov::views {
 
 namespace {
 
-// Content of other owners is reached by name and skipped while it does not exist.
-void eachNamed(forms::Form& form, std::initializer_list<const char*> names, const std::function<void(forms::Control&)>& fn) {
-    for (const char* n : names)
-        if (forms::Control* c = form.find(n)) fn(*c);
-}
-
 // The track overview of a signal box fills the window; its building is centred and the line
 // tracks run across its whole width.
-void sizeOverview(forms::Form& form, int W, int H, std::initializer_list<const char*> tracks) {
-    forms::Control* overview = form.find("Nahled");
-    if (!overview) return;
+template <class SignalBox>
+void sizeOverview(SignalBox& box, int W, int H) {
+    forms::Panel* overview = box.Nahled;
     overview->setHeight(H + 5);
     overview->setWidth(W + 2);
-    if (forms::Control* box = form.find("Stavedlo")) box->setLeft((overview->width() - box->width()) / 2);
-    eachNamed(form, tracks, [&](forms::Control& c) { c.setWidth(overview->width()); });
+    box.Stavedlo->setLeft((overview->width() - box.Stavedlo->width()) / 2);
+    for (auto& track : box.LineTracks) {
+        track.Kolej->setWidth(overview->width());
+        track.Kolejnice->setWidth(overview->width());
+    }
 }
 
-void placePlatformContent(forms::Form& form, int canvasWidth, int W, int H, int SH) {
-    eachNamed(form, {"Kolej1", "Kolejnice1", "Kolej2", "Kolejnice2", "Kolej3", "Kolejnice3", "Kolej4", "Kolejnice4", "Kolej5", "Kolejnice5"},
-              [&](forms::Control& c) { c.setWidth(canvasWidth); });
-    eachNamed(form, {"Peron1a", "Peron1b", "Peron1c", "Peron1d", "Peron2a", "Peron2b", "Peron2c", "Peron2d", "Peron3a", "Peron3b", "Peron4a", "Peron5a"},
-              [&](forms::Control& c) { c.setWidth(canvasWidth - 100); });
-    for (const char* signal : {"K", "I", "M", "G"}) {
-        const std::string s = signal;
-        if (forms::Control* mast = form.find(s + "A")) mast->setLeft(canvasWidth - 33);
-        for (const char* lamp : {"B", "C", "D", "E"})
-            if (forms::Control* c = form.find(s + lamp)) c->setLeft(canvasWidth - 28);
+void placePlatformContent(layouts::TA5& view, int canvasWidth, int W, int H, int SH) {
+    for (auto& track : view.Tracks) {
+        track.Kolej->setWidth(canvasWidth);
+        track.Kolejnice->setWidth(canvasWidth);
     }
-    if (forms::Control* panel = form.find("Panel")) {
-        panel->setWidth(canvasWidth);
-        panel->setTop(SH - panel->height());
+    for (forms::Shape* platform : view.Platforms) platform->setWidth(canvasWidth - 100);
+    for (auto& signal : view.RightSignals) {
+        signal.Mast->setLeft(canvasWidth - 33);
+        for (forms::Shape* lamp : signal.Lamps) lamp->setLeft(canvasWidth - 28);
     }
+    view.Panel->setWidth(canvasWidth);
+    view.Panel->setTop(SH - view.Panel->height());
     // Our own furniture: the boards at the platforms' right ends follow those ends; the paved
     // forecourt runs across the canvas and the station building and its name stand in its middle.
     for (forms::Control* board : platformBoards(true)) board->setLeft(canvasWidth - 54 - board->width());
-    A5->Dlazba->setWidth(canvasWidth);
-    A5->Budova->setLeft((canvasWidth - A5->Budova->width()) / 2);
-    A5->NazevStanice->setLeft((canvasWidth - A5->NazevStanice->width()) / 2);
-    eachNamed(form, {"RozkazV", "RozkazZ", "RozkazOp"}, [&](forms::Control& c) {
-        c.setLeft((W - c.width()) / 2);
-        c.setTop((H - c.height()) / 2);
-    });
+    view.Dlazba->setWidth(canvasWidth);
+    view.Budova->setLeft((canvasWidth - view.Budova->width()) / 2);
+    view.NazevStanice->setLeft((canvasWidth - view.NazevStanice->width()) / 2);
+    for (forms::Panel* order : view.Orders) {
+        order->setLeft((W - order->width()) / 2);
+        order->setTop((H - order->height()) / 2);
+    }
 }
 
 // The bar position that matches the canvas offset. A canvas exactly as large as the window
@@ -75,9 +65,7 @@ void viewResize(View v) {
         const int SW = form.app().screenWidth(), SH = form.app().screenHeight();
         const int W = form.clientWidth(), H = form.clientHeight();
         // The platform view's bottom panel takes the bottom of the screen; the frame ends above it.
-        int panelHeight = 0;
-        if (v == View::Peron)
-            if (forms::Control* panel = form.find("Panel")) panelHeight = panel->height();
+        const int panelHeight = v == View::Peron ? A5->Panel->height() : 0;
 
         f.B0->setHeight(SH);
         f.B1->setHeight(SH - panelHeight);
@@ -101,9 +89,9 @@ void viewResize(View v) {
         f.D8->setTop(H - 60);
         // A warning written before this view was first laid out was centred on its design width.
         f.D8->setLeft((form.width() - f.D8->width()) / 2);
-        if (v == View::St2) sizeOverview(form, W, H, {"KolejK", "KolejniceK", "KolejF", "KolejniceF"});
-        if (v == View::St1) sizeOverview(form, W, H, {"KolejD", "KolejniceD"});
-        if (v == View::Peron) placePlatformContent(form, f.D5->width(), W, H, SH);
+        if (v == View::St2) sizeOverview(*A8, W, H);
+        if (v == View::St1) sizeOverview(*A7, W, H);
+        if (v == View::Peron) placePlatformContent(*A5, f.D5->width(), W, H, SH);
 
         if (d.scrolls) {
             // The bars' change handlers move the canvas to the position's own offset, so it

@@ -70,8 +70,8 @@ TEST_F(GameTest, BannerShowsCentredOnEveryViewAndRestartsOnlyOnNews) {
     A6->show();
     A1->Varovani->setText(" Vlak 2601 stojí u vjezového návěstidla ! ");
     for (auto* v : std::initializer_list<forms::Form*>{A5, A6, A7, A8}) {
-        auto* d8 = static_cast<forms::Control*>(v->find("D8"));
-        auto* d9 = static_cast<forms::Label*>(v->find("D9"));
+        auto* d8 = &h.control(v->name() + ".D8");
+        auto* d9 = &h.get<forms::Label>(v->name() + ".D9");
         EXPECT_TRUE(d8->visible()) << v->name();
         EXPECT_EQ(d9->caption(), A1->Varovani->text());
         EXPECT_EQ(d8->width(), d9->width());

@@ -515,11 +515,11 @@ TEST_F(LampTables, TheBannerIsRestartedByNewsOfLineAOnlyWhileItHasAText) {
     // The clock empties the warning; news of line A then only keeps the banners hidden.
     A1->Varovani->setText("");
     for (auto* v : std::initializer_list<forms::Form*>{A5, A6, A7, A8})
-        EXPECT_FALSE(v->find("D8")->visible()) << v->name();
+        EXPECT_FALSE(h.control(v->name() + ".D8").visible()) << v->name();
     A1->PosledniVlakA->setText("2603");
     EXPECT_EQ(A1->VarovaniT->value(), 2);
     for (auto* v : std::initializer_list<forms::Form*>{A5, A6, A7, A8}) {
-        EXPECT_FALSE(v->find("D8")->visible()) << v->name();
-        EXPECT_EQ(static_cast<forms::Label*>(v->find("D9"))->caption(), "") << v->name();
+        EXPECT_FALSE(h.control(v->name() + ".D8").visible()) << v->name();
+        EXPECT_EQ(h.get<forms::Label>(v->name() + ".D9").caption(), "") << v->name();
     }
 }

@@ -34,7 +34,7 @@ TEST_F(ViewsTest, FunctionKeysSwitchViewsByEachViewsTable) {
 TEST_F(ViewsTest, SignalBoxKeyExchangesDeskAndOverviewInTheSameWindow) {
     for (auto [window, key] : {std::pair{"A8", F7}, std::pair{"A7", F6}}) {
         SCOPED_TRACE(window);
-        forms::Control* overview = view(window).find("Nahled");
+        forms::Control* overview = &ctl(window, "Nahled");
         ASSERT_NE(overview, nullptr);
         showView(window);
         h.key(key);

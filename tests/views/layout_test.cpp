@@ -90,7 +90,7 @@ TEST_F(ViewsTest, StripsFollowTheScreenAndBarsTheWindow) {
 
 // The platform view fits its canvas to the window, two pixels wider, so it never scrolls.
 TEST_F(ViewsTest, PlatformViewFitsItsCanvasAndDoesNotScroll) {
-    forms::Control* panel = view("A5").find("Panel");
+    forms::Control* panel = &ctl("A5", "Panel");
     ASSERT_NE(panel, nullptr);
     const int panelHeight = panel->height();
     showView("A5");
@@ -116,14 +116,15 @@ TEST_F(ViewsTest, PlatformViewFitsItsCanvasAndDoesNotScroll) {
 
 // Controls of the platform view placed by the canvas width (present once the platform view has them).
 TEST_F(ViewsTest, PlatformContentFollowsTheCanvasWidth) {
-    forms::Form& f = view("A5");
-    for (const char* name : {"Kolej1", "Kolejnice5", "Peron1a", "KA", "GE", "Panel"}) ASSERT_NE(f.find(name), nullptr) << name;
+    layouts::TA5& f = *A5;
+    for (forms::Control* c : std::initializer_list<forms::Control*>{f.Kolej1, f.Kolejnice5, f.Peron1a, f.KA, f.GE, f.Panel})
+        ASSERT_NE(c, nullptr);
     showView("A5");
-    EXPECT_EQ(f.find("Kolej1")->width(), 1026);
-    EXPECT_EQ(f.find("Kolejnice5")->width(), 1026);
-    EXPECT_EQ(f.find("Peron1a")->width(), 926);
-    EXPECT_EQ(f.find("KA")->left(), 993);
-    EXPECT_EQ(f.find("GE")->left(), 998);
+    EXPECT_EQ(f.Kolej1->width(), 1026);
+    EXPECT_EQ(f.Kolejnice5->width(), 1026);
+    EXPECT_EQ(f.Peron1a->width(), 926);
+    EXPECT_EQ(f.KA->left(), 993);
+    EXPECT_EQ(f.GE->left(), 998);
 }
 
 TEST_F(ViewsTest, SignalBoxOverviewFillsTheWindow) {
@@ -133,7 +134,7 @@ TEST_F(ViewsTest, SignalBoxOverviewFillsTheWindow) {
     } cases[] = {{"A8", {"KolejK", "KolejniceK", "KolejF", "KolejniceF"}}, {"A7", {"KolejD", "KolejniceD"}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
-        forms::Control* overview = view(c.window).find("Nahled");
+        forms::Control* overview = &ctl(c.window, "Nahled");
         ASSERT_NE(overview, nullptr);
         showView(c.window);
         EXPECT_EQ(overview->width(), 1026);
@@ -210,7 +211,7 @@ TEST_F(ViewsTest, EachViewCarriesItsOwnFrameDifferences) {
             return std::find(order.begin(), order.end(), &ctl(c.window, name)) - order.begin();
         };
         std::vector<const char*> stack = {"D5", "B0", "B3", "B6", "B4", "B5", "C1", "D8", "H00"};
-        if (view(c.window).find("Nahled")) stack.insert(stack.begin() + 1, "Nahled");
+        if (view(c.window).name() == "A8" || view(c.window).name() == "A7") stack.insert(stack.begin() + 1, "Nahled");
         for (size_t i = 1; i < stack.size(); ++i) EXPECT_LT(index(stack[i - 1]), index(stack[i])) << stack[i];
     }
 }

@@ -102,7 +102,7 @@ TEST_F(GameTest, PlatformBoardsStayAtThePlatformsEndsAndHideWithThem) {
 
 TEST_F(GameTest, TheLargestLogicalScreenLeavesEveryScrollingCanvasASpan) {
     for (forms::Form* view : std::vector<forms::Form*>{A6, A7, A8}) {
-        auto* d5 = view->find("D5");
+        auto* d5 = &h.control(view->name() + ".D5");
         EXPECT_GT(d5->width() - lorenov::MaxScreenWidth - 2, 0) << view->name();
         EXPECT_GT(d5->height() - lorenov::MaxScreenHeight - 4, 0) << view->name();
     }

@@ -94,7 +94,7 @@ TEST_F(ViewsTest, PlatformViewOnOtherScreens) {
         recreate(h, "A5");
         h.app().setScreenSize(width, height);
         forms::Form& f = showView("A5");
-        const int panelHeight = f.find("Panel")->height();
+        const int panelHeight = ctl("A5", "Panel").height();
         EXPECT_EQ(ctl("A5", "D5").width(), width + 2);
         EXPECT_EQ(ctl("A5", "D5").height(), height - panelHeight + 5);
         EXPECT_EQ(ctl("A5", "D5").left(), -1);

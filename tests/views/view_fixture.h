@@ -3,6 +3,7 @@
 // all program-wide state (the views' keyboard state among it) as at program start.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 
 #include "app/program.h"
@@ -31,6 +32,14 @@ protected:
     void TearDown() override { lorenov::resetProgramState(); }
 
     forms::Form& view(const char* name) { return h.form(name); }
+    // The frame of a view window by its name.
+    static layouts::ViewFrame& frame(const std::string& window) {
+        if (window == "A5") return A5->Frame;
+        if (window == "A6") return A6->Frame;
+        if (window == "A7") return A7->Frame;
+        if (window == "A8") return A8->Frame;
+        throw std::invalid_argument("no view " + window);
+    }
     // Shows a view as the program does: maximised, which lays it out for the screen.
     forms::Form& showView(const char* name) {
         forms::Form& f = view(name);
@@ -45,7 +54,7 @@ protected:
     // A point of the window where the mouse lands on the canvas itself.
     bool canvasPoint(const char* window, int& x, int& y) {
         forms::Form& f = view(window);
-        forms::Control* canvas = f.find("D5");
+        forms::Control* canvas = frame(window).D5;
         for (y = 40; y < f.clientHeight() - 40; y += 7)
             for (x = 40; x < f.clientWidth() - 40; x += 7)
                 if (h.app().hitTest(f, x, y) == canvas) return true;
