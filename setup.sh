@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the simulator needs on Debian 12, builds it, and then plays or tests:
 #   bash setup.sh play    build and start the simulator with the bundled data directory
-#   bash setup.sh test    build and run every test (also under the sanitizers)
+#   bash setup.sh test    build and run every test (also under the sanitizers), then fuzz each reader briefly
 #   bash setup.sh bench   build and run the benchmarks
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -11,6 +11,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libsdl2-mixer-dev libjpeg-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang-14 libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation
 )
 
@@ -43,6 +44,9 @@ case "$what" in
     cmake --preset asan
     cmake --build --preset asan -j "$jobs"
     ctest --preset asan -j "$jobs"
+    cmake --preset fuzz
+    cmake --build --preset fuzz -j "$jobs"
+    ctest --preset fuzz -j "$jobs"
     ;;
   bench)
     cmake --preset default -DLORENOV_BENCH=ON >/dev/null

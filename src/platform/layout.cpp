@@ -388,7 +388,11 @@ void applyLate(Control& c, const json& j, const LayoutError& err) {
 void bindEvents(Control& c, const json& events, const std::string& cls, const LayoutError& err) {
     if (!events.is_object()) err.fail("events", "expected an object of event: handler");
     const HandlerRegistry& reg = HandlerRegistry::global();
-    for (auto& [ev, hv] : events.items()) {
+    for (const auto& item : events.items()) {
+        // Named, not bound: the lambdas below capture them, which structured bindings cannot be
+        // for every compiler.
+        const std::string& ev = item.key();
+        const json& hv = item.value();
         std::string handler = cls + "." + toStr(hv, err, "events." + ev);
         const AnyHandler* h = reg.find(handler);
         if (!h) err.fail("events." + ev, "handler '" + handler + "' does not exist");

@@ -3,19 +3,18 @@
 
 #include <atomic>
 #include <cstdio>
-#include <new>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <random>
 #include <string>
 #include <vector>
 
-#include <jpeglib.h>
-
 #include "platform/failure.h"
 #include "platform/picture.h"
 #include "support/failure.h"
+#include "support/media_files.h"
 
 // The largest single allocation, so that a test can show that a small file claiming a huge
 // picture is refused before its pixels are made.
@@ -38,78 +37,15 @@ void operator delete(void* p, size_t) noexcept { std::free(p); }
 using forms::Color;
 using forms::Picture;
 using forms::PicturePtr;
-using Bytes = std::vector<uint8_t>;
+using testing_support::Bmp;
+using testing_support::Bytes;
 using testing_support::failureOf;
+using testing_support::makeJpeg;
 
 namespace {
 
 constexpr uint32_t K = 0xFF000000, W = 0xFFFFFFFF, R = 0xFFFF0000, G = 0xFF00FF00, B = 0xFF0000FF,
                    Y = 0xFFFFFF00;
-
-void put16(Bytes& b, uint32_t v) {
-    b.push_back(uint8_t(v));
-    b.push_back(uint8_t(v >> 8));
-}
-void put32(Bytes& b, uint32_t v) {
-    put16(b, v & 0xFFFF);
-    put16(b, v >> 16);
-}
-
-// A BMP file from its parts, written out field by field. `palette` holds 0xRRGGBB entries.
-struct Bmp {
-    uint32_t headerSize = 40;
-    int32_t width = 3, height = 2;
-    uint16_t bpp = 24;
-    uint32_t compression = 0;
-    std::vector<uint32_t> palette;
-    std::vector<uint32_t> masks;   // R, G, B[, A]: in the header for V4/V5, else after it
-    Bytes bits;
-
-    Bytes build() const {
-        Bytes h;   // the info header
-        if (headerSize == 12) {
-            put32(h, 12);
-            put16(h, uint16_t(width));
-            put16(h, uint16_t(height));
-            put16(h, 1);
-            put16(h, bpp);
-        } else {
-            put32(h, headerSize);
-            put32(h, uint32_t(width));
-            put32(h, uint32_t(height));
-            put16(h, 1);
-            put16(h, bpp);
-            put32(h, compression);
-            put32(h, uint32_t(bits.size()));
-            put32(h, 2835);
-            put32(h, 2835);
-            put32(h, uint32_t(palette.size()));
-            put32(h, 0);
-            if (headerSize >= 52) {
-                for (size_t i = 0; i < 4; ++i) put32(h, i < masks.size() ? masks[i] : 0);
-            }
-            h.resize(headerSize, 0);
-        }
-        Bytes extra;
-        if (headerSize < 52)
-            for (uint32_t m : masks) put32(extra, m);
-        for (uint32_t c : palette) {
-            extra.push_back(uint8_t(c));
-            extra.push_back(uint8_t(c >> 8));
-            extra.push_back(uint8_t(c >> 16));
-            if (headerSize != 12) extra.push_back(0);
-        }
-        const uint32_t off = 14 + uint32_t(h.size() + extra.size());
-        Bytes f = {'B', 'M'};
-        put32(f, off + uint32_t(bits.size()));
-        put32(f, 0);
-        put32(f, off);
-        f.insert(f.end(), h.begin(), h.end());
-        f.insert(f.end(), extra.begin(), extra.end());
-        f.insert(f.end(), bits.begin(), bits.end());
-        return f;
-    }
-};
 
 const std::vector<uint32_t> kPalette = {0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00};
 
@@ -392,40 +328,6 @@ TEST(Picture, EncodeBmp24RoundTrip) {
 // ------------------------------------------------------------------------------------ JPEG
 
 namespace {
-
-// A JPEG made with libjpeg's compress API: each pixel given as RGB (or gray, or CMYK).
-Bytes makeJpeg(int w, int h, int components, J_COLOR_SPACE space, const std::function<std::vector<uint8_t>(int, int)>& at,
-               int quality = 95, bool progressive = false) {
-    jpeg_compress_struct cinfo;
-    jpeg_error_mgr jerr;
-    cinfo.err = jpeg_std_error(&jerr);
-    jpeg_create_compress(&cinfo);
-    unsigned char* out = nullptr;
-    unsigned long outSize = 0;
-    jpeg_mem_dest(&cinfo, &out, &outSize);
-    cinfo.image_width = JDIMENSION(w);
-    cinfo.image_height = JDIMENSION(h);
-    cinfo.input_components = components;
-    cinfo.in_color_space = space;
-    jpeg_set_defaults(&cinfo);
-    jpeg_set_quality(&cinfo, quality, TRUE);
-    if (progressive) jpeg_simple_progression(&cinfo);
-    jpeg_start_compress(&cinfo, TRUE);
-    std::vector<uint8_t> row(size_t(w) * size_t(components));
-    while (cinfo.next_scanline < cinfo.image_height) {
-        for (int x = 0; x < w; ++x) {
-            const auto v = at(x, int(cinfo.next_scanline));
-            for (int c = 0; c < components; ++c) row[size_t(x * components + c)] = v[size_t(c)];
-        }
-        JSAMPROW r = row.data();
-        jpeg_write_scanlines(&cinfo, &r, 1);
-    }
-    jpeg_finish_compress(&cinfo);
-    Bytes result(out, out + outSize);
-    jpeg_destroy_compress(&cinfo);
-    std::free(out);
-    return result;
-}
 
 // Left half red, right half blue, 32x16.
 Bytes redBlueJpeg(bool progressive = false) {

@@ -15,6 +15,7 @@
 #include "platform/failure.h"
 #include "platform/headless/fake_sound.h"
 #include "platform/wav.h"
+#include "support/media_files.h"
 #include "support/sound_files.h"
 
 namespace {
@@ -23,47 +24,13 @@ using forms::Failure;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-using Bytes = std::vector<uint8_t>;
-
-void put32(Bytes& b, uint32_t v) { for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i))); }
-void put16(Bytes& b, uint16_t v) { b.push_back(uint8_t(v)); b.push_back(uint8_t(v >> 8)); }
-void putTag(Bytes& b, const char* tag) { for (int i = 0; i < 4; ++i) b.push_back(uint8_t(tag[i])); }
-
-Bytes chunk(const char* tag, const Bytes& body, bool pad = true) {
-    Bytes b;
-    putTag(b, tag);
-    put32(b, uint32_t(body.size()));
-    b.insert(b.end(), body.begin(), body.end());
-    if (pad && body.size() % 2) b.push_back(0);
-    return b;
-}
-
-Bytes fmtBody(uint16_t format, uint16_t channels, uint32_t rate, uint16_t bits) {
-    Bytes b;
-    put16(b, format);
-    put16(b, channels);
-    put32(b, rate);
-    put32(b, rate * channels * bits / 8);
-    put16(b, uint16_t(channels * bits / 8));
-    put16(b, bits);
-    return b;
-}
-
-// RIFF/WAVE around the given chunks; the RIFF size is right unless given.
-Bytes riff(const std::vector<Bytes>& chunks, int64_t riffSize = -1) {
-    Bytes body;
-    putTag(body, "WAVE");
-    for (const Bytes& c : chunks) body.insert(body.end(), c.begin(), c.end());
-    Bytes b;
-    putTag(b, "RIFF");
-    put32(b, uint32_t(riffSize >= 0 ? riffSize : int64_t(body.size())));
-    b.insert(b.end(), body.begin(), body.end());
-    return b;
-}
-
-Bytes wav(uint16_t channels, uint32_t rate, uint16_t bits, size_t dataBytes) {
-    return riff({chunk("fmt ", fmtBody(1, channels, rate, bits)), chunk("data", Bytes(dataBytes, 0x80))});
-}
+using testing_support::Bytes;
+using testing_support::chunk;
+using testing_support::fmtBody;
+using testing_support::put16;
+using testing_support::put32;
+using testing_support::riff;
+using testing_support::wav;
 
 // A directory of its own under the system's temporary directory, removed afterwards.
 class SoundFiles : public testing::Test {
