@@ -3,14 +3,8 @@
 #include "pictures.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    forms::PicturePtr p;
-    try {
-        p = forms::Picture::fromBmp(data, size, "fuzz.bmp");
-    } catch (const forms::Failure& f) {
-        fuzz::checkFailure(f, "fuzz.bmp");
-        return 0;
-    }
-    fuzz::checkPicture(*p);
+    const forms::PicturePtr p = fuzz::decoded([&] { return forms::Picture::fromBmp(data, size, "fuzz.bmp"); }, "fuzz.bmp");
+    if (!p) return 0;
     // Only a 32-bit picture with an alpha mask carries alpha.
     const bool maybeAlpha = size >= 30 && data[28] == 32;
     if (!maybeAlpha)

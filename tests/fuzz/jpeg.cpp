@@ -3,14 +3,8 @@
 #include "pictures.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    forms::PicturePtr p;
-    try {
-        p = forms::Picture::fromJpeg(data, size, "fuzz.jpg");
-    } catch (const forms::Failure& f) {
-        fuzz::checkFailure(f, "fuzz.jpg");
-        return 0;
-    }
-    fuzz::checkPicture(*p);
+    const forms::PicturePtr p = fuzz::decoded([&] { return forms::Picture::fromJpeg(data, size, "fuzz.jpg"); }, "fuzz.jpg");
+    if (!p) return 0;
     for (uint32_t px : p->pixels()) FUZZ_CHECK((px >> 24) == 0xFF);
     return 0;
 }

@@ -23,4 +23,17 @@ inline void checkFailure(const forms::Failure& f, const std::string& name) {
     FUZZ_CHECK(startsWith(text, prefix) && text.size() > prefix.size());
 }
 
+// The picture that `decode` gives, checked; or null, its failure checked.
+template <typename Decode>
+forms::PicturePtr decoded(Decode decode, const std::string& name) {
+    try {
+        forms::PicturePtr p = decode();
+        checkPicture(*p);
+        return p;
+    } catch (const forms::Failure& f) {
+        checkFailure(f, name);
+        return nullptr;
+    }
+}
+
 }  // namespace fuzz
