@@ -157,7 +157,8 @@ std::string resolve(const std::string& path) {
         cur = candidate;
     }
     if (trailingSlash && !cur.empty() && cur.back() != '/') cur += '/';
-    return cur;
+    // A file named with a trailing '/' is no path either.
+    return exists(cur) ? cur : p;
 }
 
 bool isFile(const std::string& path) {

@@ -74,6 +74,9 @@ TEST_F(FilesTest, ResolveLeavesWhatItCannotFindNormalised) {
     EXPECT_EQ(files::resolve(root + "/dup/a.Txt"), root + "/dup/a.Txt");
     EXPECT_EQ(files::resolve(root + "/Dup/a.txt"), root + "/Dup/a.txt");   // exact wins
     EXPECT_EQ(files::resolve(""), "");
+    // A file does not stand for a directory.
+    EXPECT_EQ(files::resolve(root + "/gvd\\test.47g\\"), root + "/gvd/test.47g/");
+    EXPECT_EQ(files::resolve(root + "/gvd\\archiv\\"), root + "/Gvd/Archiv/");
 }
 
 TEST_F(FilesTest, ResolveRelativeToTheWorkingDirectory) {
