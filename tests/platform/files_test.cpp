@@ -4,17 +4,18 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/failure.h"
 #include "platform/files.h"
+#include "support/failure.h"
 
 namespace files = forms::files;
 namespace fs = std::filesystem;
 using Names = std::vector<std::string>;
+using testing_support::failureOf;
 
 namespace {
 
@@ -152,17 +153,6 @@ TEST_F(FilesTest, ReadBytes) {
     EXPECT_EQ(files::readBytes(at("GVD\\BYTES.BIN"), files::kTimetableFile), (std::vector<uint8_t>{0x00, 0x01, 0xFF}));
     EXPECT_EQ(files::readBytes(at("dup/A.TXT"), files::kTimetableFile), (std::vector<uint8_t>{'2'}));
 }
-
-namespace {
-std::string failureOf(const std::function<void()>& f) {
-    try {
-        f();
-    } catch (const forms::Failure& e) {
-        return e.what();
-    }
-    return "(no failure)";
-}
-}  // namespace
 
 // A pipe, a device or a directory in place of a data file fails at once: nothing waits for a
 // writer or reads without end.
