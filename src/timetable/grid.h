@@ -74,15 +74,14 @@ private:
 };
 
 namespace detail {
-// The cells of each row by column; the rows are read every tick, so the access is inline.
-extern forms::Edit* layouts::TA2::* const kCells[RowCount][ColumnCount];
 [[noreturn, gnu::cold]] void outOfGrid(int row, int index, const char* what);
 }  // namespace detail
 
+// The rows are read every tick, so the access is inline.
 inline forms::Edit& Row::cell(int column) const {
     if (unsigned(n_ - 1) >= unsigned(RowCount) || unsigned(column - 1) >= unsigned(ColumnCount)) [[unlikely]]
         detail::outOfGrid(n_, column, "column");
-    return *(A2->*detail::kCells[n_ - 1][column - 1]);
+    return *A2->Rows[size_t(n_ - 1)].Cells[size_t(column - 1)];
 }
 
 // The 16 rows in order.

@@ -121,12 +121,24 @@ def controls():
     return out
 
 
+def families():
+    """The rows as one family: each row's 16 cells by column and its ten vehicles."""
+    names = cell_names()
+    columns = [[names[r][c] for r in range(16)] for c in range(16)]
+    columns[12] = "Poznamka{i:2}"
+    return [{"name": "Rows", "first": 1, "last": 16,
+             "members": {"Cells": {"each": columns},
+                         "Vehicles": {"each": ["Vlak{i}" + v for v in VEHICLES]}}}]
+
+
 def main(argv):
     form = {"name": "A2", "class": "TA2", "caption": "Jízdní řád", "borderStyle": "single", "systemMenu": True,
             "minimizeBox": False, "maximizeBox": False, "position": "desktopCenter", "clientWidth": 665,
             "clientHeight": 383, "color": GREEN, "events": {"OnClose": "FormClose"}}
     out = ["{", '  "form": ' + json.dumps(form, ensure_ascii=False) + ",", '  "controls": [',
-           ",\n".join("    " + json.dumps(c, ensure_ascii=False) for c in controls()), "  ]", "}"]
+           ",\n".join("    " + json.dumps(c, ensure_ascii=False) for c in controls()), "  ],",
+           '  "families": [',
+           ",\n".join("    " + json.dumps(f, ensure_ascii=False) for f in families()), "  ]", "}"]
     text = "\n".join(out) + "\n"
     if "--check" in argv:
         with open(OUT, encoding="utf-8") as f:
