@@ -13,23 +13,22 @@
 namespace telephone {
 
 struct PhoneLine {
-    const traffic::Linka& trat;      // the line's cells and sections
-    forms::Image* layouts::TA6::*key;         // the line key with its lamp on the telephone set
-    const char* keyCode;             // failure code of the line key's handler
-    const char* acceptCode;          // ... of accepting a train offered on this line
-    const char* replyCode;           // ... of the neighbour's reply to the player's message
-    forms::Edit* layouts::TA1::*fromName;     // the neighbour's name in its "z" form ("z Hutnice")
-    forms::Edit* layouts::TA0::*dispatcher;   // the surname of the neighbour's dispatcher
+    const traffic::Linka& trat;                  // the line's cells and sections
+    forms::Image* layouts::TA6::*key;            // the line key with its lamp on the telephone set
+    const char* keyCode;                         // failure code of the line key's handler
+    const char* acceptCode;                      // ... of accepting a train offered on this line
+    const char* replyCode;                       // ... of the neighbour's reply to the player's message
+    forms::Edit* layouts::TA1::*fromName;        // the neighbour's name in its "z" form ("z Hutnice")
+    forms::Edit* layouts::TA0::*dispatcher;      // the surname of the neighbour's dispatcher
     // The arrival report names the post that saw the train arrive: a fixed place ("v Roklině"), or,
     // when placeCell is set, the text of that cell (line C: the neighbour's "v" form).
     const char* place;
     forms::Edit* layouts::TA1::*placeCell;
-    forms::Edit* layouts::TA0::*reporter;     // the surname that signs the arrival report
+    forms::Edit* layouts::TA0::*reporter;        // the surname that signs the arrival report
     // A departure notice for the train in row 1 quotes the time of answering, written into that
     // row's departure time first (lines B and C); elsewhere it quotes the time stamped at ringing.
     bool noticeRestampsRow1;
 
-    char name() const { return trat.name; }
     forms::Edit& zprava() const { return *(A1->*trat.zprava); }
     forms::Image& keyImage() const { return *(A6->*key); }
     // Texts read at the moment a sentence is built, taken as they stand (also when empty).
