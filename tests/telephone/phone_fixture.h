@@ -1,7 +1,7 @@
 #pragma once
 // The office view shown and scrolled to its telephone, the clock alone (no traffic rings on its
-// own), the generator back at its first draw and the sound players open, so that every call in a
-// test is one that the test rings.
+// own) and the sound players open, so that every call in a test is one that the test rings. The
+// game's reset before each test puts the generator back at its first draw.
 #include <string>
 #include <vector>
 
@@ -27,7 +27,6 @@ protected:
         h.app().dispatch([] { core::Start(); });
         A6->show();
         A6->Frame.B4->setPosition(100);  // the telephone stands at the right end of the desk
-        forms::globalRandom().setSeed(0);
         clockAt(7, 40);
         h.clearSounds();
         h.clearMessages();
