@@ -10,41 +10,14 @@ namespace traffic {
 
 namespace {
 
-TrainPictures vlakA1() {
-    if (!A7) return {};
-    return {A7->VlakA1a, A7->VlakA1b, A7->VlakA1c, A7->VlakA1d, A7->VlakA1e,
-            A7->VlakA1f, A7->VlakA1g, A7->VlakA1h, A7->VlakA1i, A7->VlakA1j};
-}
-TrainPictures vlakA2() {
-    if (!A7) return {};
-    return {A7->VlakA2a, A7->VlakA2b, A7->VlakA2c, A7->VlakA2d, A7->VlakA2e,
-            A7->VlakA2f, A7->VlakA2g, A7->VlakA2h, A7->VlakA2i, A7->VlakA2j};
-}
-TrainPictures vlakA3() {
-    if (!A7) return {};
-    return {A7->VlakA3a, A7->VlakA3b, A7->VlakA3c, A7->VlakA3d, A7->VlakA3e,
-            A7->VlakA3f, A7->VlakA3g, A7->VlakA3h, A7->VlakA3i, A7->VlakA3j};
-}
-TrainPictures vlakA4() {
-    if (!A7) return {};
-    return {A7->VlakA4a, A7->VlakA4b, A7->VlakA4c, A7->VlakA4d, A7->VlakA4e,
-            A7->VlakA4f, A7->VlakA4g, A7->VlakA4h, A7->VlakA4i, A7->VlakA4j};
-}
-TrainPictures vlakB2() {
-    if (!A8) return {};
-    return {A8->VlakB2a, A8->VlakB2b, A8->VlakB2c, A8->VlakB2d, A8->VlakB2e,
-            A8->VlakB2f, A8->VlakB2g, A8->VlakB2h, A8->VlakB2i, A8->VlakB2j};
-}
-TrainPictures vlakB() {
-    if (!A8) return {};
-    return {A8->VlakBa, A8->VlakBb, A8->VlakBc, A8->VlakBd, A8->VlakBe,
-            A8->VlakBf, A8->VlakBg, A8->VlakBh, A8->VlakBi, A8->VlakBj};
-}
-TrainPictures vlakC() {
-    if (!A8) return {};
-    return {A8->VlakCa, A8->VlakCb, A8->VlakCc, A8->VlakCd, A8->VlakCe,
-            A8->VlakCf, A8->VlakCg, A8->VlakCh, A8->VlakCi, A8->VlakCj};
-}
+// The line trains of the signal boxes' overviews, section by section.
+TrainPictures vlakA1() { return A7 ? A7->LineTrains[0].Cars : TrainPictures{}; }
+TrainPictures vlakA2() { return A7 ? A7->LineTrains[1].Cars : TrainPictures{}; }
+TrainPictures vlakA3() { return A7 ? A7->LineTrains[2].Cars : TrainPictures{}; }
+TrainPictures vlakA4() { return A7 ? A7->LineTrains[3].Cars : TrainPictures{}; }
+TrainPictures vlakB2() { return A8 ? A8->LineTrains[0].Cars : TrainPictures{}; }
+TrainPictures vlakB() { return A8 ? A8->LineTrains[1].Cars : TrainPictures{}; }
+TrainPictures vlakC() { return A8 ? A8->LineTrains[2].Cars : TrainPictures{}; }
 
 // A train passing from A1 into A2 is shown as the last train handed on along line A.
 void showLastTrainA() {
