@@ -14,13 +14,17 @@ namespace lorenov::views {
 namespace {
 
 // The track overview of a signal box fills the window; its building is centred and the line
-// tracks run across its whole width.
+// tracks run across its whole width. Our own scenery of the overview (its decorations: the
+// signals, the level crossings, the names of the neighbours) keeps its place against the building.
 template <class SignalBox>
 void sizeOverview(SignalBox& box, int W, int H) {
     forms::Panel* overview = box.Nahled;
     overview->setHeight(H + 5);
     overview->setWidth(W + 2);
-    box.Stavedlo->setLeft((overview->width() - box.Stavedlo->width()) / 2);
+    const int shift = (overview->width() - box.Stavedlo->width()) / 2 - box.Stavedlo->left();
+    box.Stavedlo->setLeft(box.Stavedlo->left() + shift);
+    for (forms::Control* c : overview->children())
+        if (c->decoration() && c != box.Stavedlo) c->setLeft(c->left() + shift);
     for (auto& track : box.LineTracks) {
         track.Kolej->setWidth(overview->width());
         track.Kolejnice->setWidth(overview->width());

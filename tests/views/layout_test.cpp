@@ -145,6 +145,22 @@ TEST_F(ViewsTest, SignalBoxOverviewFillsTheWindow) {
     }
 }
 
+// The overviews' own scenery (signals, crossings, the neighbours' names) stays where it stands
+// against the centred building as the window changes size; the trains and the tracks do not move
+// with it.
+TEST_F(ViewsTest, OverviewSceneryKeepsItsPlaceAgainstTheBuilding) {
+    forms::Form& f = showView("A8");
+    auto offset = [&](const char* name) { return ctl("A8", name).left() - ctl("A8", "Stavedlo").left(); };
+    const int signal = offset("ScenaNavestidloS"), name = offset("ScenaSmerC"), train = ctl("A8", "VlakCa").left();
+    f.setWindowState(forms::WindowState::Normal);
+    f.setBounds(0, 0, 1600, 900);
+    EXPECT_EQ(ctl("A8", "Stavedlo").left(), (1602 - ctl("A8", "Stavedlo").width()) / 2);
+    EXPECT_EQ(offset("ScenaNavestidloS"), signal);
+    EXPECT_EQ(offset("ScenaSmerC"), name);
+    EXPECT_EQ(ctl("A8", "VlakCa").left(), train);
+    EXPECT_EQ(ctl("A8", "KolejF").left(), 0);
+}
+
 // St.2 on a 1024-wide window: horizontal position 0 puts the canvas at Left -1, 100 at -3317.
 TEST_F(ViewsTest, BarPositionsMoveTheCanvasByTheScrollFormula) {
     showView("A8");

@@ -505,6 +505,70 @@ void signalBoxBuilding(Canvas& c) {
     c.fill(rect(0, 29, w, 31), darken(roof, 0.5f));
 }
 
+// The scenery of the overviews, seen from beside the line like the building: the entrance
+// signal on its red and white banded mast, the distant signal on a plain one, and a level
+// crossing with its warning lights. The lamps are dark: the overview shows the line, the desk the
+// aspects. Each stands with its foot on the bottom row of its picture; the crossing's road leaves
+// the rows 58 to 66 from its top open, where the rail runs through.
+
+// A mast from (x, y0) down to y1, banded red and white when `banded`.
+void sceneryMast(Canvas& c, float x, float y0, float y1, bool banded) {
+    c.fill(rect(x - 2, y0, x + 2, y1), tube(x - 2, 0, x + 2, 0, 2, kSteel, kMetal));
+    if (banded)
+        for (float y = y0 + 6; y < y1 - 10; y += 12) c.fill(rect(x - 2, y, x + 2, y + 6), tube(x - 2, 0, x + 2, 0, 2, kSealRed, kMetal));
+    c.fill(rect(x - 5, y1 - 4, x + 5, y1), rgb(110, 110, 104));  // the foundation
+}
+
+// A light signal's head with dark lenses, top centre (x, y), n lenses 9 px apart.
+void sceneryHead(Canvas& c, float x, float y, int n) {
+    const float h = 8 + 9 * float(n);
+    const Shape head = roundRect(x - 7, y, x + 7, y + h, 6);
+    c.fill(head, bevel(head, 1.5f, rgb(22, 22, 22), kPaint));
+    c.fill(outline(roundRect(x - 6, y + 1, x + 6, y + h - 1, 5), 0.9f), rgb(240, 240, 236), 0.9f);
+    for (int i = 0; i < n; ++i) {
+        const float ly = y + 8.5f + 9 * float(i);
+        c.fill(circle(x, ly, 3.4f), ring(x, ly, 2.4f, 3.4f, rgb(70, 70, 70), kMetal));
+        c.fill(circle(x, ly, 2.5f), radial(x - 0.8f, ly - 0.8f, 3, rgb(80, 80, 76), rgb(18, 18, 18)));
+    }
+}
+
+void entranceSignal(Canvas& c) {
+    sceneryMast(c, 13, 44, H(c), true);
+    sceneryHead(c, 13, 2, 5);
+}
+
+void distantSignal(Canvas& c) {
+    sceneryMast(c, 11, 24, H(c), false);
+    sceneryHead(c, 11, 2, 2);
+    // The distant signal's white plate with a black edge under the head.
+    c.fill(rect(6, 30, 16, 38), rgb(236, 236, 230));
+    c.fill(outline(rect(6, 30, 16, 38), 1.0f), rgb(20, 20, 20));
+}
+
+// A warning post of a level crossing: the white cross with its red rim over a black board with
+// two red lights, on a post.
+void warningPost(Canvas& c, float x, float foot) {
+    c.fill(rect(x - 1.2f, foot - 40, x + 1.2f, foot), rgb(230, 230, 226));
+    const Shape board = roundRect(x - 7, foot - 34, x + 7, foot - 26, 2);
+    c.fill(board, rgb(14, 14, 14));
+    for (float dx : {-3.8f, 3.8f}) c.fill(circle(x + dx, foot - 30, 2.2f), rgb(90, 16, 14));
+    for (float a : {deg(35), deg(-35)}) {
+        const Shape arm = turned(roundRect(x - 11, foot - 46, x + 11, foot - 42, 1), x, foot - 44, a);
+        c.fill(arm, kSealRed);
+        c.fill(turned(roundRect(x - 10, foot - 45.2f, x + 10, foot - 42.8f, 0.6f), x, foot - 44, a), rgb(244, 244, 240));
+    }
+}
+
+void levelCrossing(Canvas& c) {
+    const float w = W(c), h = H(c);
+    const Rgb road = rgb(92, 90, 88);
+    // The road behind the line, narrowing away; in front of it, widening towards the viewer.
+    c.fill([=](float x, float y) { return std::max({y - 57.f, 30 - y, std::abs(x - w / 2) - (8 + (y - 30) * 0.35f)}); }, road);
+    c.fill([=](float x, float y) { return std::max({67.f - y, y - h, std::abs(x - w / 2) - (18 + (y - 67) * 0.5f)}); }, road);
+    warningPost(c, w / 2 - 20, 57);
+    warningPost(c, w / 2 + 24, h - 2);
+}
+
 std::vector<PictureRecipe> makeSet() {
     std::vector<PictureRecipe> v;
     auto add = [&](std::string name, int w, int h, bool transparent, std::function<void(Canvas&)> draw) {
@@ -530,6 +594,9 @@ std::vector<PictureRecipe> makeSet() {
     add("DenNoc", 8, 9, true, dayNightLever);
     add("Ciselnik", 300, 196, false, routeTable);
     add("Stavedlo", 120, 84, true, signalBoxBuilding);
+    add("NavestidloVjezd", 26, 96, true, entranceSignal);
+    add("Predvest", 22, 80, true, distantSignal);
+    add("Prejezd", 80, 100, true, levelCrossing);
     return v;
 }
 
