@@ -11,6 +11,7 @@
 #include "platform/files.h"
 #include "platform/guards.h"
 #include "platform/handlers.h"
+#include "platform/program_state.h"
 #include "platform/text.h"
 #include "timetable/timetable_file.h"
 
@@ -206,9 +207,9 @@ forms::MouseMoveEvent hovering(const char* code, std::vector<Lit> items) {
 
 }  // namespace
 
-void resetGamePage() { failedChoice.clear(); }
-
 void registerGamePage(forms::HandlerRegistry& r) {
+    // Program-wide, as the menu window that shows the page lives as long as the program.
+    forms::ProgramState::global().add("game page's failed choice", [] { failedChoice.clear(); });
     r.onNotify("TA0.G6Click", guarded<chooseTimetable>("00G6-A."));
     r.onNotify("TA0.G8Click", guarded<toggleFreight>("00G8-A."));
     r.onNotify("TA0.H1Click", guarded<nextHour>("00H1-A."));

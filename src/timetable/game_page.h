@@ -20,10 +20,8 @@ namespace timetable {
 // window holds (no timetable file, freight trains on).
 // TA0.H7Click: "Načíst hru" (its button is never shown).
 // TA0.G6MouseMove, G8MouseMove, H1MouseMove, H5MouseMove, H7MouseMove, H9MouseMove: hover light.
+// The page remembers a timetable file whose choice failed (the next click goes on after it); the
+// memory joins the program-wide state.
 void registerGamePage(forms::HandlerRegistry& r);
-
-// The program-wide memory of the page: a timetable file whose choice failed, after which the
-// next click goes on. Forgotten between tests.
-void resetGamePage();
 
 }  // namespace timetable

@@ -18,8 +18,6 @@ namespace testing_support {
 class FileGameTest : public TrafficTest {
 protected:
     void SetUp() override {
-        timetable::clearFileTrains();
-        timetable::resetGamePage();
         TrafficTest::SetUp();
         installed_ = core::tickPhases();
         core::tickPhases().nabidkyVlaku = nullptr;
@@ -37,8 +35,6 @@ protected:
     }
     void TearDown() override {
         core::tickPhases() = installed_;
-        timetable::clearFileTrains();
-        timetable::resetGamePage();
         TrafficTest::TearDown();
     }
 
