@@ -150,8 +150,10 @@ TEST_F(StationTest, TrainsStandAtTheMarkerOrShortOfTheBufferEnd) {
         EXPECT_EQ(phase(c.line).value(), 0);
         EXPECT_EQ(k.occupant->text(), "1234");
         EXPECT_EQ(k.engine->text(), c.line == 'A' ? "1" : "10");
-        // The vehicles are closed up behind the head.
+        // The vehicles are closed up behind the head; the three vehicles stand at the head's end
+        // and the rest of the row is empty.
         for (int s = 0; s < 9; ++s) EXPECT_EQ(k.slots[size_t(s)]->left() + k.slots[size_t(s)]->width(), k.slots[size_t(s + 1)]->left());
+        for (int s = 0; s < 10; ++s) EXPECT_EQ(k.isEmpty(s), c.line == 'A' ? s >= 3 : s < 7) << s;
     }
 }
 
