@@ -28,6 +28,19 @@ struct PhoneLine {
     // A departure notice for the train in row 1 quotes the time of answering, written into that
     // row's departure time first (lines B and C); elsewhere it quotes the time stamped at ringing.
     bool noticeRestampsRow1;
+    // A train accepted from the neighbour goes onto the far section's line train in the signal
+    // box vehicle for vehicle, or in reverse order where the train faces left on the overview
+    // (lines B and C); line C's train is shown at once and is laid out beside St.2's overview.
+    bool reversedPictures;
+    bool laysOutAccepted;
+    // A train of ours that the neighbour agrees to take reserves the near section with its running
+    // time x this factor. On line A the section time is booked as well and the keeper of the block
+    // post Roklina is called to his lever.
+    int bookingFactor;
+    bool blockPost;
+    // Line B goes back to the semi-automatic block only while this option is checked; the other
+    // lines always may (nullptr).
+    forms::CheckBox* layouts::TA1::*revocationOption;
 
     forms::Edit& zprava() const { return *(A1->*trat.zprava); }
     forms::Image& keyImage() const { return *(A6->*key); }
@@ -37,6 +50,10 @@ struct PhoneLine {
     const std::string& dispatcherSurname() const { return (A0->*dispatcher)->text(); }
     std::string reportPlace() const { return placeCell ? (A1->*placeCell)->text() : std::string(place); }
     const std::string& reporterSurname() const { return (A0->*reporter)->text(); }
+    const std::string& working() const { return (A1->*trat.smer)->text(); }
+    void setWorking(const std::string& w) const { (A1->*trat.smer)->setText(w); }
+    const traffic::UsekTrati& farSection() const { return trat.far().usek; }
+    const traffic::UsekTrati& nearSection() const { return trat.stationEnd().usek; }
 };
 
 // Lines A, B and C in this order, the order in which every action on connected lines goes.
@@ -44,5 +61,9 @@ const std::array<PhoneLine, 3>& phoneLines();
 
 // The player's own surname, which signs the player's answers.
 const std::string& playerSurname();
+
+// The two workings of a line.
+inline const std::string Poloautoblok = "Poloautoblok";
+inline const std::string Telefonika = "Telefonika";
 
 }  // namespace telephone

@@ -10,6 +10,11 @@ std::string aboutDeparture(const std::string& subject, const std::string& number
     return subject + " " + number + " " + verb + " " + from + " v " + time;
 }
 
+// "Ruším <what> vlaku 2601. Vlak 2601 z Lorenova neodjede.": a departure taken back.
+std::string withdrawn(const std::string& what, const std::string& number, const std::string& from) {
+    return "Ruším " + what + " vlaku " + number + ". Vlak " + number + " " + from + " neodjede.";
+}
+
 }  // namespace
 
 std::string willYouAccept(const std::string& number, const std::string& from, const std::string& time) {
@@ -34,11 +39,32 @@ std::string arrivedAt(const std::string& number, const std::string& place) {
 
 std::string pleaseWait() { return "Nikoliv, čekejte."; }
 
+std::string lineBusy() { return pleaseWait() + " Jiný vlak na trati."; }
+
+std::string cancelOffer(const std::string& number, const std::string& from) {
+    return withdrawn("přijetí a předvídaný odjezd", number, from);
+}
+
+std::string cancelPredicted(const std::string& number, const std::string& from) {
+    return withdrawn("předvídaný odjezd", number, from);
+}
+
+std::string introduceTelephone(const std::string& time, const std::string& station, const std::string& neighbour) {
+    return "V " + time + " zavádím mezi stanicemi " + station + " - " + neighbour + " telefonické dorozumívání.";
+}
+
+std::string restoreBlock(const std::string& time, const std::string& station, const std::string& neighbour) {
+    return "V " + time + " obnovena mezi stanicemi " + station + " - " + neighbour +
+           " jízda vlaků podle poloautomatického bloku.";
+}
+
 std::string signedBy(const std::string& surname) { return surname + "."; }
 
 std::string understood(const std::string& surname) { return "Rozuměl " + surname + "."; }
 
 std::string understoodLorenov() { return "Rozumí, Lorenov"; }
+
+std::string notedBy(const std::string& station) { return "Rozumí " + station + "."; }
 
 std::string sentence(const std::string& statement, const std::string& closing) {
     return closing.empty() ? statement : statement + " " + closing;

@@ -24,6 +24,17 @@ std::string departed(const std::string& number, const std::string& from, const s
 std::string arrivedAt(const std::string& number, const std::string& place);
 // "Nikoliv, čekejte.": a refusal.
 std::string pleaseWait();
+// "Nikoliv, čekejte. Jiný vlak na trati.": a refusal while another train is on the line.
+std::string lineBusy();
+// "Ruším přijetí a předvídaný odjezd vlaku 2601. Vlak 2601 z Lorenova neodjede.": an agreed offer
+// taken back; "Ruším předvídaný odjezd vlaku 2601. ...": a predicted departure taken back.
+std::string cancelOffer(const std::string& number, const std::string& from);
+std::string cancelPredicted(const std::string& number, const std::string& from);
+// "V 7:20 zavádím mezi stanicemi Lorenov - Viktorín telefonické dorozumívání.": the line goes over
+// to telephone dispatching; "V 7:20 obnovena mezi stanicemi Lorenov - Viktorín jízda vlaků podle
+// poloautomatického bloku.": it goes back to the semi-automatic block.
+std::string introduceTelephone(const std::string& time, const std::string& station, const std::string& neighbour);
+std::string restoreBlock(const std::string& time, const std::string& station, const std::string& neighbour);
 
 // Closings.
 // "Červený.": the speaker's signature.
@@ -32,6 +43,8 @@ std::string signedBy(const std::string& surname);
 std::string understood(const std::string& surname);
 // "Rozumí, Lorenov": the station's acknowledgement of a predicted departure, with no full stop.
 std::string understoodLorenov();
+// "Rozumí Viktorín.": a neighbouring station's acknowledgement, signed with its name.
+std::string notedBy(const std::string& station);
 
 // A statement and its closing, one blank between them; no closing leaves the statement alone.
 std::string sentence(const std::string& statement, const std::string& closing = {});

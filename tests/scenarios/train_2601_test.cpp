@@ -1,7 +1,7 @@
 // A game started at 7:20 with the built-in timetable: train 2601 from Hutnice is entered into the
-// timetable, falls due, is offered, answered on the telephone and accepted, reported departed, runs along line B, waits at
-// entrance signal S while it shows stop, and is handed to the station's entry timer once S shows
-// a proceed aspect. It runs onto the track that St.2's levers route line B to, stands at the stop
+// timetable, falls due, is offered, answered on the telephone and accepted, reported departed and
+// acknowledged, runs along line B, waits at entrance signal S while it shows stop, and is handed to
+// the station's entry timer once S shows a proceed aspect. It runs onto the track that St.2's levers route line B to, stands at the stop
 // marker, and once departed towards Viktorín leaves the station and is counted out along line C.
 #include "support/traffic.h"
 #include "tracks/platform.h"
@@ -53,13 +53,18 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
     EXPECT_EQ(A6->I4->caption(), "Ano, přijímám vlak 2601 s odjezdem z Hutnice v 7:45. Modrý.");
     EXPECT_EQ(A6->I5->caption(), "Nikoliv, čekejte. Modrý.");
 
-    // The player accepts (written into the cells) and hangs up: the departure notice comes 5 x 60
-    // ticks later.
-    takeOver('B', row);
+    // The player accepts and hangs up: the train is on line B's far section, its row yellow, and
+    // the departure notice comes 5 x 60 ticks later.
+    h.click("A6.I4");
+    EXPECT_FALSE(A6->I3->visible());
+    EXPECT_TRUE(A6->G1->lines().empty());
+    EXPECT_EQ(row.color(col::NeighbourDeparture), Yellow);
+    EXPECT_EQ(A1->ZpravaB->text(), "");
     h.click("A6.F1");
     EXPECT_EQ(A1->ZpravaB->color(), White);
     EXPECT_EQ(A1->TratB2->text(), "2601");
     EXPECT_EQ(A1->StavVlakB2->value(), 12 * 30);
+    EXPECT_EQ(A1->OdjezdB->value(), 5 * 60);
     tick(298);
     EXPECT_EQ(A1->OdjezdB->value(), 2);
     tick();
@@ -70,11 +75,14 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
     EXPECT_EQ(row.color(col::NeighbourDeparture), Lime);
     EXPECT_EQ(A1->StavVlakB2->value(), 12 * 30 - 1);  // counted in the tick of the notice
 
-    // The player answers the notice and hangs up.
+    // The player answers the notice, acknowledges it and hangs up.
     h.click("A6.F1");
     EXPECT_EQ(A6->G1->lines(), std::vector<std::string>{"Vlak 2601 odjel z Hutnice v 7:45. Červený."});
     EXPECT_EQ(A6->I6->caption(), "Vlak 2601 odjel z Hutnice v 7:45. Rozuměl Modrý.");
     EXPECT_TRUE(A6->I6->visible());
+    h.click("A6.I6");
+    EXPECT_FALSE(A6->I3->visible());
+    EXPECT_EQ(A1->TratB2->text(), "2601");
     h.click("A6.F1");
     EXPECT_EQ(A1->ZpravaB->color(), White);
 

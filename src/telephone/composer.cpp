@@ -1,0 +1,120 @@
+// Composing a message and telling it to the neighbours.
+#include "telephone/composer.h"
+
+#include "platform/program_state.h"
+#include "platform/text.h"
+#include "telephone/lines.h"
+#include "telephone/replies.h"
+#include "telephone/sentences.h"
+#include "timetable/grid.h"
+
+namespace telephone {
+
+namespace {
+
+using namespace sentences;
+using forms::colors::Yellow;
+
+const std::string& station() { return A1->Stanice1->text(); }
+const std::string& stationFrom() { return A1->Stanice2->text(); }
+const std::string& stationAt() { return A1->Stanice3->text(); }
+
+// The message time: now + the minutes, five minutes earlier for a departure notice (a notice tells
+// a departure that has happened), with the carry past the hour and midnight either way. H:MM.
+std::string messageTime(const std::string& kind) {
+    int64_t hour = forms::text::strToInt(A1->Hodina->line(0));
+    int64_t minute = forms::text::strToInt(A1->Minuta->line(0)) + A6->G4->position();
+    if (kind == zpravy::OznameniOdjezdu) minute -= 5;
+    if (minute < 0) {
+        minute += 60;
+        if (--hour < 0) hour += 24;
+    }
+    if (minute >= 60) {
+        minute -= 60;
+        if (++hour >= 24) hour -= 24;
+    }
+    const std::string mm = std::to_string(minute);
+    return std::to_string(hour) + ":" + (mm.size() == 1 ? "0" + mm : mm);
+}
+
+// The sentence of a kind that carries a time, or empty.
+std::string timedSentence(const std::string& kind, const std::string& train, const std::string& time) {
+    if (kind == zpravy::NabidkaVlaku) return sentence(willYouAccept(train, stationFrom(), time), signedBy(playerSurname()));
+    if (kind == zpravy::PredvidanyOdjezd) return sentence(willDepart(train, stationFrom(), time));
+    if (kind == zpravy::OznameniOdjezdu) return sentence(departed(train, stationFrom(), time), signedBy(playerSurname()));
+    return {};
+}
+
+// The sentence of a kind without a time, or empty (also for the formal sentences, which the kinds
+// list writes itself, one per connected line).
+std::string untimedSentence(const std::string& kind, const std::string& train) {
+    if (kind == zpravy::TelefonickaOdhlaska) return sentence(arrivedAt(train, stationAt()), signedBy(playerSurname()));
+    if (kind == zpravy::RuseniNabidky) return sentence(cancelOffer(train, stationFrom()), signedBy(playerSurname()));
+    if (kind == zpravy::RuseniPredvidanehoOdjezdu)
+        return sentence(cancelPredicted(train, stationFrom()), signedBy(playerSurname()));
+    return {};
+}
+
+void setTimeControls(bool enabled) {
+    A6->G3->setEnabled(enabled);
+    A6->G4->setEnabled(enabled);
+}
+
+bool displayEmpty() { return A6->G1->lineCount() == 0 || A6->G1->line(0).empty(); }
+
+}  // namespace
+
+std::string& VybranyVlak() {
+    static std::string vybrany;
+    return vybrany;
+}
+
+void registerComposerState() {
+    forms::ProgramState::global().add("selected train", [] { VybranyVlak().clear(); });
+}
+
+std::string vybranyDruh() {
+    const int i = A6->G2->itemIndex();
+    return i >= 0 && size_t(i) < A6->G2->items().size() ? A6->G2->items()[size_t(i)] : std::string();
+}
+
+void SestavitZpravu() {
+    A6->G1->clear();
+    const std::string kind = vybranyDruh();
+    A6->G3->setText(messageTime(kind));
+    const std::string& time = A6->G3->text();
+    if (const std::string s = timedSentence(kind, VybranyVlak(), time); !s.empty()) A6->G1->addLine(s);
+    setTimeControls(!displayEmpty());
+    if (const std::string s = untimedSentence(kind, VybranyVlak()); !s.empty()) A6->G1->addLine(s);
+}
+
+void chooseKind(forms::Control&) {
+    A6->G1->clear();
+    A6->G5->setEnabled(true);
+    // The formal sentences: one for each connected line, naming its neighbour, at the time now.
+    const std::string kind = vybranyDruh();
+    if (kind == zpravy::ZavedeniTelefoniky || kind == zpravy::OdvolaniTelefoniky) {
+        const auto formal = kind == zpravy::ZavedeniTelefoniky ? introduceTelephone : restoreBlock;
+        const std::string now = A1->Hodina->line(0) + ":" + A1->Minuta->line(0);
+        for (const PhoneLine& l : phoneLines())
+            if (l.zprava().color() == Yellow)
+                A6->G1->addLine(sentence(formal(now, station(), l.neighbour()), signedBy(playerSurname())));
+    }
+    if (displayEmpty()) SestavitZpravu();
+}
+
+void chooseTrain(int row) {
+    // The row's number as it is now: the label's caption was filled when the handset was lifted.
+    VybranyVlak() = timetable::Row(row).text(timetable::col::Number);
+    SestavitZpravu();
+}
+
+void minutesChanged(forms::Control&) { SestavitZpravu(); }
+
+void tellMessage(forms::Control&) {
+    for (const PhoneLine& l : phoneLines())
+        if (l.zprava().color() == Yellow) OdpovedSouseda(l);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{A6->G3, A6->G4, A6->G5}) c->setEnabled(false);
+}
+
+}  // namespace telephone
