@@ -1,8 +1,9 @@
 // A game started at 7:20 with the built-in timetable: train 2601 from Hutnice is entered into the
 // timetable, falls due, is offered, answered on the telephone and accepted, reported departed and
 // acknowledged, runs along line B, waits at entrance signal S while it shows stop, and is handed to
-// the station's entry timer once S shows a proceed aspect. It runs onto the track that St.2's levers route line B to, stands at the stop
-// marker, and once departed towards Viktorín leaves the station and is counted out along line C.
+// the station's entry timer once S shows a proceed aspect. It runs onto the track that St.2's
+// levers route line B to, stands at the stop marker, and once departed towards Viktorín leaves the
+// station past exit signal L3 and is counted out along line C.
 #include "support/traffic.h"
 #include "tracks/platform.h"
 
@@ -133,26 +134,54 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
     EXPECT_EQ(row.color(col::NeighbourDeparture), Fuchsia);
     EXPECT_EQ(A1->TratB1->text(), "2601");  // until the arrival is reported to Hutnice
 
-    // Viktorín accepts the train for 8:00 (its running time of 8 minutes reserves line C), and at
-    // 8:00 the dispatcher departs it: the departure marks the row and starts line C's exit from
-    // track 3.
+    // Viktorín has accepted the train for 8:00 and the agreed time has come (the departure cell
+    // aqua); St.2 has cleared L3 for the exit towards Viktorín and turned its key NavF for it; the
+    // office shows its departure indicator.
     A1->TratC->setText("2601");
-    A1->StavVlakC->setValue(8 * -60);
+    row.setColor(col::Departure, Aqua);
+    A1->C25->setText("40 a volno");
+    A8->NavF->setLeft(A8->Ram->left() + 423);
+    A6->OdjF->setVisible(true);
+
+    // The dispatcher departs it from track 3: what the departure writes.
     row.setColor(col::Departure, Lime);
     A1->TimerVlakCDo->setOn(true);
     A1->TimerVlakCDo->setInterval(1000);
     A1->VlakCDo->setValue(0);
     A1->StavVlakC->setValue(-1);
     A1->KolejVlakCDo->setValue(3);
+    const int standingAt = track.slots[0]->left();
+    h.advance(1000);
+    EXPECT_EQ(track.slots[0]->left(), standingAt - 1);  // the first pixel after a second
+    EXPECT_EQ(A1->TimerVlakCDo->interval(), 500);
+
+    // Its head passes L3 at the left edge of the platform: L3 back to stop, the indicator out, the
+    // departure block closed, the line's end occupied, and the train appears on St.2's overview.
     ASSERT_TRUE(h.runUntil([] { return A1->StavVlakC->value() == -2; }, 600'000));
+    EXPECT_EQ(A1->C25->text(), "Stůj");
+    EXPECT_FALSE(A6->OdjF->visible());
+    EXPECT_EQ(A1->HrFDo->value(), 5);
+    EXPECT_EQ(A1->IKC->text(), "Obsazená");
+    // The overview's train takes the row's pictures vehicle by vehicle: the locomotive, which no
+    // shunting has run round, is at its rear.
+    EXPECT_EQ(A8->VlakCj->picture(), Row(6).vehicle(0).picture());
+    EXPECT_EQ(A1->Kolej3->text(), "2601");
+
+    // It crosses the overview towards the line: the crossings of line C start counting as its head
+    // reaches the overview's left edge; its tail leaves the platform and frees the track; beyond
+    // the overview it occupies the exit section, and once it is gone line C counts it out for its
+    // running time of 8 minutes.
+    ASSERT_TRUE(h.runUntil([] { return A1->OdjezdVlakC->value() == 1; }, 600'000));
+    EXPECT_EQ(A8->VlakCa->left(), 0);
     ASSERT_TRUE(h.runUntil([] { return A1->StavVlakC->value() == -3; }, 600'000));
     EXPECT_EQ(A1->Kolej3->text(), "Volná");
     EXPECT_EQ(A5->Posun3->text(), "0");
     ASSERT_TRUE(h.runUntil([] { return !A1->TimerVlakCDo->on(); }, 600'000));
+    EXPECT_EQ(A1->IK10->text(), "Obsazená");
+    EXPECT_EQ(A1->IKC->text(), "Volná");
     EXPECT_EQ(A1->TratC->text(), "2601");
     EXPECT_EQ(A1->StavVlakC->value(), 8 * -60);
     EXPECT_EQ(A1->StavVlakC->color(), Aqua);
-    EXPECT_EQ(A1->OdjezdVlakC->value(), 1);
     EXPECT_TRUE(h.messages().empty()) << h.messages().front();
 }
 
