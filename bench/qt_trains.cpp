@@ -2,7 +2,9 @@
 // (0), on the offscreen platform at 1920 x 1080 and the real clock: the trains of lines B and C
 // cross St.2's overview while it is shown, then the platform view is shown while all three (line
 // A's too) run onto their tracks. Each phase reports the simulated seconds per real second (the
-// clock keeps up at 1024 when it makes at least 990) and the share of one core the process used.
+// clock keeps up at 1024 when it makes at least 990) and the share of one core the process used;
+// on a busy machine, where the clock falls behind for want of a core, the share a full 1024
+// simulated seconds per second would need is the CPU time per simulated second times 1024.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -116,6 +118,8 @@ void BM_ThreeTrainsAtSpeed1024(benchmark::State& state) {
     state.counters["overview_core_share"] = overview.cpu / overview.wall;
     state.counters["platform_sim_s_per_s"] = double(platform.simulated) / platform.wall;
     state.counters["platform_core_share"] = platform.cpu / platform.wall;
+    state.counters["overview_core_share_at_1024"] = overview.cpu / double(overview.simulated) * 1024;
+    state.counters["platform_core_share_at_1024"] = platform.cpu / double(platform.simulated) * 1024;
     state.counters["trains_moving"] = double(A1->TimerVlakAOd->on() + A1->TimerVlakBOd->on() + A1->TimerVlakCOd->on());
 }
 BENCHMARK(BM_ThreeTrainsAtSpeed1024)->Arg(0)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
