@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "control.h"
 
@@ -30,6 +31,11 @@ public:
         return it == map_.end() ? nullptr : &it->second;
     }
     bool has(const std::string& name) const { return map_.count(name) != 0; }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (auto& [name, h] : map_) out.push_back(name);
+        return out;
+    }
     void clear() { map_.clear(); }
 
 private:

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <type_traits>
 
 #include "application.h"
 #include "handlers.h"
@@ -31,16 +32,15 @@ PictureStore& pictureStore() {
 
 class LayoutError {
 public:
-    LayoutError(std::string file, std::string control) : file_(std::move(file)), control_(std::move(control)) {}
+    LayoutError(std::string file, std::string control, int index = -1)
+        : file_(std::move(file)), control_(std::move(control)), index_(index) {}
     [[noreturn]] void fail(const std::string& property, const std::string& what) const {
-        std::string t = "layout " + file_ + ": ";
-        if (!control_.empty()) t += "control '" + control_ + "': ";
-        if (!property.empty()) t += "property '" + property + "': ";
-        throw Failure(t + what);
+        throw LayoutFailure(file_, index_, control_, property, what);
     }
 
 private:
     std::string file_, control_;
+    int index_;
 };
 
 Color toColor(const json& v, const LayoutError& err, const std::string& prop) {
@@ -384,59 +384,53 @@ void applyLate(Control& c, const json& j, const LayoutError& err) {
     }
 }
 
-// Binds "events" of one control (or of the form).
-void bindEvents(Control& c, const json& events, const std::string& cls, const LayoutError& err) {
+// Binds "events" of one control (or of the form). Without handlers it checks only that each
+// event exists for the control.
+void bindEvents(Control& c, const json& events, const std::string& cls, const LayoutError& err, const HandlerRegistry* handlers) {
     if (!events.is_object()) err.fail("events", "expected an object of event: handler");
-    const HandlerRegistry& reg = HandlerRegistry::global();
     for (const auto& item : events.items()) {
-        // Named, not bound: the lambdas below capture them, which structured bindings cannot be
+        // Named, not bound: the lambda below captures them, which structured bindings cannot be
         // for every compiler.
         const std::string& ev = item.key();
         const json& hv = item.value();
-        std::string handler = cls + "." + toStr(hv, err, "events." + ev);
-        const AnyHandler* h = reg.find(handler);
-        if (!h) err.fail("events." + ev, "handler '" + handler + "' does not exist");
-        auto wrongShape = [&]() { err.fail("events." + ev, "handler '" + handler + "' has the wrong shape for " + ev); };
-        auto notify = [&](NotifyEvent& slot) {
-            if (!std::holds_alternative<NotifyEvent>(*h)) wrongShape();
-            slot = std::get<NotifyEvent>(*h);
+        const std::string handler = cls + "." + toStr(hv, err, "events." + ev);
+        const AnyHandler* h = nullptr;
+        if (handlers) {
+            h = handlers->find(handler);
+            if (!h) err.fail("events." + ev, "handler '" + handler + "' does not exist");
+        }
+        // The event's slot takes the handler when it has the slot's shape.
+        auto bind = [&](auto& slot) {
+            using Shape = std::decay_t<decltype(slot)>;
+            if (!h) return;
+            if (!std::holds_alternative<Shape>(*h)) err.fail("events." + ev, "handler '" + handler + "' has the wrong shape for " + ev);
+            slot = std::get<Shape>(*h);
         };
         auto* form = c.kind() == Kind::Form ? static_cast<Form*>(&c) : nullptr;
-        if (ev == "OnClick") notify(c.onClick);
-        else if (ev == "OnDblClick") notify(c.onDblClick);
-        else if (ev == "OnChange" && c.kind() == Kind::PageControl) notify(static_cast<PageControl&>(c).onTabChange);
-        else if (ev == "OnChange") notify(c.onChange);
-        else if (ev == "OnEnter") notify(c.onEnter);
-        else if (ev == "OnExit") notify(c.onExit);
-        else if (ev == "OnTimer" && c.kind() == Kind::Timer) notify(static_cast<Timer&>(c).onTimer);
-        else if (ev == "OnSelect" && (c.kind() == Kind::ComboBox || c.kind() == Kind::DriveComboBox)) notify(static_cast<ComboBox&>(c).onSelect);
-        else if (ev == "OnClickCheck" && c.kind() == Kind::CheckListBox) notify(static_cast<CheckListBox&>(c).onClickCheck);
-        else if (ev == "OnMouseDown" || ev == "OnMouseUp") {
-            if (!std::holds_alternative<MouseEvent>(*h)) wrongShape();
-            (ev == "OnMouseDown" ? c.onMouseDown : c.onMouseUp) = std::get<MouseEvent>(*h);
-        } else if (ev == "OnMouseMove") {
-            if (!std::holds_alternative<MouseMoveEvent>(*h)) wrongShape();
-            c.onMouseMove = std::get<MouseMoveEvent>(*h);
-        } else if (ev == "OnKeyDown" || ev == "OnKeyUp") {
-            if (!std::holds_alternative<KeyEvent>(*h)) wrongShape();
-            (ev == "OnKeyDown" ? c.onKeyDown : c.onKeyUp) = std::get<KeyEvent>(*h);
-        } else if (ev == "OnKeyPress") {
-            if (!std::holds_alternative<KeyPressEvent>(*h)) wrongShape();
-            c.onKeyPress = std::get<KeyPressEvent>(*h);
-        } else if (form && (ev == "OnCreate" || ev == "OnShow" || ev == "OnHide" || ev == "OnResize" || ev == "OnActivate")) {
-            notify(ev == "OnCreate" ? form->onCreate : ev == "OnShow" ? form->onShow : ev == "OnHide" ? form->onHide
-                   : ev == "OnResize" ? form->onResize : form->onActivate);
-        } else if (form && ev == "OnMouseLeave") {
-            notify(form->onMouseLeave);
-        } else if (form && ev == "OnClose") {
-            if (!std::holds_alternative<CloseEvent>(*h)) wrongShape();
-            form->onClose = std::get<CloseEvent>(*h);
-        } else if (form && ev == "OnMouseWheel") {
-            if (!std::holds_alternative<WheelEvent>(*h)) wrongShape();
-            form->onMouseWheel = std::get<WheelEvent>(*h);
-        } else {
-            err.fail("events." + ev, std::string("a ") + kindName(c.kind()) + " has no event " + ev);
-        }
+        if (ev == "OnClick") bind(c.onClick);
+        else if (ev == "OnDblClick") bind(c.onDblClick);
+        else if (ev == "OnChange" && c.kind() == Kind::PageControl) bind(static_cast<PageControl&>(c).onTabChange);
+        else if (ev == "OnChange") bind(c.onChange);
+        else if (ev == "OnEnter") bind(c.onEnter);
+        else if (ev == "OnExit") bind(c.onExit);
+        else if (ev == "OnTimer" && c.kind() == Kind::Timer) bind(static_cast<Timer&>(c).onTimer);
+        else if (ev == "OnSelect" && (c.kind() == Kind::ComboBox || c.kind() == Kind::DriveComboBox)) bind(static_cast<ComboBox&>(c).onSelect);
+        else if (ev == "OnClickCheck" && c.kind() == Kind::CheckListBox) bind(static_cast<CheckListBox&>(c).onClickCheck);
+        else if (ev == "OnMouseDown") bind(c.onMouseDown);
+        else if (ev == "OnMouseUp") bind(c.onMouseUp);
+        else if (ev == "OnMouseMove") bind(c.onMouseMove);
+        else if (ev == "OnKeyDown") bind(c.onKeyDown);
+        else if (ev == "OnKeyUp") bind(c.onKeyUp);
+        else if (ev == "OnKeyPress") bind(c.onKeyPress);
+        else if (form && ev == "OnCreate") bind(form->onCreate);
+        else if (form && ev == "OnShow") bind(form->onShow);
+        else if (form && ev == "OnHide") bind(form->onHide);
+        else if (form && ev == "OnResize") bind(form->onResize);
+        else if (form && ev == "OnActivate") bind(form->onActivate);
+        else if (form && ev == "OnMouseLeave") bind(form->onMouseLeave);
+        else if (form && ev == "OnClose") bind(form->onClose);
+        else if (form && ev == "OnMouseWheel") bind(form->onMouseWheel);
+        else err.fail("events." + ev, std::string("a ") + kindName(c.kind()) + " has no event " + ev);
     }
 }
 
@@ -466,9 +460,8 @@ void applyForm(Form& f, const json& j, const std::string& file) {
     if (cw >= 0 || ch >= 0) f.setClientSize(cw >= 0 ? cw : f.clientWidth(), ch >= 0 ? ch : f.clientHeight());
 }
 
-}  // namespace
-
-void buildLayout(Form& form, const char* fileName, const char* text, const EmbeddedFile* files, size_t fileCount) {
+void build(Form& form, const char* fileName, const char* text, const EmbeddedFile* files, size_t fileCount,
+           const HandlerRegistry* handlers) {
     std::string file = fileName;
     {
         PictureStore& s = pictureStore();
@@ -478,7 +471,7 @@ void buildLayout(Form& form, const char* fileName, const char* text, const Embed
     try {
         doc = json::parse(text);
     } catch (const json::exception& e) {
-        throw Failure("layout " + file + ": " + e.what());
+        throw LayoutFailure(file, -1, "", "", e.what());
     }
     LayoutError top(file, "");
     if (!doc.is_object() || !doc.contains("form")) top.fail("form", "missing");
@@ -488,11 +481,12 @@ void buildLayout(Form& form, const char* fileName, const char* text, const Embed
 
     const json& list = doc.contains("controls") ? doc["controls"] : json::array();
     if (!list.is_array()) top.fail("controls", "expected a list");
-    std::vector<std::pair<Control*, const json*>> built;
-    for (const json& j : list) {
+    std::vector<std::pair<Control*, size_t>> built;  // with its index in the list
+    for (size_t index = 0; index < list.size(); ++index) {
+        const json& j = list[index];
         if (!j.is_object() || !j.contains("name") || !j["name"].is_string()) top.fail("controls", "every control needs a name");
         std::string name = j["name"].get<std::string>();
-        LayoutError err(file, name);
+        LayoutError err(file, name, int(index));
         if (form.find(name)) err.fail("name", "the name is used twice");
         if (!j.contains("kind")) err.fail("kind", "missing");
         Kind kind = toKind(toStr(j["kind"], err, "kind"), err);
@@ -512,16 +506,16 @@ void buildLayout(Form& form, const char* fileName, const char* text, const Embed
         for (auto& [k, v] : j.items())
             if (!applyCommon(*raw, k, v, err) && !applyKind(*raw, k, v, err)) err.fail(k, std::string("unknown property of a ") + kindName(kind));
         applyLate(*raw, j, err);
-        built.emplace_back(raw, &j);
+        built.emplace_back(raw, index);
     }
     // Page controls choose their page once the pages exist.
-    for (auto& [c, j] : built) {
+    for (auto& [c, index] : built) {
         if (c->kind() != Kind::PageControl) continue;
         auto* pc = static_cast<PageControl*>(c);
         TabSheet* active = nullptr;
-        if (j->contains("activePage")) {
-            LayoutError err(file, c->name());
-            std::string pn = toStr((*j)["activePage"], err, "activePage");
+        if (list[index].contains("activePage")) {
+            LayoutError err(file, c->name(), int(index));
+            std::string pn = toStr(list[index]["activePage"], err, "activePage");
             active = as<TabSheet>(form.find(pn));
             if (!active || active->parent() != pc) err.fail("activePage", "'" + pn + "' is not a page of it");
         } else {
@@ -531,9 +525,25 @@ void buildLayout(Form& form, const char* fileName, const char* text, const Embed
         pc->setActivePage(active);
     }
     // Events last: building runs no handler.
-    for (auto& [c, j] : built)
-        if (j->contains("events")) bindEvents(*c, (*j)["events"], cls, LayoutError(file, c->name()));
-    if (doc["form"].contains("events")) bindEvents(form, doc["form"]["events"], cls, top);
+    for (auto& [c, index] : built)
+        if (list[index].contains("events")) bindEvents(*c, list[index]["events"], cls, LayoutError(file, c->name(), int(index)), handlers);
+    if (doc["form"].contains("events")) bindEvents(form, doc["form"]["events"], cls, top, handlers);
+}
+
+}  // namespace
+
+LayoutFailure::LayoutFailure(const std::string& file, int index, const std::string& control, const std::string& property,
+                             const std::string& detail)
+    : Failure("layout " + file + ": " + (control.empty() ? "" : "control '" + control + "': ") +
+              (property.empty() ? "" : "property '" + property + "': ") + detail),
+      index_(index), control_(control), property_(property), detail_(detail) {}
+
+void buildLayout(Form& form, const char* fileName, const char* text, const EmbeddedFile* files, size_t fileCount) {
+    build(form, fileName, text, files, fileCount, &HandlerRegistry::global());
+}
+
+void checkLayout(Form& form, const char* fileName, const char* text, const EmbeddedFile* files, size_t fileCount) {
+    build(form, fileName, text, files, fileCount, nullptr);
 }
 
 PicturePtr embeddedPicture(const std::string& path) { return loadPicture(path, LayoutError("(pictures)", "")); }

@@ -21,9 +21,30 @@ struct EmbeddedFile {
     size_t size;
 };
 
+// A fault of a layout. Its text names the file, the control and the property; the parts are kept
+// apart too, so that the layout compiler can say on which line of which file the fault stands.
+class LayoutFailure : public Failure {
+public:
+    LayoutFailure(const std::string& file, int index, const std::string& control, const std::string& property,
+                  const std::string& detail);
+    int index() const { return index_; }  // of the control in the layout's list; -1 for the form
+    const std::string& control() const { return control_; }
+    const std::string& property() const { return property_; }  // "left", "font.size", "events.OnClick"
+    const std::string& detail() const { return detail_; }
+
+private:
+    int index_;
+    std::string control_, property_, detail_;
+};
+
 // Lays the form out: its own properties, then every control, then the event bindings (so that
 // building runs no handler), then the form's creation (timers stored as on start).
 void buildLayout(Form& form, const char* fileName, const char* json, const EmbeddedFile* files, size_t fileCount);
+
+// Lays the form out as buildLayout does, with every check of every property, but binds no
+// handler: it checks only that each event exists for its control. The layout compiler runs it on
+// every layout, so that a layout the program would refuse does not build.
+void checkLayout(Form& form, const char* fileName, const char* json, const EmbeddedFile* files, size_t fileCount);
 
 // Typed access: the control of that name and kind, or a failure naming both.
 template <class T>

@@ -2,10 +2,12 @@
 // re-creation of the game's windows at the end of a game.
 #include "core/lifecycle.h"
 
+#include <set>
 #include <sstream>
 
 #include "core/sound.h"
 #include "core/state_window.h"
+#include "platform/handlers.h"
 #include "support/game.h"
 
 using layouts::TA0;
@@ -292,4 +294,23 @@ TEST_F(GameTest, TheDiagnosticsFaceEditsCellsByHandAndScrollsItsLongTab) {
     h.advance(1000);
     EXPECT_EQ(A1->Sekunda->text(), "51");
     EXPECT_TRUE(h.messages().empty()) << h.messages().front();
+}
+
+// The layouts bind handlers by name, and building a window fails on a name no one registered; the
+// other way round, a registered handler that no layout binds is a misspelling or dead code.
+TEST(Handlers, EveryRegisteredHandlerIsBoundBySomeLayout) {
+    std::set<std::string> bound;
+    auto add = [&bound](const auto& names) { bound.insert(names.begin(), names.end()); };
+    add(layouts::TA0::BoundHandlers);
+    add(layouts::TA1::BoundHandlers);
+    add(layouts::TA2::BoundHandlers);
+    add(layouts::TA3::BoundHandlers);
+    add(layouts::TA4::BoundHandlers);
+    add(layouts::TA5::BoundHandlers);
+    add(layouts::TA6::BoundHandlers);
+    add(layouts::TA7::BoundHandlers);
+    add(layouts::TA8::BoundHandlers);
+    add(layouts::TA9::BoundHandlers);
+    EXPECT_TRUE(bound.count("TA1.HodinyTimer"));
+    for (const std::string& name : forms::HandlerRegistry::global().names()) EXPECT_TRUE(bound.count(name)) << name;
 }

@@ -1,5 +1,6 @@
-// The layout compiler refuses a layout it cannot vouch for, and its message names the file and the
-// line of the fault, so that a build stops with "layouts/A8.json:12: control 'X': ...".
+// The layout compiler refuses a layout it cannot vouch for, with the program's own checks of every
+// property, and its message names the file and the line of the fault, so that a build stops with
+// "layouts/A8.json:12: control 'X': ...".
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -109,6 +110,22 @@ TEST(LayoutCompiler, ErrorsNameTheFileAndTheLine) {
          "layouts/W.json:5: the fragment 'fragments/bar.json' uses the control 'P1', which the window does not hold"},
         {"a used control of another kind", {{"W.json", withInclude("    {\"kind\": \"Label\", \"name\": \"P1\"},\n    {\"include\": \"fragments/bar.json\"}")}, {"fragments/bar.json", frag}},
          "layouts/W.json:5: the fragment 'fragments/bar.json' uses 'P1' as a Panel; the window's is a Label"},
+        // The program's own checks of every property, run at build time.
+        {"unknown property", {{"W.json", withInclude("    {\"kind\": \"Label\", \"name\": \"L\",\n     \"lft\": 3}")}},
+         "layouts/W.json:5: control 'L': property 'lft': unknown property of a Label"},
+        {"part of a font", {{"W.json", withInclude("    {\"kind\": \"Label\", \"name\": \"L\", \"font\": {\"family\": \"Arial\",\n     \"size\": \"big\"}}")}},
+         "layouts/W.json:5: control 'L': property 'font.size': expected a whole number"},
+        {"event the kind lacks", {{"W.json", withInclude("    {\"kind\": \"Label\", \"name\": \"L\", \"events\": {\"OnClick\": \"LClick\",\n     \"OnTimer\": \"Tick\"}}")}},
+         "layouts/W.json:5: control 'L': property 'events.OnTimer': a Label has no event OnTimer"},
+        {"property of the form", {{"W.json", "{\n  \"form\": {\"name\": \"W\",\n    \"borderStyle\": \"thick\"}\n}"}},
+         "layouts/W.json:3: property 'borderStyle': 'thick' is not one of none, single, sizeable, dialog"},
+        {"a page that is not one", {{"W.json", withInclude("    {\"kind\": \"PageControl\", \"name\": \"Tabs\",\n     \"activePage\": \"P1\"},\n" + p1.substr(0, p1.size() - 2))}},
+         "layouts/W.json:5: control 'Tabs': property 'activePage': 'P1' is not a page of it"},
+        {"picture that is none", {{"W.json", withInclude("    {\"kind\": \"Image\", \"name\": \"I\",\n     \"picture\": \"pictures/x.bmp\"}")}, {"pictures/x.bmp", "not a picture"}},
+         "layouts/W.json:5: control 'I': property 'picture': "},
+        {"property in a window's override", {{"W.json", withInclude(p1 + "    {\"include\": \"fragments/bar.json\"}")},
+                                             {"fragments/bar.json", "{\"controls\": [{\"kind\": \"Label\", \"name\": \"X\"}],\n \"forms\": {\"W\": {\"X\": {\n   \"color\": [1, 2]}}}}"}},
+         "layouts/fragments/bar.json:3: control 'X': property 'color': a colour is [r, g, b]"},
         {"fault in a window's override", {{"W.json", withInclude(p1 + "    {\"include\": \"fragments/bar.json\"}")},
                                           {"fragments/bar.json", "{\"controls\": [{\"kind\": \"Label\", \"name\": \"X\"}],\n \"forms\": {\"W\": {\"X\": {\n   \"parent\": \"Q\"}}}}"}},
          "layouts/fragments/bar.json:3: control 'X': property 'parent': 'Q' does not come before it"},
@@ -116,6 +133,6 @@ TEST(LayoutCompiler, ErrorsNameTheFileAndTheLine) {
     for (const Case& c : cases) {
         const Result r = compile(c.files, "layouts/W.json");
         EXPECT_NE(r.status, 0) << c.what;
-        EXPECT_EQ(r.error, c.error) << c.what;
+        EXPECT_EQ(r.error.substr(0, c.error.size()), c.error) << c.what << ": " << r.error;
     }
 }

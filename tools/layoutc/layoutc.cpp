@@ -7,7 +7,10 @@
 //   layoutc --fragment <fragment.json> <layouts dir> <output dir>  a fragment's struct:
 //                                                                 fragments/<name>.h/.cpp
 //
-// Every error names the file and the line it comes from: "layouts/A8.json:12: control 'X': ...".
+// The compiler builds each window as the program does, with the form library's own layout reader,
+// so that every check of every property runs at build time; the handlers it binds are only checked
+// to name events the control has. Every error names the file and the line it comes from:
+// "layouts/A8.json:12: control 'X': property 'left': expected a whole number".
 #include <algorithm>
 #include <cstdio>
 #include <deque>
@@ -22,16 +25,17 @@
 #include <string>
 #include <vector>
 
+#include "platform/application.h"
+#include "platform/form.h"
+#include "platform/layout.h"
+
 namespace fs = std::filesystem;
 using nlohmann::json;
 
 namespace {
 
-const std::set<std::string> kKinds = {
-    "Panel",    "GroupBox",    "PageControl", "TabSheet",    "Label",       "Image",           "Shape",
-    "Edit",     "SpinEdit",    "Memo",        "ComboBox",    "ListBox",     "CheckBox",        "RadioButton",
-    "CheckListBox", "Button",  "ScrollBar",   "ProgressBar", "MediaPlayer", "Timer",           "FileListBox",
-    "DirectoryListBox", "DriveComboBox"};
+// A kind a control of a layout may have: any of the form library's but the form.
+bool isControlKind(const std::string& k) { return k != "Form" && forms::kindNamed(k) != nullptr; }
 
 std::string readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
@@ -430,7 +434,7 @@ struct Fragment {
 std::string kindOfObject(const json& c, const Where& w) {
     if (!c.contains("kind") || !c["kind"].is_string()) w.fail("control '" + c.value("name", std::string()) + "': no kind");
     std::string k = c["kind"].get<std::string>();
-    if (!kKinds.count(k)) w.at("kind").fail("control '" + c.value("name", std::string()) + "': property 'kind': unknown kind '" + k + "'");
+    if (!isControlKind(k)) w.at("kind").fail("control '" + c.value("name", std::string()) + "': property 'kind': unknown kind '" + k + "'");
     return k;
 }
 
@@ -460,7 +464,7 @@ Fragment loadFragment(const fs::path& layoutsDir, const std::string& path, const
         for (auto& [n, k] : d["uses"].items()) {
             const Where w = top.at("uses").at(n);
             if (!isIdentifier(n)) w.fail("'" + n + "' is not an identifier");
-            if (!k.is_string() || !kKinds.count(k.get<std::string>())) w.fail("'" + n + "': expected the kind of the control");
+            if (!k.is_string() || !isControlKind(k.get<std::string>())) w.fail("'" + n + "': expected the kind of the control");
             if (!names.insert(n).second) w.fail("'" + n + "' is named twice");
             fr.uses.emplace_back(n, k.get<std::string>());
         }
@@ -574,6 +578,31 @@ std::string cppLiteral(const std::string& s) {
     return out;
 }
 
+// A fault the program's layout reader found, at the line of the property it names.
+[[noreturn]] void report(const forms::LayoutFailure& e, const std::vector<Placed>& placed, const Where& top) {
+    std::vector<std::string> path;
+    for (size_t from = 0; from <= e.property().size() && !e.property().empty();) {
+        size_t dot = e.property().find('.', from);
+        if (dot == std::string::npos) dot = e.property().size();
+        path.push_back(e.property().substr(from, dot - from));
+        from = dot + 1;
+    }
+    const std::string what = (e.control().empty() ? "" : "control '" + e.control() + "': ") +
+                             (e.property().empty() ? "" : "property '" + e.property() + "': ") + e.detail();
+    Where w = top;
+    if (e.index() >= 0 && size_t(e.index()) < placed.size()) {
+        const Placed& p = placed[size_t(e.index())];
+        w = path.empty() ? p.where : p.property(path[0]);
+        for (size_t i = 1; i < path.size(); ++i) w = w.at(path[i]);
+    } else if (e.property() == "controls") {
+        w = top.at("controls");
+    } else {
+        w = top.at("form");
+        for (const std::string& segment : path) w = w.at(segment);
+    }
+    w.fail(what);
+}
+
 int compileWindow(const fs::path& input, const fs::path& layoutsDir, const fs::path& outDir) {
     const std::string layoutsName = layoutsDir.filename().string();
     const std::string file = input.filename().string();
@@ -632,45 +661,60 @@ int compileWindow(const fs::path& input, const fs::path& layoutsDir, const fs::p
         }
     }
 
-    // Names and kinds; what a typed fragment refers to must be in the window, of its kind.
-    std::map<std::string, std::string> kinds;
+    // Names, and the controls a typed fragment uses: the window must hold them, of their kind.
+    std::map<std::string, std::string> written;  // name: kind, as the layout writes them
     for (const Placed& p : placed) {
         const json& c = p.obj;
         if (!c.contains("name") || !c["name"].is_string()) p.where.fail("a control without a name");
         const std::string name = p.name();
         if (!isIdentifier(name)) p.fail("name", "the name is not an identifier");
-        if (kinds.count(name)) p.fail("name", "the name is used twice");
-        kinds[name] = kindOfObject(c, p.where);
+        written.emplace(name, c.contains("kind") && c["kind"].is_string() ? c["kind"].get<std::string>() : "");
     }
     for (auto& [fr, w] : typedIncludes)
         for (auto& [n, k] : fr->uses) {
-            auto it = kinds.find(n);
-            if (it == kinds.end()) w.fail("the fragment '" + fr->path + "' uses the control '" + n + "', which the window does not hold");
+            auto it = written.find(n);
+            if (it == written.end()) w.fail("the fragment '" + fr->path + "' uses the control '" + n + "', which the window does not hold");
             if (it->second != k) w.fail("the fragment '" + fr->path + "' uses '" + n + "' as a " + k + "; the window's is a " + it->second);
         }
-    // Parents and pictures.
-    std::set<std::string> before;
+    // The pictures it names are embedded with it.
     std::vector<std::string> pictures;
     std::set<std::string> pictureSet;
     for (const Placed& p : placed) {
         const json& c = p.obj;
-        if (c.contains("parent")) {
-            if (!c["parent"].is_string()) p.fail("parent", "expected a text");
-            const std::string parent = c["parent"].get<std::string>();
-            if (!parent.empty() && !before.count(parent)) p.fail("parent", "'" + parent + "' does not come before it");
-        }
-        before.insert(p.name());
-        if (c.contains("picture")) {
-            if (!c["picture"].is_string()) p.fail("picture", "expected a text");
-            const std::string pic = c["picture"].get<std::string>();
-            if (!fs::is_regular_file(layoutsDir / pic)) p.fail("picture", "'" + pic + "' does not exist in " + layoutsName + "/");
-            if (pictureSet.insert(pic).second) pictures.push_back(pic);
+        if (!c.contains("picture") || !c["picture"].is_string()) continue;
+        const std::string pic = c["picture"].get<std::string>();
+        if (!fs::is_regular_file(layoutsDir / pic)) p.fail("picture", "'" + pic + "' does not exist in " + layoutsName + "/");
+        if (pictureSet.insert(pic).second) pictures.push_back(pic);
+    }
+    std::vector<std::string> pictureBytes;
+    for (const std::string& pic : pictures) pictureBytes.push_back(readFile(layoutsDir / pic));
+
+    // The layout as the program builds it, built here as the program does, with every check.
+    json built = json::object();
+    built["form"] = form;
+    built["controls"] = json::array();
+    for (const Placed& p : placed) built["controls"].push_back(p.obj);
+    const std::string text = built.dump(1);
+    forms::Application app;
+    forms::Form window(app, formName);
+    {
+        std::vector<forms::EmbeddedFile> files;
+        for (size_t i = 0; i < pictures.size(); ++i)
+            files.push_back({pictures[i].c_str(), reinterpret_cast<const unsigned char*>(pictureBytes[i].data()), pictureBytes[i].size()});
+        try {
+            forms::checkLayout(window, file.c_str(), text.c_str(), files.data(), files.size());
+        } catch (const forms::LayoutFailure& e) {
+            report(e, placed, top);
+        } catch (const std::exception& e) {
+            top.fail(e.what());
         }
     }
+    std::map<std::string, std::string> kinds;
+    for (const auto& c : window.controls()) kinds[c->name()] = forms::kindName(c->kind());
 
     // The window's own members: its controls outside typed fragments, its families and one
     // member per typed fragment.
-    std::set<std::string> taken;
+    std::set<std::string> taken = {"LayoutFile", "BoundHandlers"};
     std::vector<std::pair<std::string, std::string>> members;  // name, kind
     for (const Placed& p : placed)
         if (!p.typed) {
@@ -687,12 +731,14 @@ int compileWindow(const fs::path& input, const fs::path& layoutsDir, const fs::p
     };
     const std::vector<Family> families = parseFamilies(top.at("families"), kindOf, taken);
 
-    // The layout as the program builds it.
-    json built = json::object();
-    built["form"] = form;
-    built["controls"] = json::array();
-    for (const Placed& p : placed) built["controls"].push_back(p.obj);
-    const std::string text = built.dump(1);
+    // The handlers the layout binds, by their registered names.
+    std::set<std::string> handlers;
+    auto boundBy = [&](const json& o) {
+        if (o.contains("events"))
+            for (auto& [ev, name] : o["events"].items()) handlers.insert(cls + "." + name.get<std::string>());
+    };
+    boundBy(form);
+    for (const Placed& p : placed) boundBy(p.obj);
 
     std::ostringstream h;
     h << "// Generated by layoutc from " << layoutsName << "/" << file << ". Do not edit.\n"
@@ -703,7 +749,11 @@ int compileWindow(const fs::path& input, const fs::path& layoutsDir, const fs::p
       << "class " << cls << " : public forms::Form {\npublic:\n"
       << "    explicit " << cls << "(forms::Application& app);\n"
       << "    ~" << cls << "() override;\n"
-      << "    static constexpr const char* LayoutFile = \"" << file << "\";\n\n";
+      << "    static constexpr const char* LayoutFile = \"" << file << "\";\n"
+      << "    // The handlers the layout binds, as they are registered.\n"
+      << "    static constexpr std::array<const char*, " << handlers.size() << "> BoundHandlers = {";
+    for (const std::string& n : handlers) h << (n == *handlers.begin() ? "" : ", ") << "\"" << n << "\"";
+    h << "};\n\n";
     for (auto& [n, k] : members) h << "    " << cppType(k) << "* " << n << " = nullptr;\n";
     if (!families.empty()) h << "\n    // Families of controls.\n";
     for (const Family& f : families) declareFamily(h, f, "    ");
@@ -718,7 +768,7 @@ int compileWindow(const fs::path& input, const fs::path& layoutsDir, const fs::p
         << "layouts::" << cls << "* " << formName << " = nullptr;\n\nnamespace {\n"
         << "const char* const kLayout =\n" << cppLiteral(text) << ";\n";
     for (size_t i = 0; i < pictures.size(); ++i) {
-        const std::string bytes = readFile(layoutsDir / pictures[i]);
+        const std::string& bytes = pictureBytes[i];
         cpp << "const unsigned char kPic" << i << "[] = {";
         for (size_t b = 0; b < bytes.size(); ++b) {
             if (b % 24 == 0) cpp << "\n    ";
