@@ -2,6 +2,8 @@
 
 #include "core/register.h"
 #include "core/windows.h"
+#include "menu/layout.h"
+#include "menu/pages.h"
 #include "menu/start.h"
 #include "platform/handlers.h"
 #include "platform/program_state.h"
@@ -21,6 +23,8 @@ void registerHandlers() {
     registered = true;
     core::registerCoreHandlers();
     menu::registerStartHandlers(forms::HandlerRegistry::global());
+    menu::registerLayout(forms::HandlerRegistry::global());
+    menu::registerPages(forms::HandlerRegistry::global());
     registerViewHandlers();
     timetable::registerTimetable(forms::HandlerRegistry::global());
     traffic::registerTraffic(forms::HandlerRegistry::global());
@@ -37,6 +41,8 @@ void resetProgramState() {
 
 void createWindows(forms::Application& app) {
     registerHandlers();
+    // The menu is laid out from the screen as it is before any window exists.
+    menu::recordScreenSize(app.screenWidth(), app.screenHeight());
     app.setTitle(Title);
     app.createForm<layouts::TA0>();
     app.createForm<layouts::TA1>();

@@ -7,6 +7,7 @@
 #include "core/sound.h"
 #include "core/windows.h"
 #include "menu/highlight.h"
+#include "menu/pages.h"
 #include "platform/application.h"
 #include "platform/files.h"
 #include "platform/guards.h"
@@ -160,6 +161,7 @@ void endGame() {
     failedChoice.clear();
     A0->G6->setCaption(NoTimetable);
     A0->G8->setCaption(A1->NakladniVlaky->checked() ? WithFreight : WithoutFreight);
+    menu::showOptionPictures();
 }
 
 void loadGame() {

@@ -56,16 +56,15 @@ TEST_F(MenuLayout, EveryNamedControlExistsWithItsKind) {
          "B0 E5 E6 E7 E8 Tl1 Tl2 Tl3 Tl4 Tl5 F1 F2 F3 F4 F6 F8 G0 G2 H5 H7 H9 I6 I8 J1 J3 J5 J7 J9 K2 K4 K6 K8 L0 "
          "L3 L5 L7 L9 M1 N6 O8 P0 Q2 Q4 R9 S2 S4 S6 S8 T0 T3 T5 T7 T9 U1 V0 V4 V6"},
         {Kind::Shape, "G5 G7 H0 I1 I3 M4 M7 N0 N3 N9 O2 O5 P3 P6 P9 Q7 Q8 R0 R1 R3 R4 R6 R7"},
-        {Kind::Edit, "I4 M5 M8 N1 N4 O0 O3 O6 P4 P7 Q0"},
+        {Kind::Edit, "C2 I4 M5 M8 N1 N4 O0 O3 O6 P4 P7 Q0"},
         {Kind::Panel, "B4 F0 G4 I0 I9 K0 L1 M2 N7 P1 Q5 S0 T1 U2 V1"},
         {Kind::Timer, "X5 X6"},
         {Kind::ProgressBar, "E9"},
         {Kind::FileListBox, "GVD1 I2"},
         {Kind::ListBox, "GVD2 Vozidla"},
         {Kind::DirectoryListBox, "C3"},
-        {Kind::DriveComboBox, "C2"},
         {Kind::CheckListBox, "D5"},
-        {Kind::Button, "D9 E2 E3 E4"},
+        {Kind::Button, "C6 D9 E2 E3 E4"},
     };
     for (const auto& [kind, names] : table)
         for (const std::string& n : words(names)) {
@@ -320,7 +319,6 @@ TEST(StartScreen, CommandsShowTheBarUnderTheMouseAndKonecEnds) {
         EXPECT_EQ(opaque(), m.expected) << m.target;
     }
     EXPECT_FALSE(h.app().terminated());
-    h.click("A0.B1");  // "Start" is not bound yet and must not end anything
     h.click("A0.B3");
     EXPECT_TRUE(h.app().terminated());
 }
