@@ -253,13 +253,19 @@ void Application::activate(Form* f) {
     if (alive(f)) setActiveForm(f);
 }
 
-void Application::mouseDown(Form& f, int x, int y, MouseButton b, Shift s) {
+bool Application::pressTakenByDropDown(Form& f, int x, int y) {
     if (dropDown()) {
         const Rect client = parts::clientRect(f);
         dropDownPress(client.x + x, client.y + y);
-        return;
+        return true;
     }
+    // A list whose box can no longer be used is closed without a word.
     if (dropDown_) closeDropDown();
+    return false;
+}
+
+void Application::mouseDown(Form& f, int x, int y, MouseButton b, Shift s) {
+    if (pressTakenByDropDown(f, x, y)) return;
     if (!alive(&f) || !f.enabled()) return;
     activate(&f);
     Control* target = hitTest(f, x, y);
@@ -279,12 +285,7 @@ void Application::mouseDown(Form& f, int x, int y, MouseButton b, Shift s) {
 }
 
 void Application::mouseDoubleDown(Form& f, int x, int y, MouseButton b, Shift s) {
-    if (dropDown()) {
-        const Rect client = parts::clientRect(f);
-        dropDownPress(client.x + x, client.y + y);
-        return;
-    }
-    if (dropDown_) closeDropDown();
+    if (pressTakenByDropDown(f, x, y)) return;
     if (!alive(&f) || !f.enabled()) return;
     activate(&f);
     Control* target = hitTest(f, x, y);

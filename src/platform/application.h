@@ -165,6 +165,8 @@ public:
 
 private:
     void pressPart(Form& f, int x, int y, bool dbl);
+    // A press while a drop-down list is open goes to the list and no further.
+    bool pressTakenByDropDown(Form& f, int x, int y);
     void dropDownKey(uint16_t key);
     void chooseFromDropDown(int i);
     bool keyRoute(Form*& f, Control*& c) const;
