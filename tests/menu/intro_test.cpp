@@ -12,16 +12,10 @@
 
 namespace {
 
-using testing_support::MenuTest;
+using testing_support::Box;
+using testing_support::box;
 
-struct Box {
-    int left, top, width, height;
-    bool operator==(const Box&) const = default;
-};
-Box box(const forms::Control& c) { return {c.left(), c.top(), c.width(), c.height()}; }
-std::ostream& operator<<(std::ostream& o, const Box& b) {
-    return o << b.left << "," << b.top << " " << b.width << "x" << b.height;
-}
+using testing_support::MenuTest;
 
 // Which slide shows, or "layout" in the layout phase, or "" with none of them.
 std::string phase() {

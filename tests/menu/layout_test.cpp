@@ -7,6 +7,9 @@
 
 namespace {
 
+using testing_support::Box;
+using testing_support::box;
+
 using menu::Placement;
 using menu::Template;
 using testing_support::MenuTest;
@@ -68,15 +71,6 @@ TEST(MenuLayoutArithmetic, EveryTemplateTakesItsProductsWholeOnEveryScreen) {
                                                       << int(c.tpl) << " slot " << c.slot;
     }
     EXPECT_EQ(describe(menu::progressBar(1024, 768)), describe({39, 691, 947, 36, 0}));
-}
-
-struct Box {
-    int left, top, width, height;
-    bool operator==(const Box&) const = default;
-};
-Box box(const forms::Control& c) { return {c.left(), c.top(), c.width(), c.height()}; }
-std::ostream& operator<<(std::ostream& o, const Box& b) {
-    return o << b.left << "," << b.top << " " << b.width << "x" << b.height;
 }
 
 class LayoutPhaseTest : public MenuTest {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "app/program.h"
@@ -11,6 +12,16 @@
 #include "platform/headless/harness.h"
 
 namespace testing_support {
+
+// A control's rectangle, compared and printed whole.
+struct Box {
+    int left, top, width, height;
+    bool operator==(const Box&) const = default;
+};
+inline Box box(const forms::Control& c) { return {c.left(), c.top(), c.width(), c.height()}; }
+inline std::ostream& operator<<(std::ostream& o, const Box& b) {
+    return o << b.left << "," << b.top << " " << b.width << "x" << b.height;
+}
 
 class MenuProgram {
 public:

@@ -4,6 +4,8 @@
 
 #include "menu/menu_fixture.h"
 #include "support/game.h"
+#include "telephone/answers.h"
+#include "timetable/grid.h"
 
 namespace {
 
@@ -246,6 +248,36 @@ TEST_F(MenuPagesTest, IntroReplaysOverTheMenuAndComesBackOnTheAboutPage) {
     EXPECT_FALSE(A0->X6->on());
     EXPECT_EQ(pagesShown(), "U2");
     EXPECT_EQ(selected(), "G0");
+}
+
+// The names row lights as a whole from its frame or its edit; the surname typed there ends the
+// next sentence the telephone composes.
+TEST_F(MenuPagesTest, ASurnameTypedOnTheNamesPageEndsTheNextSentence) {
+    press("A0.F8");
+    press("A0.K4");
+    h.mouseMove("A0.M5");
+    EXPECT_EQ(A0->M3->font().color, Lime);
+    EXPECT_EQ(A0->M4->penColor(), Lime);
+    EXPECT_EQ(A0->M5->font().color, Lime);
+    h.mouseMove("A0.M7", 2, 2);  // the next row's frame
+    EXPECT_EQ(A0->M3->font().color, Green);
+    EXPECT_EQ(A0->M5->font().color, Green);
+    EXPECT_EQ(A0->M6->font().color, Lime);
+    h.mouseMove("A0.M3");  // a caption only returns the page to rest
+    EXPECT_EQ(A0->M6->font().color, Green);
+    EXPECT_EQ(A0->M7->penColor(), Green);
+
+    const timetable::Row row(6);
+    row.setText(timetable::col::Number, "2601");
+    row.setText(timetable::col::CasOdjezdu, "7:45");
+    const auto& lineB = telephone::phoneLines().at(1);
+    A0->M5->setText("");
+    h.type("A0.M5", "Novák");
+    EXPECT_EQ(telephone::acceptanceCaption(telephone::Offer::Nabidka, lineB, row),
+              "Ano, přijímám vlak 2601 s odjezdem z Hutnice v 7:45. Novák.");
+    A0->M5->setText("");
+    EXPECT_EQ(telephone::acceptanceCaption(telephone::Offer::Nabidka, lineB, row),
+              "Ano, přijímám vlak 2601 s odjezdem z Hutnice v 7:45. .");
 }
 
 TEST_F(MenuPagesTest, AnoEndsTheProgram) {
