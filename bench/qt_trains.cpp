@@ -1,10 +1,11 @@
 // The real window at speed 1024 with three trains moving through the station (argument 3) or none
 // (0), on the offscreen platform at 1920 x 1080 and the real clock: the trains of lines B and C
-// cross St.2's overview while it is shown, then the platform view is shown while all three (line
-// A's too) run onto their tracks. Each phase reports the simulated seconds per real second (the
-// clock keeps up at 1024 when it makes at least 990) and the share of one core the process used;
-// on a busy machine, where the clock falls behind for want of a core, the share a full 1024
-// simulated seconds per second would need is the CPU time per simulated second times 1024.
+// cross St.2's overview while it is shown; once all three (line A's too) have reached the platform
+// the platform view is shown while they run along their tracks. Each phase reports the simulated
+// seconds per real second (the clock keeps up at 1024 when it makes at least 990) and the share of
+// one core the process used; on a busy machine, where the clock falls behind for want of a core,
+// the share a full 1024 simulated seconds per second would need is the CPU time per simulated
+// second times 1024.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 
@@ -97,20 +98,36 @@ void BM_ThreeTrainsAtSpeed1024(benchmark::State& state) {
         p.wall += sign * double(real.nsecsElapsed()) / 1e9;
         p.cpu += sign * cpuSeconds();
     };
+    // The trains that are on the platform: their entries in phase 2 or 1.
+    auto onPlatform = [] {
+        int n = 0;
+        for (forms::SpinEdit* phase : {A1->KolejStavA, A1->KolejStavB, A1->KolejStavC})
+            n += phase->value() == 1 || phase->value() == 2;
+        return n;
+    };
+    int trainsOnPlatform = 0;
+    QTimer waitForPlatform;
+    waitForPlatform.setInterval(20);
+    QObject::connect(&waitForPlatform, &QTimer::timeout, [&] {
+        if (onPlatform() < state.range(0) && real.elapsed() < 60'000) return;
+        waitForPlatform.stop();
+        screen.runEvent([] {
+            A8->hide();
+            A5->show();
+        });
+        QTimer::singleShot(300, [&] { mark(platform, false); });
+        QTimer::singleShot(5300, [&] {
+            mark(platform, true);
+            trainsOnPlatform = onPlatform();
+            QCoreApplication::exit(0);  // quit() would ask the window to close, which the game refuses
+        });
+    });
     for (auto _ : state) {
         // The clock reaches speed 1024 at its first tick, a second after the start.
         QTimer::singleShot(1200, [&] { mark(overview, false); });
         QTimer::singleShot(4200, [&] {
             mark(overview, true);
-            screen.runEvent([] {
-                A8->hide();
-                A5->show();
-            });
-        });
-        QTimer::singleShot(6500, [&] { mark(platform, false); });
-        QTimer::singleShot(11500, [&] {
-            mark(platform, true);
-            QCoreApplication::exit(0);  // quit() would ask the window to close, which the game refuses
+            waitForPlatform.start();
         });
         QApplication::exec();
     }
@@ -120,7 +137,7 @@ void BM_ThreeTrainsAtSpeed1024(benchmark::State& state) {
     state.counters["platform_core_share"] = platform.cpu / platform.wall;
     state.counters["overview_core_share_at_1024"] = overview.cpu / double(overview.simulated) * 1024;
     state.counters["platform_core_share_at_1024"] = platform.cpu / double(platform.simulated) * 1024;
-    state.counters["trains_moving"] = double(A1->TimerVlakAOd->on() + A1->TimerVlakBOd->on() + A1->TimerVlakCOd->on());
+    state.counters["trains_on_platform"] = trainsOnPlatform;
 }
 BENCHMARK(BM_ThreeTrainsAtSpeed1024)->Arg(0)->Arg(3)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
