@@ -314,8 +314,9 @@ TEST_F(RenderTest, MemoWrapsLongLinesInsideItsWidth) {
 }
 
 // Small faces put the háček and the acute of a capital above their ascent. An auto-sized label,
-// top-aligned as the desks' captions are, still shows the whole accent: the same number of rows of
-// ink above the cap height as the text drawn free on an open canvas.
+// top-aligned as the desks' captions are, still shows the whole accent: as many rows of ink above
+// the cap height as the text drawn free on an open canvas, and from 8 px at least two (the full
+// hinter presses DejaVu Sans's caron onto the capital at 7 and 8 px).
 TEST_F(RenderTest, CzechCapitalsKeepTheirAccentsInSmallLabels) {
     f->setColor(colors::White);
     auto* accented = f->add<Label>("Accented");
@@ -351,6 +352,10 @@ TEST_F(RenderTest, CzechCapitalsKeepTheirAccentsInSmallLabels) {
                 int freeAccent = firstInkRow(free, QRect(0, 0, 100, 80)), freeCap = firstInkRow(free, QRect(100, 0, 100, 80));
                 ASSERT_LT(freeAccent, freeCap);
                 EXPECT_LT(inkTop, capTop);
+                // From 8 px, the size captions are read at, an accent pressed onto the letter's top
+                // (reading as a thick plain capital) is not enough: it stands two rows above it.
+                // The narrow face carries no accented capital at these sizes.
+                if (px >= 8 && std::string(family) != "Arial Narrow") EXPECT_GE(capTop - inkTop, 2);
                 EXPECT_EQ(capTop - inkTop, freeCap - freeAccent);
             }
         }

@@ -4,6 +4,7 @@
 #include <QPolygon>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "platform/text.h"
 
@@ -102,6 +103,31 @@ QString FontCache::family(const std::string& face, bool& forceBold) {
     return QStringLiteral("Liberation Sans");
 }
 
+namespace {
+
+// The rows of ink that the accented capitals "ČŘŠŽ" rise above the plain ones, as painted.
+int accentRise(const QFont& font) {
+    const QFontMetrics m(font);
+    const int h = m.height() * 2;
+    auto inkTop = [&](const QString& text) {
+        QImage img(m.horizontalAdvance(text) + 4, h, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            p.setFont(font);
+            p.setPen(Qt::black);
+            p.drawText(2, h - m.descent() - 1, text);
+        }
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixelColor(x, y).lightness() < 160) return y;
+        return h;
+    };
+    return inkTop(QStringLiteral("CRSZ")) - inkTop(QString::fromUtf8("ČŘŠŽ"));
+}
+
+}  // namespace
+
 FontCache::Entry& FontCache::entry(const Font& f) {
     int flags = (f.bold ? 1 : 0) | (f.italic ? 2 : 0) | (f.underline ? 4 : 0) | (f.strikeOut ? 8 : 0);
     auto key = std::make_tuple(f.family, f.size, flags);
@@ -117,6 +143,28 @@ FontCache::Entry& FontCache::entry(const Font& f) {
     q.setUnderline(f.underline);
     q.setStrikeOut(f.strikeOut);
     q.setHintingPreference(QFont::PreferFullHinting);
+    // The full hinter fits small faces to the pixel grid by pressing a capital's caron or acute onto
+    // its top (DejaVu Sans at 7 and 8 px draws "Č" as a thick "C"). Where it leaves the accents less
+    // than two rows of ink above the capitals, a lighter hinting that keeps them apart is used, and
+    // where none does, a wide face is drawn in Liberation Sans, whose small sizes keep them (the
+    // narrow faces keep their width, which the counters and lever tags are measured in).
+    int best = accentRise(q);
+    std::vector<QFont> lighter;
+    for (QFont::HintingPreference h : {QFont::PreferVerticalHinting, QFont::PreferNoHinting}) {
+        lighter.push_back(q);
+        lighter.back().setHintingPreference(h);
+    }
+    if (q.family() == QStringLiteral("DejaVu Sans")) {
+        lighter.push_back(q);
+        lighter.back().setFamily(QStringLiteral("Liberation Sans"));
+    }
+    for (const QFont& candidate : lighter) {
+        if (best >= 2) break;
+        if (int rise = accentRise(candidate); rise > best) {
+            best = rise;
+            q = candidate;
+        }
+    }
     Entry e{q, std::make_unique<QFontMetrics>(q)};
     int inkTop = -e.metrics->tightBoundingRect(QStringLiteral("ÁČĚÍŘŠŮÚÝŽ")).top();
     e.accentRoom = std::max(0, inkTop - e.metrics->ascent());
