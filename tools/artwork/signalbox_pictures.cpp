@@ -569,6 +569,96 @@ void levelCrossing(Canvas& c) {
     warningPost(c, w / 2 + 24, h - 2);
 }
 
+// ---- St.2's wall ----------------------------------------------------------------------------
+//
+// The window of the lever room onto the station throat: a painted wooden double casement of
+// three panes a side, and behind the glass a summer day over the points where the two lines
+// fan out into the station tracks, with an entrance signal and the far platform roofs.
+
+void windowOntoThroat(Canvas& c) {
+    const float w = W(c), h = H(c);
+    const float sill = h - 22, top = 14;
+    const float gx0 = 24, gx1 = w - 24, gy0 = top + 10, gy1 = sill - 6;  // the glass
+    // The view, drawn over the whole glass: sky, the far trees, the ballast.
+    const float horizon = gy0 + (gy1 - gy0) * 0.42f;
+    c.fill(rect(gx0, gy0, gx1, horizon), linear(0, gy0, rgb(126, 168, 214), 0, horizon, rgb(206, 222, 232)));
+    c.fill(rect(gx0, horizon, gx1, gy1), linear(0, horizon, rgb(112, 128, 84), 0, gy1, rgb(92, 110, 62)));
+    for (int i = 0; i < 14; ++i) {
+        const float x = gx0 + float(i) * (gx1 - gx0) / 13, r = 12 + float((i * 7) % 5) * 3;
+        c.fill(circle(x, horizon - r * 0.45f, r), rgb(58 + (i % 3) * 8, 86 + (i % 2) * 10, 52));
+    }
+    // The far platform roofs and the station building's gable on the horizon.
+    c.fill(rect(gx0 + 40, horizon - 14, gx0 + 170, horizon - 2), rgb(150, 80, 62));
+    c.fill(rect(gx0 + 46, horizon - 2, gx0 + 164, horizon + 2), rgb(196, 184, 150));
+    c.fill(rect(gx0 + 200, horizon - 6, gx0 + 320, horizon - 2), rgb(96, 98, 104));
+    for (float x = gx0 + 206; x < gx0 + 320; x += 22) c.fill(rect(x, horizon - 2, x + 1.5f, horizon + 3), rgb(70, 70, 74));
+    // The tracks come towards the window from their vanishing point and fan out at the points.
+    // A track is its horizontal position along t (0 at the horizon, 1 at the bottom of the glass);
+    // a branch leaves its parent track at the points and bends away from it towards its own end.
+    using Track = std::function<float(float)>;
+    auto straight = [](float farX, float nearX) -> Track { return [=](float t) { return farX + (nearX - farX) * t; }; };
+    auto branch = [](Track parent, float fromT, float nearX) -> Track {
+        return [=](float t) {
+            const float u = std::max(0.f, (t - fromT) / (1 - fromT));
+            return parent(t) + (nearX - parent(1)) * u * u;
+        };
+    };
+    auto y = [&](float t) { return horizon + (gy1 - horizon) * t; };
+    auto gauge = [](float t) { return 3 + 56 * t; };
+    auto rails = [&](const Track& x, float fromT) {
+        for (float t = std::max(fromT, 0.02f); t < 1.02f; t += 0.012f + 0.05f * (1 - t) * (1 - t)) {
+            const float g = gauge(t) * 0.62f;
+            c.fill(rect(x(t) - g, y(t) - 0.5f - t, x(t) + g, y(t) + 0.5f + t * 1.4f), rgb(96, 78, 58));
+        }
+        for (float side : {-0.5f, 0.5f})
+            for (float t = fromT; t < 1.02f; t += 0.02f) {
+                const float t1 = t + 0.02f;
+                c.fill(capsule(x(t) + side * gauge(t), y(t), x(t1) + side * gauge(t1), y(t1), 0.45f + 0.9f * t), rgb(180, 182, 188));
+            }
+    };
+    auto vxBed = [=](float y) { return w * 0.46f + (y - horizon) * 0.25f; };
+    c.fill([=](float x, float y) { return std::max(horizon - y, std::abs(x - vxBed(y)) - (8 + (y - horizon) * 1.9f)); },
+           rgb(132, 124, 112));  // the ballast bed of the throat
+    const Track lineB = straight(w * 0.46f - 5, gx0 + 90), lineC = straight(w * 0.46f + 5, w * 0.6f);
+    const Track toTrack3 = branch(lineB, 0.32f, gx0 - 140), toTrack4 = branch(lineC, 0.28f, gx1 + 60);
+    const Track toTrack2 = branch(toTrack4, 0.55f, gx1 + 260);
+    rails(lineB, 0);
+    rails(lineC, 0);
+    rails(toTrack3, 0.32f);
+    rails(toTrack4, 0.28f);
+    rails(toTrack2, 0.55f);
+    // The entrance signal beside the line, its mast banded red and white.
+    const float sx = gx0 + (gx1 - gx0) * 0.8f, sy = horizon + 26;
+    c.fill(rect(sx - 1.5f, sy - 70, sx + 1.5f, sy), rgb(200, 200, 196));
+    for (float y = sy - 62; y < sy - 10; y += 10) c.fill(rect(sx - 1.5f, y, sx + 1.5f, y + 5), kSealRed);
+    const Shape head = roundRect(sx - 5, sy - 92, sx + 5, sy - 62, 4);
+    c.fill(head, rgb(24, 24, 24));
+    c.fill(circle(sx, sy - 86, 2.2f), rgb(230, 40, 30));
+    for (float y : {sy - 78.f, sy - 70.f}) c.fill(circle(sx, y, 2.2f), rgb(60, 60, 58));
+    // The glass: a faint sheen across it.
+    c.fill(rect(gx0, gy0, gx1, gy1), linear(gx0, gy0, rgb(255, 255, 255), gx1, gy1, rgb(200, 220, 230)), 0.08f);
+    // The wooden casement, painted cream: the outer frame, the two sashes and their bars.
+    const Rgb paint = rgb(232, 226, 206);
+    const Shape outer = subtract(rect(10, top, w - 10, sill + 2), rect(gx0, gy0, gx1, gy1));
+    c.fill(outer, bevel(outer, 3, paint, kPaint));
+    const float mid = w / 2;
+    auto bar = [&](float x0, float y0, float x1, float y1) {
+        const Shape b = rect(x0, y0, x1, y1);
+        c.fill(b, bevel(b, 2, paint, kPaint));
+    };
+    bar(mid - 7, gy0, mid + 7, gy1);                        // where the sashes meet
+    for (float x : {(gx0 + mid) / 2, (mid + gx1) / 2}) bar(x - 3, gy0, x + 3, gy1);
+    bar(gx0, (gy0 + gy1) / 2 - 3, gx1, (gy0 + gy1) / 2 + 3);  // the transom bar
+    for (float x : {mid - 11.f, mid + 6.f}) c.fill(roundRect(x, (gy0 + gy1) / 2 + 12, x + 5, (gy0 + gy1) / 2 + 34, 2), tube(x, 0, x + 5, 0, 2.5f, kBrass, kPolished));
+    // The sill, with the shadow it throws on the wall.
+    const Shape sillBoard = roundRect(0, sill, w, sill + 12, 2);
+    c.fill(sillBoard, bevel(sillBoard, 3, paint, kPaint));
+    c.fill(rect(4, sill + 12, w - 4, h), linear(0, sill + 12, rgb(150, 145, 126), 0, h, rgb(205, 199, 176)));
+    c.fill(rect(0, 0, w, top), rgb(205, 199, 176));
+    c.fill(rect(0, top, 10, sill), rgb(205, 199, 176));
+    c.fill(rect(w - 10, top, w, sill), rgb(205, 199, 176));
+}
+
 std::vector<PictureRecipe> makeSet() {
     std::vector<PictureRecipe> v;
     auto add = [&](std::string name, int w, int h, bool transparent, std::function<void(Canvas&)> draw) {
@@ -597,6 +687,8 @@ std::vector<PictureRecipe> makeSet() {
     add("NavestidloVjezd", 26, 96, true, entranceSignal);
     add("Predvest", 22, 80, true, distantSignal);
     add("Prejezd", 80, 100, true, levelCrossing);
+    add("PlanPak", 400, 300, false, routeTable);
+    v.push_back({"OknoSt2", 420, 330, false, windowOntoThroat, true});
     return v;
 }
 
