@@ -12,7 +12,7 @@
 #include "platform/headless/harness.h"
 #include "timetable/file_feed.h"
 #include "timetable/grid.h"
-#include "timetable/timetable_file.h"
+#include "timetable/file/timetable_file.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "core/windows.h"
 #include "platform/guards.h"
 #include "timetable/grid.h"
-#include "timetable/timetable_file.h"
+#include "timetable/file/timetable_file.h"
 
 namespace timetable {
 

@@ -2,7 +2,7 @@
 // program (or the reset of the program-wide state between tests).
 #include "platform/program_state.h"
 #include "timetable/register.h"
-#include "timetable/timetable_file.h"
+#include "timetable/file/timetable_file.h"
 
 namespace timetable {
 

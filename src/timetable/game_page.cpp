@@ -14,7 +14,7 @@
 #include "platform/handlers.h"
 #include "platform/program_state.h"
 #include "platform/text.h"
-#include "timetable/timetable_file.h"
+#include "timetable/file/timetable_file.h"
 
 namespace timetable {
 

@@ -8,7 +8,7 @@
 #include "platform/program_state.h"
 #include "platform/random.h"
 #include "support/scenario.h"
-#include "timetable/timetable_file.h"
+#include "timetable/file/timetable_file.h"
 #include "views/frame.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "timetable/data_dir.h"
 #include "timetable/game_page.h"
 #include "timetable/grid.h"
-#include "timetable/timetable_file.h"
+#include "timetable/file/timetable_file.h"
 
 namespace testing_support {
 

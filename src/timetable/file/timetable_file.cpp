@@ -1,4 +1,4 @@
-#include "timetable/timetable_file.h"
+#include "timetable/file/timetable_file.h"
 
 #include "platform/failure.h"
 #include "platform/files.h"
