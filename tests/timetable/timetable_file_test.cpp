@@ -10,7 +10,7 @@
 #include "support/failure.h"
 #include "support/game.h"
 #include "timetable/data_dir.h"
-#include "timetable/timetable_file.h"
+#include "timetable/file/timetable_file.h"
 
 using namespace timetable;
 using testing_support::DataDir;
@@ -197,7 +197,8 @@ TEST(FileTrains, SizedByTheChoiceAndFilledAtTheStart) {
 
 // Every timetable of the bundled data directory is one the program accepts: enough lines, a
 // header that passes, a vehicle list that can be read, and train lines whose every field and
-// vehicle picture can be read. (That each one enters the timetable grid is tested with the feed.)
+// vehicle picture can be read and whose inbound running times the line traffic can keep. (That
+// each one enters the timetable grid is tested with the feed.)
 TEST(BundledTimetables, EveryTrainLineAndItsVehiclesCanBeRead) {
     const std::string data = testing_support::bundledData();
     const std::vector<std::string> files = forms::files::listFiles(data + "/Gvd", "*.47g");
@@ -212,6 +213,12 @@ TEST(BundledTimetables, EveryTrainLineAndItsVehiclesCanBeRead) {
         const std::vector<std::string> vehicles = readVehicleList(data, lines[5]);
         for (size_t i = HeaderLines; i < lines.size(); ++i) {
             const TrainLine t = TrainLine::parse(forms::text::toCp1250(lines[i]));
+            // A train from a line runs long enough to pass every signal and crossing of its line's
+            // end before it arrives: 8 minutes on line A, 4 on B, 2 on C.
+            if (t.origin >= '1' && t.origin <= '3') {
+                constexpr int least[] = {8, 4, 2};
+                EXPECT_GE(std::stoi(t.runningIn), least[t.origin - '1']) << "train " << t.number;
+            }
             for (int v : t.vehicles) {
                 if (v == 0) continue;
                 const forms::PicturePtr p = loadVehiclePicture(vehiclePicturePath(data, vehicles, v));
