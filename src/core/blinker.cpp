@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/refs.h"
+#include "core/speed.h"
 #include "core/windows.h"
 
 using layouts::TA1;
@@ -89,7 +90,7 @@ const std::vector<BlinkRow>& blinkRows() {
 
 void half(bool on) {
     // The pause sign first: shown on the view that is visible, hidden on all four.
-    if (A1->Rychlost->text() == "P") {
+    if (paused()) {
         forEachViewFrame([on](layouts::ViewFrame& f) {
             if (!on) f.Pauza->setVisible(false);
             else if (f.form->visible()) f.Pauza->setVisible(true);
@@ -142,8 +143,8 @@ void varovaniChange(forms::Control&) {
 }
 
 void rychlostChange(forms::Control&) {
-    const std::string speed = A1->Rychlost->text();
-    if (speed != "P") {
+    if (!paused()) {
+        const std::string speed = speedText();
         forEachViewFrame([&](layouts::ViewFrame& f) { f.H03->setCaption(speed + " x"); });
         forEachViewFrame([](layouts::ViewFrame& f) { f.Pauza->setVisible(false); });
         return;

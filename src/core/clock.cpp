@@ -10,6 +10,7 @@
 
 #include "core/phases.h"
 #include "core/sound.h"
+#include "core/speed.h"
 #include "core/windows.h"
 #include "platform/guards.h"
 #include "platform/text.h"
@@ -57,7 +58,7 @@ void setSpeedInterval() {
                                                                           {"256", 4},
                                                                           {"512", 2},
                                                                           {"1024", 1}}};
-    const std::string& speed = A1->Rychlost->text();
+    const std::string& speed = speedText();
     for (auto& [text, ms] : intervals)
         if (speed == text) A1->Hodiny->setInterval(ms);
 }
@@ -196,7 +197,7 @@ void timetableFeed() {
 }
 
 void tick() {
-    if (A1->Rychlost->text() == "P") {
+    if (paused()) {
         A1->Hodiny->setInterval(1);
         return;
     }

@@ -23,7 +23,7 @@ void formMouseWheel(forms::Control&, forms::Shift, int delta, int, int, bool& ha
     if (!A1->B00->visible() || A1->B00->activePage() != A1->Simulace) return;
     int notches = delta / 120;
     if (notches == 0) notches = delta < 0 ? -1 : 1;
-    A1->SimulaceScroll->userSetPosition(A1->SimulaceScroll->position() - notches * A1->SimulaceScroll->smallChange);
+    A1->SimulaceScroll->userSetPosition(A1->SimulaceScroll->position() - notches * A1->SimulaceScroll->smallChange());
     handled = true;
 }
 

@@ -6,7 +6,7 @@
 
 #include "core/windows.h"
 #include "platform/files.h"
-#include "platform/guards.h"
+#include "core/guard.h"
 
 namespace core {
 
@@ -75,7 +75,7 @@ void Zvuk(const std::string& command) {
             // Before the first game and after one has ended the players are closed; the clock keeps
             // running then and requests sounds every tick, which would report a failure each time.
             if (!player->isOpen()) return;
-            forms::guardGated("10Sound", A1->NCK->checked(), A1->NCD->checked(), [&] {
+            guardByOptions("10Sound", [&] {
                 switch (op) {
                     case Op::Play: player->play(); break;
                     case Op::Stop: player->stop(); break;
@@ -120,7 +120,7 @@ void Start() {
         const std::string dir = dataDirectory();
         for (const Player& p : players()) {
             forms::MediaPlayer* player = p.get();
-            player->fileName = forms::files::resolve(dir + "/Data/Snd/" + p.file);
+            player->setFileName(forms::files::resolve(dir + "/Data/Snd/" + p.file));
             player->open();
         }
         dress(A6->InduktorA, {A6->InduktorB, A6->InduktorC, A7->Induktor, A8->Induktor});

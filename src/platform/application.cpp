@@ -229,8 +229,8 @@ bool takesKeys(const Control* c) { return traits(c->kind()).takesKeys; }
 void stepChoice(Control& c, int direction) {
     if (auto* se = as<SpinEdit>(&c)) {
         se->userSpin(direction);
-    } else if (auto* cb = as<ComboBox>(&c); cb && !cb->items.empty()) {
-        const int n = int(cb->items.size()), i = cb->itemIndex();
+    } else if (auto* cb = as<ComboBox>(&c); cb && !cb->items().empty()) {
+        const int n = int(cb->items().size()), i = cb->itemIndex();
         const int next = i < 0 ? 0 : std::clamp(i - direction, 0, n - 1);
         if (next != i) cb->userSelect(next);
     }
@@ -317,8 +317,8 @@ void Application::pressPart(Form& f, int x, int y, bool dbl) {
         case Kind::ComboBox:
         case Kind::DriveComboBox: {
             auto* c = static_cast<ComboBox*>(t);
-            if (dbl || c->items.empty()) break;
-            if (c->style == ComboStyle::DropDownList || parts::dropButton(*c).contains(lx, ly)) {
+            if (dbl || c->items().empty()) break;
+            if (c->style() == ComboStyle::DropDownList || parts::dropButton(*c).contains(lx, ly)) {
                 dropDown_ = c;
                 dropHot_ = c->itemIndex();
             }
@@ -327,17 +327,17 @@ void Application::pressPart(Form& f, int x, int y, bool dbl) {
         case Kind::ScrollBar: {
             auto* s = static_cast<ScrollBar*>(t);
             const parts::ScrollParts p = parts::scrollParts(*s);
-            const int along = s->horizontal ? lx : ly;
+            const int along = s->horizontal() ? lx : ly;
             if (p.lessArrow.contains(lx, ly)) {
-                dispatch([s] { s->userSetPosition(s->position() - s->smallChange); });
+                dispatch([s] { s->userSetPosition(s->position() - s->smallChange()); });
             } else if (p.moreArrow.contains(lx, ly)) {
-                dispatch([s] { s->userSetPosition(s->position() + s->smallChange); });
+                dispatch([s] { s->userSetPosition(s->position() + s->smallChange()); });
             } else if (!p.thumb.empty() && p.thumb.contains(lx, ly)) {
                 dragged_ = s;
-                dragGrab_ = along - (s->horizontal ? p.thumb.x : p.thumb.y);
+                dragGrab_ = along - (s->horizontal() ? p.thumb.x : p.thumb.y);
             } else if (!p.thumb.empty() && p.track.contains(lx, ly)) {
                 // A page towards the press.
-                const int step = along < (s->horizontal ? p.thumb.x : p.thumb.y) ? -s->largeChange : s->largeChange;
+                const int step = along < (s->horizontal() ? p.thumb.x : p.thumb.y) ? -s->largeChange() : s->largeChange();
                 dispatch([s, step] { s->userSetPosition(s->position() + step); });
             }
             break;
@@ -430,7 +430,7 @@ void Application::mouseMove(Form& f, int x, int y, Shift s) {
         dropDownMove(client.x + x, client.y + y);
     }
     if (ScrollBar* bar = dragged_; bar && bar->form() == &f) {
-        const int along = bar->horizontal ? x - bar->absLeft() : y - bar->absTop();
+        const int along = bar->horizontal() ? x - bar->absLeft() : y - bar->absTop();
         const int p = parts::scrollPositionAt(*bar, along - dragGrab_);
         dispatch([bar, p] { bar->userSetPosition(p); });
     }
@@ -451,7 +451,7 @@ void Application::mouseMove(Form& f, int x, int y, Shift s) {
 
 ComboBox* Application::dropDown() const {
     ComboBox* c = dropDown_;
-    if (!c || !alive(c->form()) || !c->showing() || !c->effectivelyEnabled() || c->items.empty()) return nullptr;
+    if (!c || !alive(c->form()) || !c->showing() || !c->effectivelyEnabled() || c->items().empty()) return nullptr;
     return c;
 }
 
@@ -495,7 +495,7 @@ void Application::dropDownMove(int sx, int sy) {
 void Application::dropDownKey(uint16_t key) {
     ComboBox* c = dropDown();
     if (!c) return;
-    const int n = int(c->items.size());
+    const int n = int(c->items().size());
     if (key == vk::Escape) closeDropDown();
     else if (key == vk::Return) chooseFromDropDown(dropHot_);
     else if (key == vk::Up) dropHot_ = std::max(0, dropHot_ - 1);
@@ -519,7 +519,7 @@ void Application::routeKey(Key key, ToForm toForm, ToControl toControl) {
     Form* f;
     Control* c;
     if (!keyRoute(f, c)) return;
-    if (f->keyPreview || !c) {
+    if (f->keyPreview() || !c) {
         bool done = false;
         dispatch([&] {
             toForm(*f, key);

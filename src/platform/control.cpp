@@ -387,7 +387,7 @@ void TextControl::userTypeChar(uint8_t c) {
 }
 
 void Edit::userTypeChar(uint8_t c) {
-    if (maxLength > 0 && c >= 32 && text::length(text_) >= maxLength) return;
+    if (maxLength_ > 0 && c >= 32 && text::length(text_) >= maxLength_) return;
     TextControl::userTypeChar(c);
 }
 
@@ -417,7 +417,7 @@ void SpinEdit::userSpin(int direction) {
     // A cell edited by hand may hold a number near the 64-bit limits: a step stops at the limit.
     constexpr int64_t lowest = std::numeric_limits<int64_t>::min(), highest = std::numeric_limits<int64_t>::max();
     int64_t step = 0, next = 0;
-    if (__builtin_mul_overflow(increment, int64_t(direction), &step)) step = (increment < 0) == (direction < 0) ? highest : lowest;
+    if (__builtin_mul_overflow(increment_, int64_t(direction), &step)) step = (increment_ < 0) == (direction < 0) ? highest : lowest;
     if (__builtin_add_overflow(value(), step, &next)) next = step < 0 ? lowest : highest;
     setValue(next);
 }
@@ -522,26 +522,26 @@ void Memo::syncText() {
 }
 
 int ComboBox::itemIndex() const {
-    for (size_t i = 0; i < items.size(); ++i)
-        if (items[i] == text_) return int(i);
+    for (size_t i = 0; i < items_.size(); ++i)
+        if (items_[i] == text_) return int(i);
     return -1;
 }
 
 void ComboBox::setItemIndex(int i) {
-    std::string t = (i >= 0 && i < int(items.size())) ? items[size_t(i)] : std::string();
+    std::string t = (i >= 0 && i < int(items_.size())) ? items_[size_t(i)] : std::string();
     if (t == text_) return;
     text_ = t;
     changed();
 }
 
 void ComboBox::userSelect(int i) {
-    if (i < 0 || i >= int(items.size()) || !effectivelyEnabled()) return;
-    setText(items[size_t(i)]);
+    if (i < 0 || i >= int(items_.size()) || !effectivelyEnabled()) return;
+    setText(items_[size_t(i)]);
     fire(onSelect);
 }
 
 void ComboBox::userTypeChar(uint8_t c) {
-    if (style == ComboStyle::DropDownList) return;
+    if (style_ == ComboStyle::DropDownList) return;
     TextControl::userTypeChar(c);
 }
 
@@ -560,7 +560,7 @@ void ListBox::setItemIndex(int i) {
 
 int ListBox::itemAt(int y) const {
     if (y < BorderWidth || y >= height() - BorderWidth) return -1;
-    int i = (y - BorderWidth) / std::max(1, itemHeight);
+    int i = (y - BorderWidth) / std::max(1, itemHeight_);
     return i < int(items_.size()) ? i : -1;
 }
 
@@ -692,7 +692,7 @@ SoundDevice& MediaPlayer::device() {
 void MediaPlayer::open() {
     SoundDevice& d = device();
     if (d.isOpen()) d.close();
-    d.open(fileName);
+    d.open(fileName_);
     changed();
 }
 void MediaPlayer::close() {
@@ -796,9 +796,9 @@ void DirectoryListBox::userOpen(int i) {
 
 DriveComboBox::DriveComboBox(Form* f, std::string n) : ComboBox(f, std::move(n), Kind::DriveComboBox) {
     // One file system, one "drive".
-    items = {"/"};
+    setItems({"/"});
     text_ = "/";
-    style = ComboStyle::DropDownList;
+    setStyle(ComboStyle::DropDownList);
 }
 
 }  // namespace forms

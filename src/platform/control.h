@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "color.h"
@@ -161,6 +162,14 @@ public:
     uint64_t stamp() const { return stamp_; }
 
 protected:
+    // Every write of a property that shows goes through here: a value that really changes is
+    // stored and stamps the control, so that a backend sees which control's look changed.
+    template <class T, class V>
+    void set(T& field, V&& value) {
+        if (field == value) return;
+        field = std::forward<V>(value);
+        changed();
+    }
     void changed();                         // something visible changed
     void fire(const NotifyEvent& e);        // runs a handler if bound
     virtual void boundsChanged() {}
@@ -191,12 +200,20 @@ public:
     Panel(Form* f, std::string n) : Control(Kind::Panel, f, std::move(n)) {}
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& c);
-    Bevel bevelOuter = Bevel::Raised, bevelInner = Bevel::None;
-    bool border = false;  // a single-line border
-    int bevelWidth = 1;
+    Bevel bevelOuter() const { return bevelOuter_; }
+    void setBevelOuter(Bevel b) { set(bevelOuter_, b); }
+    Bevel bevelInner() const { return bevelInner_; }
+    void setBevelInner(Bevel b) { set(bevelInner_, b); }
+    bool border() const { return border_; }  // a single-line border
+    void setBorder(bool b) { set(border_, b); }
+    int bevelWidth() const { return bevelWidth_; }
+    void setBevelWidth(int w) { set(bevelWidth_, w); }
 
 private:
     std::string caption_;
+    Bevel bevelOuter_ = Bevel::Raised, bevelInner_ = Bevel::None;
+    bool border_ = false;
+    int bevelWidth_ = 1;
 };
 
 class GroupBox : public Control {
@@ -357,8 +374,12 @@ class Edit : public TextControl {
 public:
     Edit(Form* f, std::string n) : TextControl(Kind::Edit, f, std::move(n)) { setColor(colors::Window); }
     // The most characters a player can type in (0: no limit); program writes are not limited.
-    int maxLength = 0;
+    int maxLength() const { return maxLength_; }
+    void setMaxLength(int n) { set(maxLength_, n); }
     void userTypeChar(uint8_t c) override;
+
+private:
+    int maxLength_ = 0;
 };
 
 class SpinEdit : public TextControl {
@@ -371,7 +392,8 @@ public:
     int64_t minValue() const { return min_; }
     int64_t maxValue() const { return max_; }
     void setRange(int64_t min, int64_t max) { min_ = min; max_ = max; changed(); }
-    int64_t increment = 1;
+    int64_t increment() const { return increment_; }
+    void setIncrement(int64_t v) { set(increment_, v); }
     // The spin buttons: value +- increment.
     void userSpin(int direction);
     // Leaving the field clamps a typed value that is out of range.
@@ -381,7 +403,7 @@ public:
     int64_t clamp(int64_t v) const;
 
 private:
-    int64_t min_ = 0, max_ = 0;
+    int64_t min_ = 0, max_ = 0, increment_ = 1;
 };
 
 // Lines of text. Reading or writing a line past the end fails.
@@ -409,8 +431,10 @@ enum class ComboStyle { DropDown, DropDownList };
 class ComboBox : public TextControl {
 public:
     ComboBox(Form* f, std::string n, Kind k = Kind::ComboBox) : TextControl(k, f, std::move(n)) { setColor(colors::Window); }
-    std::vector<std::string> items;
-    ComboStyle style = ComboStyle::DropDown;
+    const std::vector<std::string>& items() const { return items_; }
+    void setItems(std::vector<std::string> items) { set(items_, std::move(items)); }
+    ComboStyle style() const { return style_; }
+    void setStyle(ComboStyle s) { set(style_, s); }
     int itemIndex() const;
     // A program write of the index sets the text and runs nothing.
     void setItemIndex(int i);
@@ -419,6 +443,10 @@ public:
     // A drop-down list takes no typed text; its text is always one of its items.
     void userTypeChar(uint8_t c) override;
     NotifyEvent onSelect;
+
+private:
+    std::vector<std::string> items_;
+    ComboStyle style_ = ComboStyle::DropDown;
 };
 
 class ListBox : public Control {
@@ -431,7 +459,8 @@ public:
     void setItemIndex(int i);
     // A player's click on an item: selects it, then runs onClick.
     void userClickItem(int i);
-    int itemHeight = 13;
+    int itemHeight() const { return itemHeight_; }
+    void setItemHeight(int h) { set(itemHeight_, h); }
     // The rows start inside the sunken border; the row at a local y, or -1 on the border, below
     // the last item or outside the box.
     static constexpr int BorderWidth = 2;
@@ -440,6 +469,9 @@ public:
 protected:
     std::vector<std::string> items_;
     int itemIndex_ = -1;
+
+private:
+    int itemHeight_ = 13;
 };
 
 class CheckListBox : public ListBox {
@@ -496,18 +528,26 @@ private:
 class ScrollBar : public Control {
 public:
     ScrollBar(Form* f, std::string n) : Control(Kind::ScrollBar, f, std::move(n)) {}
-    bool horizontal = true;
+    bool horizontal() const { return horizontal_; }
+    void setHorizontal(bool h) { set(horizontal_, h); }
     int min() const { return min_; }
     int max() const { return max_; }
     int position() const { return position_; }
     // Clamped into the range; runs onChange only when the position really moves.
     void setPosition(int p);
     void setRange(int min, int max);
-    int smallChange = 1, largeChange = 1, pageSize = 0;
+    int smallChange() const { return smallChange_; }
+    void setSmallChange(int v) { set(smallChange_, v); }
+    int largeChange() const { return largeChange_; }
+    void setLargeChange(int v) { set(largeChange_, v); }
+    int pageSize() const { return pageSize_; }
+    void setPageSize(int v) { set(pageSize_, v); }
     void userSetPosition(int p) { setPosition(p); }
 
 private:
     int min_ = 0, max_ = 100, position_ = 0;
+    int smallChange_ = 1, largeChange_ = 1, pageSize_ = 0;
+    bool horizontal_ = true;
 };
 
 class ProgressBar : public Control {
@@ -533,7 +573,8 @@ class MediaPlayer : public Control {
 public:
     MediaPlayer(Form* f, std::string n);
     ~MediaPlayer() override;
-    std::string fileName;
+    const std::string& fileName() const { return fileName_; }
+    void setFileName(std::string name) { set(fileName_, std::move(name)); }
     void open();
     void close();
     bool isOpen() const;
@@ -547,6 +588,7 @@ public:
 private:
     SoundDevice& device();
     std::unique_ptr<SoundDevice> device_;
+    std::string fileName_;
 };
 
 class Scheduler;

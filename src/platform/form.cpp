@@ -62,7 +62,7 @@ void Form::show() {
             // A centred form is centred when it is first shown, at the size its creation handler
             // gave it; later shows leave it where it stands.
             if (windowState_ != WindowState::Maximized &&
-                (position == FormPosition::DesktopCenter || position == FormPosition::ScreenCenter))
+                (position_ == FormPosition::DesktopCenter || position_ == FormPosition::ScreenCenter))
                 centerOnScreen();
             // The resize handler runs when a form is first shown, whatever its size.
             resizeFired_ = true;

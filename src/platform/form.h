@@ -26,12 +26,19 @@ public:
     void setCaption(const std::string& c);
     BorderStyle borderStyle() const { return borderStyle_; }
     void setBorderStyle(BorderStyle b);
-    bool systemMenu = true, minimizeBox = false, maximizeBox = false;
+    bool systemMenu() const { return systemMenu_; }
+    void setSystemMenu(bool v) { set(systemMenu_, v); }
+    bool minimizeBox() const { return minimizeBox_; }
+    void setMinimizeBox(bool v) { set(minimizeBox_, v); }
+    bool maximizeBox() const { return maximizeBox_; }
+    void setMaximizeBox(bool v) { set(maximizeBox_, v); }
     WindowState windowState() const { return windowState_; }
     void setWindowState(WindowState s);
-    FormPosition position = FormPosition::Designed;
+    FormPosition position() const { return position_; }
+    void setPosition(FormPosition p) { set(position_, p); }
     // Whether the form sees keys before its focused control.
-    bool keyPreview = false;
+    bool keyPreview() const { return keyPreview_; }
+    void setKeyPreview(bool v) { set(keyPreview_, v); }
 
     // Frame metrics: the client area lies inside the frame.
     int frameWidth() const;       // left and right border each
@@ -85,6 +92,8 @@ private:
     std::string className_, caption_;
     BorderStyle borderStyle_ = BorderStyle::Sizeable;
     WindowState windowState_ = WindowState::Normal;
+    FormPosition position_ = FormPosition::Designed;
+    bool systemMenu_ = true, minimizeBox_ = false, maximizeBox_ = false, keyPreview_ = false;
     Control* activeControl_ = nullptr;
     std::vector<std::unique_ptr<Control>> controls_;
     std::map<std::string, Control*> byName_;

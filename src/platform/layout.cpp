@@ -190,10 +190,10 @@ bool applyKind(Control& c, const std::string& k, const json& v, const LayoutErro
         case Kind::Panel: {
             auto& p = static_cast<Panel&>(c);
             if (k == "caption") p.setCaption(toStr(v, err, k));
-            else if (k == "bevelOuter") p.bevelOuter = toEnum<Bevel>(v, err, k, bevels);
-            else if (k == "bevelInner") p.bevelInner = toEnum<Bevel>(v, err, k, bevels);
-            else if (k == "border") p.border = toBool(v, err, k);
-            else if (k == "bevelWidth") p.bevelWidth = toInt(v, err, k);
+            else if (k == "bevelOuter") p.setBevelOuter(toEnum<Bevel>(v, err, k, bevels));
+            else if (k == "bevelInner") p.setBevelInner(toEnum<Bevel>(v, err, k, bevels));
+            else if (k == "border") p.setBorder(toBool(v, err, k));
+            else if (k == "bevelWidth") p.setBevelWidth(toInt(v, err, k));
             else return false;
             return true;
         }
@@ -254,7 +254,7 @@ bool applyKind(Control& c, const std::string& k, const json& v, const LayoutErro
             auto& e = static_cast<Edit&>(c);
             if (k == "text") e.setText(toStr(v, err, k));
             else if (k == "readOnly") e.setReadOnly(toBool(v, err, k));
-            else if (k == "maxLength") e.maxLength = toInt(v, err, k);
+            else if (k == "maxLength") e.setMaxLength(toInt(v, err, k));
             else return false;
             return true;
         }
@@ -263,7 +263,7 @@ bool applyKind(Control& c, const std::string& k, const json& v, const LayoutErro
             if (k == "minValue" || k == "maxValue" || k == "value") return true;  // applied together
             if (k == "text") s.setText(toStr(v, err, k));
             else if (k == "readOnly") s.setReadOnly(toBool(v, err, k));
-            else if (k == "increment") s.increment = toInt(v, err, k);
+            else if (k == "increment") s.setIncrement(toInt(v, err, k));
             else return false;
             return true;
         }
@@ -277,12 +277,12 @@ bool applyKind(Control& c, const std::string& k, const json& v, const LayoutErro
         case Kind::ComboBox:
         case Kind::DriveComboBox: {
             auto& cb = static_cast<ComboBox&>(c);
-            if (k == "items") cb.items = toStrings(v, err, k);
+            if (k == "items") cb.setItems(toStrings(v, err, k));
             else if (k == "text") cb.setText(toStr(v, err, k));
             else if (k == "itemIndex") return true;  // applied once the items are known
             else if (k == "readOnly") cb.setReadOnly(toBool(v, err, k));
             else if (k == "style")
-                cb.style = toEnum<ComboStyle>(v, err, k, {{"dropDown", ComboStyle::DropDown}, {"dropDownList", ComboStyle::DropDownList}});
+                cb.setStyle(toEnum<ComboStyle>(v, err, k, {{"dropDown", ComboStyle::DropDown}, {"dropDownList", ComboStyle::DropDownList}}));
             else return false;
             return true;
         }
@@ -293,7 +293,7 @@ bool applyKind(Control& c, const std::string& k, const json& v, const LayoutErro
             auto& lb = static_cast<ListBox&>(c);
             if (k == "items") lb.setItems(toStrings(v, err, k));
             else if (k == "itemIndex" || k == "checked") return true;  // applied once the items are known
-            else if (k == "itemHeight") lb.itemHeight = toInt(v, err, k);
+            else if (k == "itemHeight") lb.setItemHeight(toInt(v, err, k));
             else if (k == "mask" && c.kind() == Kind::FileListBox) static_cast<FileListBox&>(c).setMask(toStr(v, err, k));
             else return false;
             return true;
@@ -313,10 +313,10 @@ bool applyKind(Control& c, const std::string& k, const json& v, const LayoutErro
         case Kind::ScrollBar: {
             auto& s = static_cast<ScrollBar&>(c);
             if (k == "min" || k == "max" || k == "position") return true;  // applied together
-            if (k == "horizontal") s.horizontal = toBool(v, err, k);
-            else if (k == "smallChange") s.smallChange = toInt(v, err, k);
-            else if (k == "largeChange") s.largeChange = toInt(v, err, k);
-            else if (k == "pageSize") s.pageSize = toInt(v, err, k);
+            if (k == "horizontal") s.setHorizontal(toBool(v, err, k));
+            else if (k == "smallChange") s.setSmallChange(toInt(v, err, k));
+            else if (k == "largeChange") s.setLargeChange(toInt(v, err, k));
+            else if (k == "pageSize") s.setPageSize(toInt(v, err, k));
             else return false;
             return true;
         }
@@ -324,7 +324,7 @@ bool applyKind(Control& c, const std::string& k, const json& v, const LayoutErro
             return k == "min" || k == "max" || k == "position";  // applied together
         case Kind::MediaPlayer:
             if (k != "fileName") return false;
-            static_cast<MediaPlayer&>(c).fileName = toStr(v, err, k);
+            static_cast<MediaPlayer&>(c).setFileName(toStr(v, err, k));
             return true;
         case Kind::Timer: {
             auto& t = static_cast<Timer&>(c);
@@ -444,14 +444,14 @@ void applyForm(Form& f, const json& j, const std::string& file) {
         else if (k == "caption") f.setCaption(toStr(v, err, k));
         else if (k == "borderStyle")
             f.setBorderStyle(toEnum<BorderStyle>(v, err, k, {{"none", BorderStyle::None}, {"single", BorderStyle::Single}, {"sizeable", BorderStyle::Sizeable}, {"dialog", BorderStyle::Dialog}}));
-        else if (k == "systemMenu") f.systemMenu = toBool(v, err, k);
-        else if (k == "minimizeBox") f.minimizeBox = toBool(v, err, k);
-        else if (k == "maximizeBox") f.maximizeBox = toBool(v, err, k);
+        else if (k == "systemMenu") f.setSystemMenu(toBool(v, err, k));
+        else if (k == "minimizeBox") f.setMinimizeBox(toBool(v, err, k));
+        else if (k == "maximizeBox") f.setMaximizeBox(toBool(v, err, k));
         else if (k == "windowState")
             f.setWindowState(toEnum<WindowState>(v, err, k, {{"normal", WindowState::Normal}, {"maximized", WindowState::Maximized}, {"minimized", WindowState::Minimized}}));
         else if (k == "position")
-            f.position = toEnum<FormPosition>(v, err, k, {{"designed", FormPosition::Designed}, {"desktopCenter", FormPosition::DesktopCenter}, {"screenCenter", FormPosition::ScreenCenter}});
-        else if (k == "keyPreview") f.keyPreview = toBool(v, err, k);
+            f.setPosition(toEnum<FormPosition>(v, err, k, {{"designed", FormPosition::Designed}, {"desktopCenter", FormPosition::DesktopCenter}, {"screenCenter", FormPosition::ScreenCenter}}));
+        else if (k == "keyPreview") f.setKeyPreview(toBool(v, err, k));
         else if (k == "clientWidth") cw = toInt(v, err, k);
         else if (k == "clientHeight") ch = toInt(v, err, k);
         else if (k == "visible") err.fail(k, "a form is created hidden");

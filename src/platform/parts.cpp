@@ -21,7 +21,7 @@ Rect captionRect(const Form& f) {
 }
 
 Rect closeBoxRect(const Form& f) {
-    if (!hasCaption(f) || !f.systemMenu) return {};
+    if (!hasCaption(f) || !f.systemMenu()) return {};
     const Rect c = captionRect(f);
     const int h = std::max(0, c.h - 6);
     return {c.x + c.w - 1 - 2 - (h + 2) + 1, c.y + 3, h + 2, h};
@@ -65,14 +65,14 @@ int crossedEnd(const ScrollBar& s) {
     int end = 0;
     for (const Control* c : parent->children()) {
         if (c == &s || c->kind() != Kind::ScrollBar || !c->visible()) continue;
-        if (static_cast<const ScrollBar*>(c)->horizontal == s.horizontal) continue;
+        if (static_cast<const ScrollBar*>(c)->horizontal() == s.horizontal()) continue;
         // The crossing of the two bars.
         const int x0 = std::max(s.left(), c->left()), x1 = std::min(right, c->left() + c->width());
         const int y0 = std::max(s.top(), c->top()), y1 = std::min(bottom, c->top() + c->height());
         if (x1 <= x0 || y1 <= y0) continue;
         // Only a crossing at the far end (right or bottom) counts.
-        if (s.horizontal && x1 == right) end = std::max(end, x1 - x0);
-        if (!s.horizontal && y1 == bottom) end = std::max(end, y1 - y0);
+        if (s.horizontal() && x1 == right) end = std::max(end, x1 - x0);
+        if (!s.horizontal() && y1 == bottom) end = std::max(end, y1 - y0);
     }
     return end;
 }
@@ -81,20 +81,20 @@ int crossedEnd(const ScrollBar& s) {
 ScrollParts scrollParts(const ScrollBar& s) {
     ScrollParts p;
     const int w = s.width(), h = s.height();
-    const int full = s.horizontal ? w : h, thickness = s.horizontal ? h : w;
+    const int full = s.horizontal() ? w : h, thickness = s.horizontal() ? h : w;
     // Where a bar of the other direction crosses the far end, the bar ends before it.
     const int cornerLength = std::clamp(crossedEnd(s), 0, std::max(0, full));
     const int length = full - cornerLength;
-    if (cornerLength > 0) p.corner = s.horizontal ? Rect{length, 0, cornerLength, h} : Rect{0, length, w, cornerLength};
+    if (cornerLength > 0) p.corner = s.horizontal() ? Rect{length, 0, cornerLength, h} : Rect{0, length, w, cornerLength};
     const int arrow = std::max(0, std::min(thickness, length / 2));
     p.trackStart = arrow;
     p.trackLength = std::max(0, length - 2 * arrow);
     const int range = s.max() - s.min();
     if (range > 0 && p.trackLength >= 8) {
-        const int len = s.pageSize > 0 ? int(int64_t(p.trackLength) * s.pageSize / (int64_t(range) + s.pageSize)) : thickness;
+        const int len = s.pageSize() > 0 ? int(int64_t(p.trackLength) * s.pageSize() / (int64_t(range) + s.pageSize())) : thickness;
         p.thumbLength = std::clamp(len, std::min(8, p.trackLength), p.trackLength);
     }
-    auto along = [&](int start, int len) { return s.horizontal ? Rect{start, 0, len, h} : Rect{0, start, w, len}; };
+    auto along = [&](int start, int len) { return s.horizontal() ? Rect{start, 0, len, h} : Rect{0, start, w, len}; };
     p.lessArrow = along(0, arrow);
     p.moreArrow = along(length - arrow, arrow);
     p.track = along(p.trackStart, p.trackLength);
@@ -116,7 +116,7 @@ int scrollPositionAt(const ScrollBar& s, int along) {
 }
 
 Rect checkBox(const CheckListBox& l, int i) {
-    const int ih = std::max(1, l.itemHeight);
+    const int ih = std::max(1, l.itemHeight());
     return {ListBox::BorderWidth + 1, ListBox::BorderWidth + i * ih + (ih - CheckBoxSize) / 2, CheckBoxSize, CheckBoxSize};
 }
 
@@ -128,7 +128,7 @@ DropDownLayout dropDown(const ComboBox& c, int screenWidth, int screenHeight, Te
     int tw = 0, th = 0;
     measure.measure(c.font(), "Ag", tw, th);
     d.itemHeight = th + 2;
-    const int n = int(c.items.size());
+    const int n = int(c.items().size());
     d.rows = std::clamp(n, 1, MaxDropDownRows);
     const int h = d.rows * d.itemHeight + 2;
     // Below the box, or above it where the screen ends below.
@@ -143,7 +143,7 @@ DropDownLayout dropDown(const ComboBox& c, int screenWidth, int screenHeight, Te
 int DropDownLayout::itemAt(const ComboBox& c, int sx, int sy) const {
     if (!frame.contains(sx, sy)) return -1;
     const int i = first + (sy - frame.y - 1) / std::max(1, itemHeight);
-    return i < int(c.items.size()) ? i : -1;
+    return i < int(c.items().size()) ? i : -1;
 }
 
 }  // namespace forms::parts

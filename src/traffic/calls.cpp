@@ -2,6 +2,7 @@
 #include "traffic/calls.h"
 
 #include "core/sound.h"
+#include "core/speed.h"
 #include "platform/guards.h"
 #include "timetable/grid.h"
 #include "traffic/lines.h"
@@ -21,7 +22,7 @@ namespace col = timetable::col;
 // A ringing telephone: the bell sounds, and the clock slows to "1" when the player asked for it.
 void ring() {
     core::Zvuk("TelefonPlay");
-    if (A1->KodRychTel->checked()) A1->Rychlost->setText("1");
+    if (A1->KodRychTel->checked()) core::setSpeed(1);
 }
 
 // The neighbour may call when its far section is free, no train from the station runs on the

@@ -87,8 +87,6 @@ forms::Form* targetWindow(Target t) {
     return nullptr;
 }
 
-bool paused() { return A1->Rychlost->text() == "P"; }
-
 // ---- highlight resets -------------------------------------------------------------------------
 
 void resetMenuHighlight(View v) {

@@ -4,10 +4,11 @@
 #include <array>
 #include <string>
 
+#include "core/guard.h"
+#include "core/speed.h"
 #include "core/windows.h"
 #include "platform/control.h"
 #include "platform/form.h"
-#include "platform/guards.h"
 #include "views/frame.h"
 
 namespace lorenov::views {
@@ -66,15 +67,7 @@ layouts::ViewFrame& frameOf(View v);
 // A window by target; nullptr when absent.
 forms::Form* targetWindow(Target t);
 
-// The speed text "P" means paused.
-bool paused();
-
-// The guard whose report the options A1.NCK (show) and A1.NCD (pass on) decide.
-template <class Body>
-void guardByOptions(const std::string& code, Body&& body) {
-    const bool show = !A1 || A1->NCK->checked();
-    const bool pass = !A1 || A1->NCD->checked();
-    forms::guardGated(code, show, pass, body);
-}
+using core::guardByOptions;
+using core::paused;
 
 }  // namespace lorenov::views

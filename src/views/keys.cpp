@@ -89,14 +89,14 @@ void viewKeyPress(View v, uint8_t ch) {
         const bool pauseKey = ch == 'P' || ch == 'p';
         if (paused()) {
             if (!pauseKey) return;
-            A1->Rychlost->setText("1");
+            core::setSpeed(1);
             frameOf(v).Pauza->setVisible(false);
             return;
         }
         if (ch == kEnter) {
             viewKeys(v).wheelVertical = !viewKeys(v).wheelVertical;
         } else if (pauseKey) {
-            A1->Rychlost->setText("P");
+            core::pause();
             // Centred on the screen although it lies on the scrolled canvas.
             layouts::ViewFrame& f = frameOf(v);
             const forms::Application& app = f.form->app();

@@ -4,7 +4,7 @@
 
 #include "core/refs.h"
 #include "core/windows.h"
-#include "platform/guards.h"
+#include "core/guard.h"
 
 using layouts::TA5;
 
@@ -118,19 +118,17 @@ void hideOrShowPlatforms() {
         for (forms::Control* c : platformBoards(right)) c->setVisible(!hide);
 }
 
-bool nck() { return A1->NCK->checked(); }
-bool ncd() { return A1->NCD->checked(); }
 
 }  // namespace
 
 void registerPanelHandlers(forms::HandlerRegistry& r) {
     r.onNotify("TA8.DNClick", [](forms::Control&) { dayNight(A8->DN, A8->DN2, st2Lamps()); });
     r.onNotify("TA7.DNClick", [](forms::Control&) { dayNight(A7->DN, A7->DN2, st1Lamps()); });
-    r.onNotify("TA5.TlL1Click", [](forms::Control&) { forms::guardGated("50TLL1", nck(), ncd(), [] { tab(0); }); });
-    r.onNotify("TA5.TlL2Click", [](forms::Control&) { forms::guardGated("50TLL2", nck(), ncd(), [] { tab(1); }); });
-    r.onNotify("TA5.TlL3Click", [](forms::Control&) { forms::guardGated("50TLL3", nck(), ncd(), [] { tab(2); }); });
-    r.onNotify("TA5.PC05Click", [](forms::Control&) { forms::guardGated("50PC05", nck(), ncd(), hideOrShowSignals); });
-    r.onNotify("TA5.PC06Click", [](forms::Control&) { forms::guardGated("50PC06", nck(), ncd(), hideOrShowPlatforms); });
+    r.onNotify("TA5.TlL1Click", [](forms::Control&) { core::guardByOptions("50TLL1", [] { tab(0); }); });
+    r.onNotify("TA5.TlL2Click", [](forms::Control&) { core::guardByOptions("50TLL2", [] { tab(1); }); });
+    r.onNotify("TA5.TlL3Click", [](forms::Control&) { core::guardByOptions("50TLL3", [] { tab(2); }); });
+    r.onNotify("TA5.PC05Click", [](forms::Control&) { core::guardByOptions("50PC05", hideOrShowSignals); });
+    r.onNotify("TA5.PC06Click", [](forms::Control&) { core::guardByOptions("50PC06", hideOrShowPlatforms); });
 }
 
 }  // namespace lorenov::views

@@ -220,7 +220,7 @@ TEST_F(RecordTest, EveryFamilyHoldsItsKindDefaultRangeColourAndReadOnlyFlag) {
             }
             EXPECT_EQ(as<TextControl>(c)->readOnly(), f.readOnly);
             if (auto* cb = as<ComboBox>(c)) {
-                EXPECT_EQ(cb->items, Names{"Volná"});
+                EXPECT_EQ(cb->items(), Names{"Volná"});
             }
         }
     }
@@ -258,7 +258,7 @@ TEST_F(RecordTest, CellsSitInTheirGroupsAndAreReachableOnTheShownTabs) {
     // The content of "Simulace" is taller than its sheet and starts scrolled to the top.
     EXPECT_GT(a1->SimulaceObsah->height(), a1->Simulace->height());
     EXPECT_EQ(a1->SimulaceObsah->top(), 0);
-    EXPECT_FALSE(a1->SimulaceScroll->horizontal);
+    EXPECT_FALSE(a1->SimulaceScroll->horizontal());
     EXPECT_EQ(a1->SimulaceScroll->position(), 0);
 }
 
@@ -337,10 +337,10 @@ TEST_F(RecordTest, TabsInOrderWithTheTwoHiddenOnesNeverShownAndSignalsOpenFirst)
     // The window: its frame, hidden at creation, the neighbour-stations face hidden under the tabs.
     EXPECT_EQ(a1->caption(), "Tesmar ŽST Lorenov - Diagnostika");
     EXPECT_EQ(a1->borderStyle(), BorderStyle::Single);
-    EXPECT_TRUE(a1->systemMenu);
-    EXPECT_FALSE(a1->minimizeBox);
-    EXPECT_FALSE(a1->maximizeBox);
-    EXPECT_EQ(a1->position, FormPosition::DesktopCenter);
+    EXPECT_TRUE(a1->systemMenu());
+    EXPECT_FALSE(a1->minimizeBox());
+    EXPECT_FALSE(a1->maximizeBox());
+    EXPECT_EQ(a1->position(), FormPosition::DesktopCenter);
     EXPECT_EQ(a1->clientWidth(), 632);
     EXPECT_EQ(a1->clientHeight(), 448);
     EXPECT_FALSE(a1->visible());
@@ -386,7 +386,7 @@ TEST_F(RecordTest, AspectListsCaptionsAndThePreview) {
         EXPECT_FALSE(h.get<CheckBox>("A1." + name).checked());
     }
     EXPECT_EQ(a1->C49->text(), "(vyber návěstidlo)");
-    EXPECT_EQ(a1->C49->items, (Names{"L", "S", "FS", "Se1", "L1", "L2", "L3", "L4", "S1", "S2", "S3", "S4"}));
+    EXPECT_EQ(a1->C49->items(), (Names{"L", "S", "FS", "Se1", "L1", "L2", "L3", "L4", "S1", "S2", "S3", "S4"}));
     EXPECT_EQ(a1->C60->caption(), "Obnov");
     EXPECT_EQ(a1->C50->brushColor().rgb(), colors::Black.rgb());
     std::vector<std::pair<Shape*, Color>> lamps = {{a1->C51, colors::Yellow}, {a1->C52, colors::Lime}, {a1->C53, colors::Red},
@@ -505,7 +505,7 @@ TEST_F(RecordTest, TheBlockPostPanelOfTheNeighbourStationsFace) {
     };
     EXPECT_LT(index(a1->SouZST), index(a1->B00));
     // The instrument stands where its scroll bar's stored position puts it.
-    EXPECT_FALSE(a1->ScrollBar1->horizontal);
+    EXPECT_FALSE(a1->ScrollBar1->horizontal());
     EXPECT_EQ(a1->ScrollBar1->position(), 74);
     EXPECT_EQ(a1->CHBlok->top(), -((a1->CHBlok->height() - a1->Panel1->height()) * a1->ScrollBar1->position()) / 100);
     // Fields at rest: white shutters and latches from the picture store; the inductor lamp dark.
@@ -583,14 +583,14 @@ TEST(EmptyWindowsTest, FramesOfTheTimetableTheJournalAndTheEmptyView) {
         SCOPED_TRACE(c.caption);
         EXPECT_EQ(c.form->caption(), c.caption);
         EXPECT_EQ(c.form->borderStyle(), c.border);
-        EXPECT_EQ(c.form->minimizeBox, c.minimize);
+        EXPECT_EQ(c.form->minimizeBox(), c.minimize);
         EXPECT_EQ(c.form->clientWidth(), c.width);
         EXPECT_EQ(c.form->clientHeight(), c.height);
         EXPECT_FALSE(c.form->visible());
     }
     EXPECT_EQ(a2->color().rgb(), colors::Green.rgb());
-    EXPECT_EQ(a2->position, FormPosition::DesktopCenter);
-    EXPECT_EQ(a4->position, FormPosition::DesktopCenter);
+    EXPECT_EQ(a2->position(), FormPosition::DesktopCenter);
+    EXPECT_EQ(a4->position(), FormPosition::DesktopCenter);
     EXPECT_TRUE(a4->controls().empty());
     EXPECT_TRUE(a9->controls().empty());
 }

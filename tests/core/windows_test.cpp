@@ -112,9 +112,9 @@ TEST_F(GameTest, TenWindowsExistInOrderHiddenAndTheClockAlreadyTicks) {
             EXPECT_EQ(f.form->clientHeight(), f.clientHeight);
         }
     }
-    EXPECT_FALSE(A0->systemMenu);
+    EXPECT_FALSE(A0->systemMenu());
     for (forms::Form* centred : std::vector<forms::Form*>{A0, A1, A2, A4})
-        EXPECT_EQ(centred->position, forms::FormPosition::DesktopCenter) << centred->name();
+        EXPECT_EQ(centred->position(), forms::FormPosition::DesktopCenter) << centred->name();
     EXPECT_EQ(A0->color(), forms::colors::Black);
     EXPECT_EQ(A2->color(), forms::colors::Green);
     EXPECT_EQ(A5->color(), forms::colors::Green);
@@ -266,14 +266,14 @@ TEST_F(GameTest, TheDiagnosticsFaceEditsCellsByHandAndScrollsItsLongTab) {
     // The wheel scrolls it, a step of the bar per notch, and only while it is the tab shown.
     h.wheel(-120);
     h.wheel(-240);
-    EXPECT_EQ(A1->SimulaceScroll->position(), 3 * A1->SimulaceScroll->smallChange);
+    EXPECT_EQ(A1->SimulaceScroll->position(), 3 * A1->SimulaceScroll->smallChange());
     EXPECT_LT(A1->SimulaceObsah->top(), 0);
     h.wheel(120);
-    EXPECT_EQ(A1->SimulaceScroll->position(), 2 * A1->SimulaceScroll->smallChange);
+    EXPECT_EQ(A1->SimulaceScroll->position(), 2 * A1->SimulaceScroll->smallChange());
     h.chooseTab("A1.B00", "Zvuky");
     h.wheel(-120);
     h.chooseTab("A1.B00", "Simulace");
-    EXPECT_EQ(A1->SimulaceScroll->position(), 2 * A1->SimulaceScroll->smallChange);
+    EXPECT_EQ(A1->SimulaceScroll->position(), 2 * A1->SimulaceScroll->smallChange());
     h.drag("A1.SimulaceScroll", 0, A1->SimulaceScroll->height());
     EXPECT_GE(A1->KodPoruchy->absTop() + A1->KodPoruchy->height(), 0);
     EXPECT_LE(A1->KodPoruchy->absTop() + A1->KodPoruchy->height(), A1->clientHeight());

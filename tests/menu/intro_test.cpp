@@ -149,7 +149,7 @@ TEST_F(IntroTest, TheDataDirectoryIsChosenInTheDialogAndANonExistentOneIsRefused
     EXPECT_EQ(A0->C3->directory(), d.path());
     EXPECT_EQ(A0->C4->caption(), d.path());
     // The list opens its folders by a double click.
-    const int row = A0->C3->itemHeight, top = forms::ListBox::BorderWidth + row / 2;
+    const int row = A0->C3->itemHeight(), top = forms::ListBox::BorderWidth + row / 2;
     h.dblClick("A0.C3", 20, top + row);  // the second entry: "Gvd" after ".."
     EXPECT_EQ(A0->C3->directory(), d.at("Gvd"));
     h.dblClick("A0.C3", 20, top);  // ".."

@@ -87,6 +87,58 @@ TEST_F(FormsTest, SameValueWritesRunNothingAndOthersRunAtOnce) {
     }
 }
 
+// A backend repaints what changed by the controls' stamps: every write of a property that shows
+// stamps its own control, and only when the value really changes.
+TEST(StampTest, EveryVisibleWriteStampsItsOwnControlOnce) {
+    Harness h;
+    auto owned = std::make_unique<Form>(h.app(), "Scratch");
+    Form& f = *owned;
+    h.app().addForm(std::move(owned));
+    auto* panel = f.add<Panel>("P");
+    auto* edit = f.add<Edit>("E");
+    auto* spin = f.add<SpinEdit>("S");
+    auto* combo = f.add<ComboBox>("C");
+    auto* list = f.add<ListBox>("L");
+    auto* bar = f.add<ScrollBar>("B");
+    auto* player = f.add<MediaPlayer>("M");
+    auto* bystander = f.add<Label>("X");
+    struct Case {
+        const char* what;
+        Control* control;
+        std::function<void()> write;
+    };
+    const std::vector<Case> cases = {
+        {"bevel outer", panel, [&] { panel->setBevelOuter(Bevel::Lowered); }},
+        {"bevel inner", panel, [&] { panel->setBevelInner(Bevel::Raised); }},
+        {"border", panel, [&] { panel->setBorder(true); }},
+        {"bevel width", panel, [&] { panel->setBevelWidth(3); }},
+        {"max length", edit, [&] { edit->setMaxLength(6); }},
+        {"increment", spin, [&] { spin->setIncrement(5); }},
+        {"items of a combo box", combo, [&] { combo->setItems({"a", "b"}); }},
+        {"style", combo, [&] { combo->setStyle(ComboStyle::DropDownList); }},
+        {"item height", list, [&] { list->setItemHeight(20); }},
+        {"direction", bar, [&] { bar->setHorizontal(false); }},
+        {"small change", bar, [&] { bar->setSmallChange(4); }},
+        {"large change", bar, [&] { bar->setLargeChange(40); }},
+        {"page size", bar, [&] { bar->setPageSize(10); }},
+        {"file", player, [&] { player->setFileName("x.wav"); }},
+        {"system menu", &f, [&] { f.setSystemMenu(false); }},
+        {"minimize box", &f, [&] { f.setMinimizeBox(true); }},
+        {"maximize box", &f, [&] { f.setMaximizeBox(true); }},
+        {"position", &f, [&] { f.setPosition(FormPosition::ScreenCenter); }},
+        {"key preview", &f, [&] { f.setKeyPreview(true); }},
+        {"colour", bystander, [&] { bystander->setColor(colors::Red); }},
+    };
+    for (const Case& c : cases) {
+        const uint64_t before = c.control->stamp(), others = bystander->stamp() + (c.control == bystander ? 1 : 0);
+        c.write();
+        EXPECT_EQ(c.control->stamp(), before + 1) << c.what;
+        EXPECT_EQ(bystander->stamp(), others) << c.what;
+        c.write();  // the same value again
+        EXPECT_EQ(c.control->stamp(), before + 1) << c.what << " written twice";
+    }
+}
+
 TEST_F(FormsTest, ChangeHandlersNestInsideTheWriter) {
     std::vector<std::string> order;
     e1->Block->onChange = [&](Control&) {
@@ -142,13 +194,13 @@ TEST_F(FormsTest, SpinButtonsStopAtTheLimitsOfANumber) {
     };
     for (const Case& c : cases) {
         free.setValue(c.value);
-        free.increment = c.increment;
+        free.setIncrement(c.increment);
         free.userSpin(c.direction);
         EXPECT_EQ(free.value(), c.after) << c.value << " " << c.direction << "x" << c.increment;
     }
     // With a range, the step is clamped into it as ever.
     e1->Block->setValue(5);
-    e1->Block->increment = max;
+    e1->Block->setIncrement(max);
     e1->Block->userSpin(1);
     EXPECT_EQ(e1->Block->value(), 5);
     e1->Block->userSpin(-1);
@@ -405,7 +457,7 @@ TEST_F(FormsTest, KeysGoToTheFocusedTextControlElseToTheForm) {
     h.key(vk::F5);
     EXPECT_EQ(events, (std::vector<std::string>{"edit key 116"}));
     events.clear();
-    e1->keyPreview = true;
+    e1->setKeyPreview(true);
     h.key(vk::F5);
     EXPECT_EQ(events, (std::vector<std::string>{"form key 116", "edit key 116"}));
 }
@@ -426,7 +478,7 @@ TEST_F(FormsTest, FocusedButtonsListsAndScrollBarsTakeNoKeys) {
 }
 
 TEST_F(FormsTest, APreviewingFormMayChangeOrSwallowKeysBeforeTheControl) {
-    e1->keyPreview = true;
+    e1->setKeyPreview(true);
     e1->onKeyPress = [](Control&, uint8_t& k) {
         if (k == 'x') k = 0;
         if (k == 'a') k = 'b';
@@ -449,8 +501,8 @@ TEST_F(FormsTest, TypingRespectsWhatEachFieldTakes) {
     // A spin edit takes digits and signs; an edit no more than its maximum length; a drop-down
     // list nothing typed.
     e2->show();
-    e2->Section->style = ComboStyle::DropDownList;
-    e1->Track->maxLength = 6;
+    e2->Section->setStyle(ComboStyle::DropDownList);
+    e1->Track->setMaxLength(6);
     struct Case {
         const char* field;
         const char* typed;

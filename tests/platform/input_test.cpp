@@ -29,8 +29,8 @@ public:
         spin->setValue(1);
         combo = add<ComboBox>("Combo");
         combo->setBounds(10, 40, 100, 21);
-        combo->style = ComboStyle::DropDownList;
-        combo->items = {"L", "S", "FS", "Se1", "L1", "L2", "L3", "L4", "S1", "S2", "S3", "S4"};
+        combo->setStyle(ComboStyle::DropDownList);
+        combo->setItems({"L", "S", "FS", "Se1", "L1", "L2", "L3", "L4", "S1", "S2", "S3", "S4"});
         combo->setItemIndex(0);
         list = add<ListBox>("List");
         list->setBounds(120, 10, 80, 60);
@@ -50,8 +50,8 @@ public:
         pages->setActivePage(first);
         bar = add<ScrollBar>("Bar");
         bar->setBounds(10, 150, 200, 16);
-        bar->smallChange = 5;
-        bar->largeChange = 20;
+        bar->setSmallChange(5);
+        bar->setLargeChange(20);
         dirs = add<DirectoryListBox>("Dirs");
         dirs->setBounds(10, 180, 150, 80);
         desk = add<Panel>("Desk");
@@ -156,7 +156,7 @@ TEST_F(InputTest, TheVerbsPressThePartsOfControlsWhereAPlayerWould) {
     f->dirs->setDirectory(data);
     ASSERT_GE(f->dirs->items().size(), 2u);
     ASSERT_EQ(f->dirs->items()[1], "Data");
-    const int row = ListBox::BorderWidth + f->dirs->itemHeight + 3;
+    const int row = ListBox::BorderWidth + f->dirs->itemHeight() + 3;
     h.click("Input.Dirs", 20, row);
     EXPECT_EQ(f->dirs->directory(), data);
     h.dblClick("Input.Dirs", 20, row);
@@ -165,7 +165,7 @@ TEST_F(InputTest, TheVerbsPressThePartsOfControlsWhereAPlayerWould) {
 
 TEST_F(InputTest, ArrowsWorkAFocusedSpinEditOrComboAndAnOpenListTakesEveryKey) {
     std::vector<std::string> keys;
-    f->keyPreview = true;
+    f->setKeyPreview(true);
     f->onKeyPress = [&](Control&, uint8_t& ch) { keys.push_back("press " + std::to_string(ch)); };
     h.focus("Input.Spin");
     h.key(vk::Up);

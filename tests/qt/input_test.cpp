@@ -244,8 +244,8 @@ protected:
 TEST_F(Example2Test, TabsScrollBarAndDropDown) {
     int changes = 0;
     e2->Scroll->onChange = [&](Control&) { ++changes; };
-    e2->Scroll->smallChange = 5;
-    e2->Scroll->largeChange = 20;
+    e2->Scroll->setSmallChange(5);
+    e2->Scroll->setLargeChange(20);
     // Arrow, track and thumb.
     click(at(*e2->Scroll, e2->Scroll->width() - 4, 8));
     EXPECT_EQ(e2->Scroll->position(), 5);
@@ -265,13 +265,13 @@ TEST_F(Example2Test, TabsScrollBarAndDropDown) {
     click(at(*e2->Tabs, tabs[0].second.centerX(), tabs[0].second.centerY()));
     EXPECT_EQ(e2->Tabs->activePage(), e2->First);
     // The list on the first page: a click selects.
-    click(at(*e2->Aspects, 10, e2->Aspects->itemHeight * 2 + 3));
+    click(at(*e2->Aspects, 10, e2->Aspects->itemHeight() * 2 + 3));
     EXPECT_EQ(e2->Aspects->itemIndex(), 2);
     click(at(*e2->Tabs, tabs[1].second.centerX(), tabs[1].second.centerY()));
     EXPECT_EQ(e2->Tabs->activePage(), e2->Second);
     // The drop-down: opened by its button, an item chosen with a click.
     std::vector<std::string> seen;
-    e2->Section->items = {"Volná", "Obsazená", "Výluka"};
+    e2->Section->setItems({"Volná", "Obsazená", "Výluka"});
     e2->Section->onChange = [&](Control& c) { seen.push_back("change " + static_cast<ComboBox&>(c).text()); };
     e2->Section->onSelect = [&](Control&) { seen.push_back("select"); };
     click(at(*e2->Section, e2->Section->width() - 5, 10));
@@ -344,7 +344,7 @@ TEST_F(InputTest, TwoScrollBarsLeaveTheirCornerFree) {
     auto* across = f->add<ScrollBar>("Across");
     across->setBounds(2, 282, 396, 16);
     auto* down = f->add<ScrollBar>("Down");
-    down->horizontal = false;
+    down->setHorizontal(false);
     down->setBounds(382, 2, 16, 296);
     f->show();
     screen->sync();

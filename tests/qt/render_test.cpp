@@ -34,7 +34,7 @@ protected:
         panel = f->add<Panel>("P");
         panel->setBounds(10, 10, 100, 100);
         panel->setColor(PanelColor);
-        panel->bevelOuter = Bevel::None;
+        panel->setBevelOuter(Bevel::None);
         label = f->add<Label>("L");
         label->setAutoSize(false);
         label->setBounds(120, 10, 60, 20);
@@ -119,7 +119,7 @@ TEST_F(RenderTest, EveryKindDrawsEvenWithOddGeometry) {
     auto* memo = static_cast<Memo*>(place(g->add<Memo>("M"), 50));
     memo->setLines({"12", "13", "14", "15", "16", "17"});
     auto* cb = static_cast<ComboBox*>(place(g->add<ComboBox>("C")));
-    cb->items = {"a", "b"};
+    cb->setItems({"a", "b"});
     auto* lb = static_cast<ListBox*>(place(g->add<ListBox>("LB"), 40));
     lb->setItems({"Stůj", "Volno", "Výstraha", "x", "y", "z"});
     lb->setItemIndex(1);
@@ -144,7 +144,7 @@ TEST_F(RenderTest, EveryKindDrawsEvenWithOddGeometry) {
     sb->setBounds(300, 200, 200, 16);
     sb->setRange(0, 0);  // an empty range has no thumb
     auto* vsb = g->add<ScrollBar>("VSB");
-    vsb->horizontal = false;
+    vsb->setHorizontal(false);
     vsb->setBounds(600, 200, 16, 2);  // too short for its arrows
     auto* pb = g->add<ProgressBar>("PB");
     pb->setBounds(300, 230, 200, 16);
@@ -176,8 +176,8 @@ TEST_F(RenderTest, EveryKindDrawsEvenWithOddGeometry) {
     EXPECT_EQ(tabs[0].first, t1);
     EXPECT_EQ(tabs[1].first, t3);
     // The selected list item is highlighted, the others are not.
-    EXPECT_EQ(img.pixelColor(at(*lb, lb->width() - 5, 1 * lb->itemHeight + 5)), theme::Highlight);
-    EXPECT_EQ(img.pixelColor(at(*lb, lb->width() - 5, 2 * lb->itemHeight + 5)), QColor(255, 255, 255));
+    EXPECT_EQ(img.pixelColor(at(*lb, lb->width() - 5, 1 * lb->itemHeight() + 5)), theme::Highlight);
+    EXPECT_EQ(img.pixelColor(at(*lb, lb->width() - 5, 2 * lb->itemHeight() + 5)), QColor(255, 255, 255));
     // The stretched picture fills a window-sized control once shown.
     big->setBounds(0, 0, 700, 500);
     big->setVisible(true);

@@ -42,7 +42,7 @@ TEST_F(MenuLayout, TheWindowFrame) {
     EXPECT_EQ(a0->clientWidth(), 400);
     EXPECT_EQ(a0->clientHeight(), 300);
     EXPECT_EQ(a0->color(), colors::Black);
-    EXPECT_EQ(a0->position, forms::FormPosition::DesktopCenter);
+    EXPECT_EQ(a0->position(), forms::FormPosition::DesktopCenter);
     EXPECT_FALSE(a0->visible());
 }
 
@@ -210,7 +210,7 @@ TEST_F(MenuLayout, Captions) {
     for (const auto& [name, text] : surnames) {
         auto& e = h.get<forms::Edit>(std::string("A0.") + name);
         EXPECT_EQ(e.text(), text) << name;
-        EXPECT_EQ(e.maxLength, 0) << name;  // no length limit
+        EXPECT_EQ(e.maxLength(), 0) << name;  // no length limit
         EXPECT_EQ(e.color(), colors::Black) << name;
         EXPECT_EQ(e.font().color, colors::Green) << name;
     }

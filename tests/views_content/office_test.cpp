@@ -268,16 +268,16 @@ TEST_F(OfficeView, TelephoneSet) {
                                                        "Rušení předvíd.odjezdu", "Zavedení telefoniky",
                                                        "Odvolání telefoniky"}));
     EXPECT_EQ(kinds.itemIndex(), -1);
-    EXPECT_EQ(kinds.itemHeight, 13);
+    EXPECT_EQ(kinds.itemHeight(), 13);
     EXPECT_FALSE(kinds.enabled());
     EXPECT_EQ(h.text("A6.G3"), "00:00");
     EXPECT_FALSE(at("G3").enabled());
     auto& minutes = h.get<forms::ScrollBar>("A6.G4");
-    EXPECT_TRUE(minutes.horizontal);
+    EXPECT_TRUE(minutes.horizontal());
     EXPECT_EQ(minutes.min(), 1);
     EXPECT_EQ(minutes.max(), 5);
     EXPECT_EQ(minutes.position(), 5);
-    EXPECT_EQ(minutes.pageSize, 0);
+    EXPECT_EQ(minutes.pageSize(), 0);
     EXPECT_TRUE(minutes.enabled());
     EXPECT_EQ(h.get<forms::Button>("A6.G5").caption(), "Sdělit");
     EXPECT_FALSE(at("G5").enabled());

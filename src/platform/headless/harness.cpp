@@ -151,7 +151,7 @@ void Harness::spin(const std::string& path, int steps) {
 void Harness::choose(const std::string& path, const std::string& item) {
     Control& c = control(path);
     if (auto* combo = dynamic_cast<ComboBox*>(&c)) {
-        const int i = indexOf(combo->items, item, path);
+        const int i = indexOf(combo->items(), item, path);
         const Rect button = parts::dropButton(*combo);
         click(path, button.centerX(), button.centerY());
         if (app_->dropDown() != combo) throw Unreachable("input refused: " + path + " opened no list");
@@ -172,7 +172,7 @@ void Harness::choose(const std::string& path, const std::string& item) {
     }
     if (auto* list = dynamic_cast<ListBox*>(&c)) {
         const int i = indexOf(list->items(), item, path);
-        const int y = ListBox::BorderWidth + i * list->itemHeight + list->itemHeight / 2;
+        const int y = ListBox::BorderWidth + i * list->itemHeight() + list->itemHeight() / 2;
         if (y >= list->height() - ListBox::BorderWidth) throw Unreachable("input refused: " + path + " does not show \"" + item + "\"");
         // On the text of the row, clear of a check list's box.
         const int x = std::max(list->width() / 2, parts::CheckBoxZone);

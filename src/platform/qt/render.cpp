@@ -559,7 +559,7 @@ void Renderer::drawList(QPainter& p, ListBox& l, const QRect& r) {
     QRect in = r.adjusted(2, 2, -2, -2);
     QRect saved = p.clipBoundingRect().toAlignedRect();
     p.setClipRect(in & saved);
-    int ih = std::max(1, l.itemHeight);
+    int ih = std::max(1, l.itemHeight());
     bool checks = l.kind() == Kind::CheckListBox;
     auto* cl = checks ? static_cast<CheckListBox*>(&l) : nullptr;
     p.setFont(fonts_.font(l.font()));
@@ -640,7 +640,7 @@ void Renderer::drawPanel(QPainter& p, Panel& pn, const QRect& r) {
     QRect b = r;
     auto bevel = [&](Bevel kind) {
         if (kind == Bevel::None) return;
-        for (int i = 0; i < std::max(1, pn.bevelWidth); ++i) {
+        for (int i = 0; i < std::max(1, pn.bevelWidth()); ++i) {
             if (kind == Bevel::Raised)
                 frame(p, b, theme::Light, theme::Shadow);
             else
@@ -648,12 +648,12 @@ void Renderer::drawPanel(QPainter& p, Panel& pn, const QRect& r) {
             b.adjust(1, 1, -1, -1);
         }
     };
-    if (pn.border) {
+    if (pn.border()) {
         frame(p, b, QColor(0, 0, 0), QColor(0, 0, 0));
         b.adjust(1, 1, -1, -1);
     }
-    bevel(pn.bevelOuter);
-    bevel(pn.bevelInner);
+    bevel(pn.bevelOuter());
+    bevel(pn.bevelInner());
     drawText(p, pn, r, pn.caption(), Qt::AlignCenter | Qt::TextSingleLine, pn.enabled());
 }
 
@@ -710,8 +710,8 @@ void Renderer::drawScrollBar(QPainter& p, ScrollBar& s, const QRect& r) {
         if (dir >= 0) drawArrow(p, b, dir, ac);
     };
     if (!sp.corner.isEmpty()) p.fillRect(sp.corner.translated(r.topLeft()), theme::Face);
-    button(sp.lessArrow, s.horizontal ? 2 : 0);
-    button(sp.moreArrow, s.horizontal ? 3 : 1);
+    button(sp.lessArrow, s.horizontal() ? 2 : 0);
+    button(sp.moreArrow, s.horizontal() ? 3 : 1);
     button(sp.thumb, -1);
 }
 
@@ -815,11 +815,11 @@ void Renderer::drawDropDown(QPainter& p, const ComboBox& c, const parts::DropDow
     int sel = hot >= 0 ? hot : c.itemIndex();
     for (int row = 0; row < d.rows; ++row) {
         int i = d.first + row;
-        if (i >= int(c.items.size())) break;
+        if (i >= int(c.items().size())) break;
         QRect rr(f.left() + 1, f.top() + 1 + row * d.itemHeight, f.width() - 2, d.itemHeight);
         if (i == sel) p.fillRect(rr, theme::Highlight);
         p.setPen(i == sel ? theme::HighlightText : toQColor(c.font().color));
-        p.drawText(rr.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, qs(c.items[size_t(i)]));
+        p.drawText(rr.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, qs(c.items()[size_t(i)]));
     }
 }
 

@@ -1,0 +1,31 @@
+#include "core/speed.h"
+
+#include <limits>
+
+#include "core/windows.h"
+#include "platform/failure.h"
+#include "platform/text.h"
+
+namespace core {
+
+namespace {
+const char* const kPaused = "P";
+}
+
+bool paused() { return A1->Rychlost->text() == kPaused; }
+
+int64_t speed() {
+    const std::string& text = A1->Rychlost->text();
+    const int64_t s = forms::text::strToInt(text);
+    if (s < std::numeric_limits<int32_t>::min() || s > std::numeric_limits<int32_t>::max())
+        throw forms::Failure("'" + text + "' is not a valid integer value");
+    return s;
+}
+
+const std::string& speedText() { return A1->Rychlost->text(); }
+
+void setSpeed(int64_t s) { A1->Rychlost->setText(forms::text::intToStr(s)); }
+
+void pause() { A1->Rychlost->setText(kPaused); }
+
+}  // namespace core
