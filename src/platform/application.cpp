@@ -302,6 +302,17 @@ void Application::mouseDoubleDown(Form& f, int x, int y, MouseButton b, Shift s)
     if (b == MouseButton::Left && alive(&f) && f.visible()) pressPart(f, x, y, true);
 }
 
+// A press on the scroll bar of a list: a row up or down at its arrows, a page towards the press on
+// its track.
+void Application::pressListScroll(ListBox& l, int lx, int ly) {
+    const parts::ListScroll p = parts::listScroll(l);
+    int step = 0;
+    if (p.up.contains(lx, ly)) step = -1;
+    else if (p.down.contains(lx, ly)) step = 1;
+    else if (p.track.contains(lx, ly) && !p.thumb.contains(lx, ly)) step = ly < p.thumb.y ? -l.visibleRows() : l.visibleRows();
+    if (step) dispatch([&l, step] { l.setTopIndex(l.topIndex() + step); });
+}
+
 // What a left press on a part of a control does beyond the mouse events.
 void Application::pressPart(Form& f, int x, int y, bool dbl) {
     Control* t = hitTest(f, x, y);
@@ -353,21 +364,30 @@ void Application::pressPart(Form& f, int x, int y, bool dbl) {
             }
             break;
         }
+        case Kind::ListBox:
+        case Kind::FileListBox:
+        case Kind::DirectoryListBox:
+            // The arrows of a scrolling list step it by a row, its track by a page.
+            if (auto* l = static_cast<ListBox*>(t); l->scrolls()) pressListScroll(*l, lx, ly);
+            if (t->kind() != Kind::DirectoryListBox || !dbl) break;
+            {
+                auto* l = static_cast<DirectoryListBox*>(t);
+                const int i = l->itemAt(ly);
+                if (i >= 0 && !parts::listScroll(*l).bar.contains(lx, ly)) dispatch([l, i] { l->userOpen(i); });
+            }
+            break;
         case Kind::CheckListBox: {
             auto* l = static_cast<CheckListBox*>(t);
+            if (l->scrolls() && parts::listScroll(*l).bar.contains(lx, ly)) {
+                pressListScroll(*l, lx, ly);
+                break;
+            }
             const int i = l->itemAt(ly);
             if (i < 0) break;
             if (lx < parts::CheckBoxZone)
                 dispatch([l, i] { l->userToggle(i); });
             else
                 l->setItemIndex(i);
-            break;
-        }
-        case Kind::DirectoryListBox: {
-            if (!dbl) break;
-            auto* l = static_cast<DirectoryListBox*>(t);
-            const int i = l->itemAt(ly);
-            if (i >= 0) dispatch([l, i] { l->userOpen(i); });
             break;
         }
         default: break;
@@ -402,6 +422,8 @@ void Application::mouseUp(Form& f, int x, int y, MouseButton b, Shift s) {
             case Kind::FileListBox:
             case Kind::DirectoryListBox: {
                 auto* lb = static_cast<ListBox*>(target);
+                // A click on the scroll bar of a list chooses nothing.
+                if (parts::listScroll(*lb).bar.contains(lx, ly)) break;
                 int i = lb->itemAt(ly);
                 dispatch([&] { lb->userClickItem(i); });
                 break;
@@ -535,6 +557,16 @@ void Application::keyDown(uint16_t key, Shift s) {
     if (dropDown()) {
         dropDownKey(key);
         return;
+    }
+    // Up and Down move the selection of a focused list and act as a click on the item.
+    if (key == vk::Up || key == vk::Down) {
+        Form* f = active_;
+        Control* c = f && alive(f) && f->enabled() ? f->activeControl() : nullptr;
+        if (c && c->kind() == Kind::ListBox && c->showing() && c->effectivelyEnabled()) {
+            auto* l = static_cast<ListBox*>(c);
+            dispatch([l, key] { l->userStep(key == vk::Up ? -1 : 1); });
+            return;
+        }
     }
     routeKey(
         key, [&](Form& f, uint16_t& k) { if (f.onKeyDown) f.onKeyDown(f, k, s); },

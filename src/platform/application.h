@@ -167,6 +167,7 @@ private:
     void pressPart(Form& f, int x, int y, bool dbl);
     // A press while a drop-down list is open goes to the list and no further.
     bool pressTakenByDropDown(Form& f, int x, int y);
+    void pressListScroll(ListBox& l, int lx, int ly);
     void dropDownKey(uint16_t key);
     void chooseFromDropDown(int i);
     bool keyRoute(Form*& f, Control*& c) const;

@@ -548,6 +548,7 @@ void ComboBox::userTypeChar(uint8_t c) {
 void ListBox::setItems(std::vector<std::string> items) {
     items_ = std::move(items);
     if (itemIndex_ >= int(items_.size())) itemIndex_ = -1;
+    topIndex_ = std::clamp(topIndex_, 0, std::max(0, int(items_.size()) - visibleRows()));
     changed();
 }
 
@@ -555,13 +556,32 @@ void ListBox::setItemIndex(int i) {
     if (i < -1 || i >= int(items_.size())) i = -1;
     if (i == itemIndex_) return;
     itemIndex_ = i;
+    if (i >= 0 && i < topIndex_) topIndex_ = i;
+    if (i >= 0 && i >= topIndex_ + visibleRows()) topIndex_ = i - visibleRows() + 1;
+    changed();
+}
+
+int ListBox::visibleRows() const { return std::max(1, (height() - 2 * BorderWidth) / std::max(1, itemHeight_)); }
+
+void ListBox::setTopIndex(int i) {
+    i = std::clamp(i, 0, std::max(0, int(items_.size()) - visibleRows()));
+    if (i == topIndex_) return;
+    topIndex_ = i;
     changed();
 }
 
 int ListBox::itemAt(int y) const {
     if (y < BorderWidth || y >= height() - BorderWidth) return -1;
-    int i = (y - BorderWidth) / std::max(1, itemHeight_);
+    int i = topIndex_ + (y - BorderWidth) / std::max(1, itemHeight_);
     return i < int(items_.size()) ? i : -1;
+}
+
+void ListBox::userStep(int direction) {
+    if (items_.empty() || !effectivelyEnabled()) return;
+    const int next = itemIndex_ < 0 ? 0 : std::clamp(itemIndex_ + direction, 0, int(items_.size()) - 1);
+    if (next == itemIndex_) return;
+    setItemIndex(next);
+    fire(onClick);
 }
 
 void ListBox::userClickItem(int i) {

@@ -455,20 +455,30 @@ public:
     const std::vector<std::string>& items() const { return items_; }
     void setItems(std::vector<std::string> items);
     int itemIndex() const { return itemIndex_; }
-    // A program write runs nothing.
+    // A program write runs nothing; the list scrolls to show the item.
     void setItemIndex(int i);
     // A player's click on an item: selects it, then runs onClick.
     void userClickItem(int i);
     int itemHeight() const { return itemHeight_; }
     void setItemHeight(int h) { set(itemHeight_, h); }
+    // A player's Up (-1) or Down (+1) on the focused list: the item before or after the selected
+    // one (the first when none is) is selected, then onClick runs, as for a click.
+    void userStep(int direction);
     // The rows start inside the sunken border; the row at a local y, or -1 on the border, below
     // the last item or outside the box.
     static constexpr int BorderWidth = 2;
     int itemAt(int y) const;
+    // A list with more items than rows shows them from its top item and scrolls with the arrows
+    // of a bar along its right side (parts::listScroll).
+    int visibleRows() const;
+    bool scrolls() const { return int(items_.size()) > visibleRows(); }
+    int topIndex() const { return topIndex_; }
+    void setTopIndex(int i);
 
 protected:
     std::vector<std::string> items_;
     int itemIndex_ = -1;
+    int topIndex_ = 0;
 
 private:
     int itemHeight_ = 13;

@@ -117,7 +117,26 @@ int scrollPositionAt(const ScrollBar& s, int along) {
 
 Rect checkBox(const CheckListBox& l, int i) {
     const int ih = std::max(1, l.itemHeight());
-    return {ListBox::BorderWidth + 1, ListBox::BorderWidth + i * ih + (ih - CheckBoxSize) / 2, CheckBoxSize, CheckBoxSize};
+    return {ListBox::BorderWidth + 1, ListBox::BorderWidth + (i - l.topIndex()) * ih + (ih - CheckBoxSize) / 2, CheckBoxSize,
+            CheckBoxSize};
+}
+
+ListScroll listScroll(const ListBox& l) {
+    if (!l.scrolls()) return {};
+    const int b = ListBox::BorderWidth, w = ListScrollWidth;
+    const Rect bar{l.width() - b - w, b, w, std::max(0, l.height() - 2 * b)};
+    const int arrow = std::min(w, bar.h / 2);
+    ListScroll s;
+    s.bar = bar;
+    s.up = {bar.x, bar.y, w, arrow};
+    s.down = {bar.x, bar.y + bar.h - arrow, w, arrow};
+    s.track = {bar.x, bar.y + arrow, w, bar.h - 2 * arrow};
+    // The thumb's length is the share of the items shown, its place the share above them.
+    const int n = int(l.items().size()), rows = l.visibleRows();
+    const int length = std::clamp(s.track.h * rows / std::max(1, n), std::min(8, s.track.h), s.track.h);
+    const int range = std::max(1, n - rows);
+    s.thumb = {bar.x, s.track.y + (s.track.h - length) * l.topIndex() / range, w, length};
+    return s;
 }
 
 DropDownLayout dropDown(const ComboBox& c, int screenWidth, int screenHeight, TextMeasurer& measure) {

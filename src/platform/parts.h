@@ -56,6 +56,15 @@ ScrollParts scrollParts(const ScrollBar& s);
 // The position a thumb dragged to `along` (pixels from the bar's start to the thumb's start) means.
 int scrollPositionAt(const ScrollBar& s, int along);
 
+// The scroll bar along the right side of a list with more items than rows, inside its border:
+// an arrow at each end and the thumb in the track between (all empty when the list does not
+// scroll). The rows then end where the bar begins.
+constexpr int ListScrollWidth = 16;
+struct ListScroll {
+    Rect bar, up, down, track, thumb;
+};
+ListScroll listScroll(const ListBox& l);
+
 // The check box of a check list's row `i`, and how far from the left a press toggles it.
 constexpr int CheckBoxSize = 13;
 constexpr int CheckBoxZone = ListBox::BorderWidth + 1 + CheckBoxSize + 2;

@@ -37,7 +37,7 @@ public:
         list->setItems({"Stůj", "Volno", "Výstraha"});
         checks = add<CheckListBox>("Checks");
         checks->setBounds(120, 80, 100, 44);
-        checks->setItems({"Zvuky", "Poruchy", "Signalista", "Rychlost"});  // the last lies below the box
+        checks->setItems({"Zvuky", "Poruchy", "Signalista", "Rychlost"});  // the last is scrolled to
         pages = add<PageControl>("Pages");
         pages->setBounds(230, 10, 200, 120);
         first = add<TabSheet>("First", pages);
@@ -163,6 +163,55 @@ TEST_F(InputTest, TheVerbsPressThePartsOfControlsWhereAPlayerWould) {
     EXPECT_EQ(f->dirs->directory(), data + "/Data");
 }
 
+// A list with more items than rows shows a scroll bar along its right side: its arrows step the
+// rows, its track pages them, a click on it chooses nothing, and an item chosen by the program is
+// scrolled into sight. Up and Down on the focused list choose as a click does, the window's own
+// key handler not seeing them.
+TEST_F(InputTest, ALongListScrollsAndTheArrowsChooseInIt) {
+    ListBox& l = *f->list;
+    f->cover->setVisible(false);
+    l.setItems({"Stůj", "Volno", "Výstraha", "40 a volno", "40 a výstraha", "PN", "Posun"});
+    ASSERT_EQ(l.visibleRows(), 4);  // (60 - 2 x 2) / 13
+    const parts::ListScroll bar = parts::listScroll(l);
+    ASSERT_FALSE(bar.bar.empty());
+    EXPECT_EQ(bar.bar.x + bar.bar.w, l.width() - ListBox::BorderWidth);
+
+    h.click("Input.List", bar.down.centerX(), bar.down.centerY());
+    EXPECT_EQ(l.topIndex(), 1);
+    h.click("Input.List", bar.down.centerX(), bar.down.centerY());
+    h.click("Input.List", bar.down.centerX(), bar.down.centerY());
+    h.click("Input.List", bar.down.centerX(), bar.down.centerY());
+    EXPECT_EQ(l.topIndex(), 3);  // the last rows fill the box
+    h.click("Input.List", bar.track.centerX(), bar.track.y + 1);
+    EXPECT_EQ(l.topIndex(), 0);
+    EXPECT_TRUE(events.empty()) << events.front();
+
+    h.choose("Input.List", "PN");
+    EXPECT_EQ(l.itemIndex(), 5);
+    EXPECT_EQ(l.topIndex(), 2);
+    h.click("Input.List", 10, ListBox::BorderWidth + 1);  // the top row shown
+    EXPECT_EQ(l.itemIndex(), 2);
+    l.setItemIndex(6);
+    EXPECT_EQ(l.topIndex(), 3);
+
+    std::vector<std::string> keys;
+    f->onKeyDown = [&](Control&, uint16_t& k, Shift) { keys.push_back(std::to_string(k)); };
+    events.clear();
+    h.key(vk::Up);
+    h.key(vk::Up);
+    h.key(vk::Down);
+    EXPECT_EQ(l.itemIndex(), 5);
+    EXPECT_EQ(events, (std::vector<std::string>{"click List", "click List", "click List"}));
+    EXPECT_TRUE(keys.empty());
+    h.key(vk::F5);
+    EXPECT_EQ(keys, std::vector<std::string>{"116"});
+
+    // A check list's box below the rows shown is scrolled to and toggled.
+    h.toggle("Input.Checks", "Rychlost");
+    EXPECT_TRUE(f->checks->checked(3));
+    EXPECT_EQ(f->checks->topIndex(), 1);
+}
+
 TEST_F(InputTest, ArrowsWorkAFocusedSpinEditOrComboAndAnOpenListTakesEveryKey) {
     std::vector<std::string> keys;
     f->setKeyPreview(true);
@@ -249,7 +298,6 @@ TEST_F(InputTest, InputAPlayerCouldNotGiveFailsTheTestAndDoesNothing) {
         {"a move onto a covered point", [] {}, [&] { h.mouseMove("Input.List", 10, 35); }},
         {"outside its window", [&] { f->knob->setLeft(500); }, [&] { h.click("Input.Knob"); }},
         {"a hidden tab", [] {}, [&] { h.chooseTab("Input.Pages", "Nastavení"); }},
-        {"an item below the box", [] {}, [&] { h.toggle("Input.Checks", "Rychlost"); }},
         {"an item the list does not have", [] {}, [&] { h.choose("Input.Combo", "X"); }},
     };
     for (const Case& c : cases) {

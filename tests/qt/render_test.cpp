@@ -175,9 +175,13 @@ TEST_F(RenderTest, EveryKindDrawsEvenWithOddGeometry) {
     ASSERT_EQ(tabs.size(), 2u);
     EXPECT_EQ(tabs[0].first, t1);
     EXPECT_EQ(tabs[1].first, t3);
-    // The selected list item is highlighted, the others are not.
-    EXPECT_EQ(img.pixelColor(at(*lb, lb->width() - 5, 1 * lb->itemHeight() + 5)), theme::Highlight);
-    EXPECT_EQ(img.pixelColor(at(*lb, lb->width() - 5, 2 * lb->itemHeight() + 5)), QColor(255, 255, 255));
+    // The selected list item is highlighted, the others are not; the list has more items than
+    // rows, so its scroll bar stands at the right and the rows end before it.
+    const int rowEnd = lb->width() - ListBox::BorderWidth - parts::ListScrollWidth;
+    ASSERT_TRUE(lb->scrolls());
+    EXPECT_EQ(img.pixelColor(at(*lb, rowEnd - 3, 1 * lb->itemHeight() + 5)), theme::Highlight);
+    EXPECT_EQ(img.pixelColor(at(*lb, rowEnd - 3, 2 * lb->itemHeight() + 5)), QColor(255, 255, 255));
+    EXPECT_EQ(img.pixelColor(at(*lb, rowEnd + 4, ListBox::BorderWidth + 4)), theme::Face);  // its up arrow
     // The stretched picture fills a window-sized control once shown.
     big->setBounds(0, 0, 700, 500);
     big->setVisible(true);

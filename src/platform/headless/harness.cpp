@@ -172,19 +172,35 @@ void Harness::choose(const std::string& path, const std::string& item) {
     }
     if (auto* list = dynamic_cast<ListBox*>(&c)) {
         const int i = indexOf(list->items(), item, path);
-        const int y = ListBox::BorderWidth + i * list->itemHeight() + list->itemHeight() / 2;
+        scrollTo(path, *list, i);
+        const int y = ListBox::BorderWidth + (i - list->topIndex()) * list->itemHeight() + list->itemHeight() / 2;
         if (y >= list->height() - ListBox::BorderWidth) throw Unreachable("input refused: " + path + " does not show \"" + item + "\"");
-        // On the text of the row, clear of a check list's box.
-        const int x = std::max(list->width() / 2, parts::CheckBoxZone);
+        // On the text of the row, clear of a check list's box and of the scroll bar.
+        const parts::ListScroll bar = parts::listScroll(*list);
+        const int x = std::max((bar.bar.empty() ? list->width() : bar.bar.x) / 2, parts::CheckBoxZone);
         click(path, x, y);
         return;
     }
     throw std::runtime_error("control " + path + " has no items to choose from");
 }
 
+// A list's item out of sight is brought into it with the arrows of its scroll bar, as a player
+// scrolls to it.
+void Harness::scrollTo(const std::string& path, const ListBox& list, int i) {
+    while (list.scrolls() && (i < list.topIndex() || i >= list.topIndex() + list.visibleRows())) {
+        const int before = list.topIndex();
+        const parts::ListScroll bar = parts::listScroll(list);
+        const Rect arrow = i < before ? bar.up : bar.down;
+        click(path, arrow.centerX(), arrow.centerY());
+        if (list.topIndex() == before) throw Unreachable("input refused: " + path + " does not scroll to item " + std::to_string(i));
+    }
+}
+
 void Harness::toggle(const std::string& path, const std::string& item) {
     auto& list = get<CheckListBox>(path);
-    const Rect box = parts::checkBox(list, indexOf(list.items(), item, path));
+    const int i = indexOf(list.items(), item, path);
+    scrollTo(path, list, i);
+    const Rect box = parts::checkBox(list, i);
     if (box.y + box.h > list.height() - ListBox::BorderWidth) throw Unreachable("input refused: " + path + " does not show \"" + item + "\"");
     click(path, box.centerX(), box.centerY());
 }

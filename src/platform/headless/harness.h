@@ -110,6 +110,7 @@ public:
     void breakSound(bool broken = true) { sound_->setBroken(broken); }
 
 private:
+    void scrollTo(const std::string& path, const ListBox& list, int i);
     // The form and the point in its client area of a point local to the control; `reach` checks
     // that a player could press the control there.
     Form& toForm(const std::string& path, int& x, int& y, bool reach);

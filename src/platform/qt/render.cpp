@@ -556,7 +556,8 @@ void Renderer::drawTextField(QPainter& p, const TextControl& c, const QRect& r, 
 
 void Renderer::drawList(QPainter& p, ListBox& l, const QRect& r) {
     drawEditBox(p, l, r);
-    QRect in = r.adjusted(2, 2, -2, -2);
+    const parts::ListScroll bar = parts::listScroll(l);
+    QRect in = r.adjusted(2, 2, -2 - (bar.bar.empty() ? 0 : bar.bar.w), -2);
     QRect saved = p.clipBoundingRect().toAlignedRect();
     p.setClipRect(in & saved);
     int ih = std::max(1, l.itemHeight());
@@ -565,9 +566,9 @@ void Renderer::drawList(QPainter& p, ListBox& l, const QRect& r) {
     p.setFont(fonts_.font(l.font()));
     bool enabled = l.enabled();
     const auto& items = l.items();
-    // Rows start inside the border, where clicks find them.
-    for (int i = 0; i < int(items.size()); ++i) {
-        int y = r.top() + ListBox::BorderWidth + i * ih;
+    // Rows start inside the border, where clicks find them, from the item at the top.
+    for (int i = l.topIndex(); i < int(items.size()); ++i) {
+        int y = r.top() + ListBox::BorderWidth + (i - l.topIndex()) * ih;
         if (y > in.bottom()) break;
         QRect row(in.left(), y, in.width(), ih);
         int tx = row.left() + 2;
@@ -590,6 +591,16 @@ void Renderer::drawList(QPainter& p, ListBox& l, const QRect& r) {
         p.drawText(textRow, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, qs(items[size_t(i)]));
     }
     p.setClipRect(saved);
+    if (bar.bar.empty()) return;
+    // The scroll bar along the right side, drawn as a scroll bar control is.
+    p.fillRect(toQRect(bar.bar).translated(r.topLeft()), QColor(232, 232, 232));
+    const QColor ac = enabled ? QColor(0, 0, 0) : theme::GrayText;
+    for (auto [part, dir] : {std::pair{bar.up, 0}, std::pair{bar.down, 1}, std::pair{bar.thumb, -1}}) {
+        const QRect b = toQRect(part).translated(r.topLeft());
+        p.fillRect(b, theme::Face);
+        drawRaised(p, b, true);
+        if (dir >= 0) drawArrow(p, b, dir, ac);
+    }
 }
 
 void Renderer::drawCheck(QPainter& p, CheckBox& c, const QRect& r) {
