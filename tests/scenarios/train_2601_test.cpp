@@ -134,6 +134,30 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
     EXPECT_EQ(row.color(col::NeighbourDeparture), Fuchsia);
     EXPECT_EQ(A1->TratB1->text(), "2601");  // until the arrival is reported to Hutnice
 
+    // The player reports the arrival to Hutnice: connects line B, dials, and once Hutnice answers
+    // tells the arrival report of 2601. Hutnice acknowledges; the arrival half of the row is
+    // cleared (the train goes on to Viktorín, so the row keeps its number and departure) and line
+    // B's near section is released for the next train.
+    h.click("A6.F1");
+    h.mouseDown("A6.E2");
+    h.mouseUp("A6.E2");
+    EXPECT_EQ(A6->G1->lines(), std::vector<std::string>{"Hutnice - vytáčí se ..."});
+    ASSERT_TRUE(h.runUntil([] { return A6->G2->enabled(); }, 20'000));
+    EXPECT_EQ(A6->G1->lines(), std::vector<std::string>{"Hutnice."});
+    h.choose("A6.G2", "Telefonická odhláška");
+    h.click("A6." + A6->TrainLabels[5]->name());
+    EXPECT_EQ(A6->G1->lines(), std::vector<std::string>{"Vlak 2601 v Lorenově. Modrý."});
+    h.click("A6.G5");
+    EXPECT_EQ(A6->G1->lines(),
+              (std::vector<std::string>{"Vlak 2601 v Lorenově. Modrý.", "", "Vlak 2601 v Lorenově. Rozuměl Červený."}));
+    EXPECT_EQ(A1->TratB1->text(), "Volná");
+    EXPECT_EQ(row.text(col::Number), "2601");
+    EXPECT_EQ(row.text(col::From), "");
+    EXPECT_EQ(row.color(col::NeighbourDeparture), White);
+    EXPECT_EQ(row.text(col::Direction), "Viktorín");
+    h.click("A6.F1");
+    EXPECT_EQ(A1->ZpravaB->color(), White);
+
     // Viktorín has accepted the train for 8:00 and the agreed time has come (the departure cell
     // aqua); St.2 has cleared L3 for the exit towards Viktorín and turned its key NavF for it; the
     // office shows its departure indicator.
@@ -182,6 +206,43 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
     EXPECT_EQ(A1->TratC->text(), "2601");
     EXPECT_EQ(A1->StavVlakC->value(), 8 * -60);
     EXPECT_EQ(A1->StavVlakC->color(), Aqua);
+    EXPECT_TRUE(h.messages().empty()) << h.messages().front();
+}
+
+// The same game: the player refuses Hutnice's offer of 2601. The row is red for 60 ticks and then
+// due again; the call stays connected, so Hutnice offers the train again only once the player has
+// hung up, quoting the same departure from a minute counter one lower.
+TEST_F(Train2601Test, RefusedAndOfferedAgain) {
+    startAt(7, 20);
+    tickUntil("7:40:01");
+    const Row row(6);
+    ASSERT_EQ(A1->ZpravaB->text(), "Nabídka vlaku 2601");
+    A6->show();
+    A6->Frame.B4->setPosition(100);
+    h.click("A6.E1");
+    h.click("A6.F1");
+    h.click("A6.I5");
+    EXPECT_EQ(row.color(col::NeighbourDeparture), Red);
+    EXPECT_EQ(row.text(col::CekaniPoOdmitnuti), "60");
+    EXPECT_TRUE(A6->G1->lines().empty());
+    EXPECT_FALSE(A6->I3->visible());
+
+    tick(59);
+    EXPECT_EQ(clockText(), "7:41:00");
+    EXPECT_EQ(row.color(col::NeighbourDeparture), Red);
+    EXPECT_EQ(row.text(col::MinutyDoOdjezdu), "4");
+    tick();
+    EXPECT_EQ(row.color(col::NeighbourDeparture), Orange);
+    tick(10);
+    EXPECT_EQ(A1->ZpravaB->color(), Yellow);  // still connected: no new offer
+
+    h.click("A6.F1");
+    tick();
+    EXPECT_EQ(A1->ZpravaB->text(), "Nabídka vlaku 2601");
+    EXPECT_EQ(A1->ZpravaB->color(), Red);
+    h.click("A6.F1");
+    EXPECT_EQ(A6->G1->lines(), std::vector<std::string>{"Přijmete vlak 2601 s odjezdem z Hutnice v 7:45? Červený."});
+    EXPECT_TRUE(A6->I4->visible() && A6->I5->visible());
     EXPECT_TRUE(h.messages().empty()) << h.messages().front();
 }
 
