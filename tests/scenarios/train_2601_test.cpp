@@ -2,8 +2,9 @@
 // timetable, falls due, is offered, answered on the telephone and accepted, reported departed and
 // acknowledged, runs along line B, waits at entrance signal S while it shows stop, and is handed to
 // the station's entry timer once S shows a proceed aspect. It runs onto the track that St.2's
-// levers route line B to, stands at the stop marker, and once departed towards Viktorín leaves the
-// station past exit signal L3 and is counted out along line C.
+// levers route line B to and stands at the stop marker; its arrival is reported to Hutnice and it
+// is offered to Viktorín by telephone, and once departed towards Viktorín it leaves the station
+// past exit signal L3 and is counted out along line C.
 #include "support/traffic.h"
 #include "tracks/platform.h"
 
@@ -158,10 +159,34 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
     h.click("A6.F1");
     EXPECT_EQ(A1->ZpravaB->color(), White);
 
-    // Viktorín has accepted the train for 8:00 and the agreed time has come (the departure cell
-    // aqua); St.2 has cleared L3 for the exit towards Viktorín and turned its key NavF for it; the
-    // office shows its departure indicator.
-    A1->TratC->setText("2601");
+    // The departure towards Viktorín falls due (written as the outbound traffic marks it, column 7
+    // orange). Viktorín is calling with an offer of its own train 2622, which would take line C:
+    // the player answers and refuses it, and on the same call offers 2601 to Viktorín. Viktorín
+    // agrees, reserving line C for its 8 minutes' run, and the row takes the agreed time.
+    row.setColor(col::Departure, Orange);
+    ASSERT_EQ(A1->ZpravaC->text(), "Nabídka vlaku 2622");
+    h.click("A6.F2");
+    h.click("A6.I5");
+    h.mouseDown("A6.E2");
+    h.mouseUp("A6.E2");
+    ASSERT_TRUE(h.runUntil([] { return A6->G1->lines() == std::vector<std::string>{"Viktorín."}; }, 20'000));
+    h.choose("A6.G2", "Nabídka vlaku");
+    h.click("A6." + A6->TrainLabels[5]->name());
+    const std::string agreed = A6->G3->text();
+    h.click("A6.G5");
+    EXPECT_EQ(A6->G1->lines(), (std::vector<std::string>{
+                                   "Přijmete vlak 2601 s odjezdem z Lorenova v " + agreed + "? Modrý.", "",
+                                   "Ano, přijímám vlak 2601 s odjezdem z Lorenova v " + agreed + ". Žlutý."}));
+    EXPECT_EQ(A1->TratC->text(), "2601");
+    EXPECT_EQ(A1->StavVlakC->value(), 8 * -60);
+    EXPECT_EQ(A1->StavVlakC->color(), White);
+    EXPECT_EQ(row.color(col::Departure), Yellow);
+    EXPECT_EQ(row.text(col::CasOdjezdu), agreed);
+    h.click("A6.F2");
+
+    // The agreed time has come (the departure cell aqua, as the outbound traffic turns it); St.2
+    // has cleared L3 for the exit towards Viktorín and turned its key NavF for it; the office shows
+    // its departure indicator.
     row.setColor(col::Departure, Aqua);
     A1->C25->setText("40 a volno");
     A8->NavF->setLeft(A8->Ram->left() + 423);
