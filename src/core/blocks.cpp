@@ -20,19 +20,21 @@ namespace core {
 
 namespace {
 
-enum class Family { OfficeConsent, OfficeLock, BoxLock, BoxConsent, TrainBlock, PHDOd, PHDDo, TSD };
+enum class Family { OfficeConsent, OfficeLock, BoxLock, BoxConsent, TrainBlock, PHDOd, PHDDo, TSD, PostConsent, PostTrain };
 
 using Picture = forms::Image* TA3::*;
 
 // What a family of fields shows. The window (and the latch, where the family has one) takes the
 // store picture of the value, 1 to 6; an empty entry leaves it as it is. Then the latch rule: a
 // value below `threshold` puts `latchBelow` on the latch, a value at or above it puts
-// `latchFrom` on the latch and `windowFrom` on the window (each where given).
+// `latchFrom` on the latch and `windowFrom` on the window, and a value below it `windowBelow` on the
+// window (each where given).
 struct FamilyPictures {
     std::array<Picture, 6> window;
     std::array<Picture, 6> latch;
     int threshold;
     Picture latchBelow, latchFrom, windowFrom;
+    Picture windowBelow = nullptr;
 };
 
 const FamilyPictures& picturesOf(Family f) {
@@ -61,7 +63,17 @@ const FamilyPictures& picturesOf(Family f) {
         {&TA3::ClonkaR, &TA3::ClonkaRB3, &TA3::ClonkaRB2, &TA3::ClonkaRB1, &TA3::ClonkaB, &TA3::ClonkaB},
         {nullptr, nullptr, nullptr, nullptr, nullptr, &TA3::ZapadkaB},
         6, &TA3::ZapadkaR, nullptr, nullptr};
+    // The block post's fields turn from white at rest (1) to red (6), the latch red from 2 on; a
+    // field of trains shows the white shutter at any value below 2.
+    static const FamilyPictures postConsent = {
+        {&TA3::ClonkaB, &TA3::ClonkaB, &TA3::ClonkaRB1, &TA3::ClonkaRB2, &TA3::ClonkaRB3, &TA3::ClonkaR},
+        {&TA3::ZapadkaB, nullptr, nullptr, nullptr, nullptr, nullptr},
+        2, nullptr, &TA3::ZapadkaR, nullptr};
+    static const FamilyPictures postTrain = {postConsent.window, postConsent.latch, 2, nullptr,
+                                             &TA3::ZapadkaR, nullptr, &TA3::ClonkaB};
     switch (f) {
+        case Family::PostConsent: return postConsent;
+        case Family::PostTrain: return postTrain;
         case Family::OfficeConsent: return officeConsent;
         case Family::OfficeLock: return officeLock;
         case Family::BoxLock: return boxLock;
@@ -112,6 +124,9 @@ const std::vector<Field>& fields() {
         {"PHDOd", {&A1, &TA1::PHDOd}, {&A6, &TA6::PHDOd}, {&A6, &TA6::ZapDOd}, Family::PHDOd, "A1PHDOd"},
         {"PHDDo", {&A1, &TA1::PHDDo}, {&A6, &TA6::PHDDo}, {}, Family::PHDDo, "A1PHDD"},
         {"TSD", {&A1, &TA1::TSD}, {&A6, &TA6::TSD}, {&A6, &TA6::ZapD}, Family::TSD, nullptr},
+        {"TSB", {&A1, &TA1::TSB}, {&A1, &TA1::TSB2}, {&A1, &TA1::ZapB}, Family::PostConsent, nullptr},
+        {"NavBOd", {&A1, &TA1::NavBOd}, {&A1, &TA1::NavBOd2}, {&A1, &TA1::ZapBOd}, Family::PostTrain, nullptr},
+        {"NavBDo", {&A1, &TA1::NavBDo}, {&A1, &TA1::NavBDo2}, {&A1, &TA1::ZapBDo}, Family::PostTrain, nullptr},
     };
     return t;
 }
@@ -133,6 +148,7 @@ void paint(const Field& f) {
     if (!p.threshold) return;
     if (v < p.threshold) {
         put(latch, p.latchBelow);
+        put(window, p.windowBelow);
     } else {
         put(latch, p.latchFrom);
         put(window, p.windowFrom);

@@ -8,6 +8,7 @@
 #include <limits>
 #include <string>
 
+#include "core/block_post.h"
 #include "core/phases.h"
 #include "core/sound.h"
 #include "core/speed.h"
@@ -108,19 +109,7 @@ void blockPostLever() {
         A1->ZaverD->setOn(true);
     }
     if (A1->TSDOn->value() == 1 && A1->TSB->value() == 6) {
-        A1->PakaTSB->setTop(A1->PakaNavBOd->top());
-        A1->ZaverD->setOn(false);
-        Zvuk("ZaverDStop");
-        A1->ZaverD->setInterval(300);
-        A1->Induktor->setOn(false);
-        if (A6) {
-            A6->InduktorA2->setVisible(false);
-            A6->InduktorB2->setVisible(false);
-            A6->InduktorC2->setVisible(false);
-        }
-        if (A7) A7->Induktor2->setVisible(false);
-        if (A8) A8->Induktor2->setVisible(false);
-        A1->Klika->setOn(false);
+        releaseBlockPostLever(*A1->PakaTSB, *A1->PakaNavBOd);
         A1->TSDOn->setValue(0);
     }
 }

@@ -19,12 +19,6 @@ using forms::colors::White;
 using timetable::Row;
 namespace col = timetable::col;
 
-// A ringing telephone: the bell sounds, and the clock slows to "1" when the player asked for it.
-void ring() {
-    core::Zvuk("TelefonPlay");
-    if (A1->KodRychTel->checked()) core::setSpeed(1);
-}
-
 // The neighbour may call when its far section is free, no train from the station runs on the
 // middle of the line, the station's end is free or holds a train still coming in, and the line
 // is idle.
@@ -51,6 +45,11 @@ void offer(const Linka& l) {
 }
 
 }  // namespace
+
+void ring() {
+    core::Zvuk("TelefonPlay");
+    if (A1->KodRychTel->checked()) core::setSpeed(1);
+}
 
 void NabidkyVlaku() {
     forms::guardError("A1H-T", [] {

@@ -4,6 +4,9 @@
 
 namespace traffic {
 
+// A neighbour's call rings: the bell sounds, and the clock slows to "1" when the player asked for it.
+void ring();
+
 // NabidkyVlaku, once per tick: a neighbour whose line is free and idle offers its first due row;
 // every ringing line rings on. Guarded with "Error A1H-T".
 void NabidkyVlaku();

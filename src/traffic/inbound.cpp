@@ -78,10 +78,10 @@ void departureCountdown(const Linka& l) {
     if (countdown.value() <= 1) return;
     countdown.setValue(countdown.value() - 1);
     const bool held = countdown.value() < 120 && (A1->*l.smer)->text() == "Poloautoblok" &&
-                      (!l.holdByBlockPost || A1->TSB->value() > 1);
+                      (!l.blockPost || A1->TSB->value() > 1);
     if (held) {
         countdown.setValue(l.departureHold);
-        if (l.holdByBlockPost && A6) {
+        if (l.blockPost && A6) {
             A6->DestickaC->setHeight(85);
             A6->DestickaC->setColor(White);
             if (A6->visible()) core::Zvuk("DestickaDPlay");
@@ -161,31 +161,21 @@ void stationEnd(const Linka& l) {
 // Line C's level crossings and track circuits as the train comes in. The position counter runs
 // one ahead of the section counter from 110 on; each mark acts when the position reaches its
 // value, less the train's length where it frees what the train's tail leaves.
-struct LineCMark {
-    int64_t at;
-    bool lessLength;
-    forms::Edit* TA1::*cell;
-    const char* when;  // acts only while the cell reads this (nullptr: always)
-    const char* text;
-    forms::SpinEdit* TA1::*delay;
-    int64_t delayValue;
-};
-
 const std::array<LineCMark, 13>& lineCMarks() {
     static const std::array<LineCMark, 13> marks = {{
-        {60, true, &TA1::PZX, nullptr, "Otevíraný", &TA1::PZX2, -6},
-        {90, false, &TA1::PZA, nullptr, "Uzavíraný", &TA1::PZA2, 31},
-        {54, true, &TA1::PZA, nullptr, "Otevíraný", &TA1::PZA2, -6},
-        {66, false, &TA1::KO5, "Volná", "Obsazená", nullptr, 0},
-        {60, true, &TA1::KO5, "Obsazená", "Volná", nullptr, 0},
-        {60, false, &TA1::KO4, "Volná", "Obsazená", nullptr, 0},
-        {54, true, &TA1::KO4, "Obsazená", "Volná", nullptr, 0},
-        {54, false, &TA1::KO3, "Volná", "Obsazená", nullptr, 0},
-        {48, true, &TA1::KO3, "Obsazená", "Volná", nullptr, 0},
-        {48, false, &TA1::KO2, "Volná", "Obsazená", nullptr, 0},
-        {42, true, &TA1::KO2, "Obsazená", "Volná", nullptr, 0},
-        {42, false, &TA1::KO1, "Volná", "Obsazená", nullptr, 0},
-        {36, true, &TA1::KO1, "Obsazená", "Volná", nullptr, 0},
+        {60, -1, &TA1::PZX, nullptr, "Otevíraný", &TA1::PZX2, -6},
+        {90, 0, &TA1::PZA, nullptr, "Uzavíraný", &TA1::PZA2, 31},
+        {54, -1, &TA1::PZA, nullptr, "Otevíraný", &TA1::PZA2, -6},
+        {66, 0, &TA1::KO5, "Volná", "Obsazená", nullptr, 0},
+        {60, -1, &TA1::KO5, "Obsazená", "Volná", nullptr, 0},
+        {60, 0, &TA1::KO4, "Volná", "Obsazená", nullptr, 0},
+        {54, -1, &TA1::KO4, "Obsazená", "Volná", nullptr, 0},
+        {54, 0, &TA1::KO3, "Volná", "Obsazená", nullptr, 0},
+        {48, -1, &TA1::KO3, "Obsazená", "Volná", nullptr, 0},
+        {48, 0, &TA1::KO2, "Volná", "Obsazená", nullptr, 0},
+        {42, -1, &TA1::KO2, "Obsazená", "Volná", nullptr, 0},
+        {42, 0, &TA1::KO1, "Volná", "Obsazená", nullptr, 0},
+        {36, -1, &TA1::KO1, "Obsazená", "Volná", nullptr, 0},
     }};
     return marks;
 }
@@ -201,13 +191,7 @@ void lineCCrossings() {
         A1->PZX->setText("Uzavíraný");
         A1->PZX2->setValue(41);
     }
-    for (const LineCMark& m : lineCMarks()) {
-        if (position != m.at - (m.lessLength ? length : 0)) continue;
-        forms::Edit& cell = *(A1->*m.cell);
-        if (m.when && cell.text() != m.when) continue;
-        cell.setText(m.text);
-        if (m.delay) (A1->*m.delay)->setValue(m.delayValue);
-    }
+    passLineCMarks(position, length, lineCMarks());
     if (position == 36 - length) counter.setValue(120);  // the tail has left KO1
 }
 

@@ -27,6 +27,9 @@ void showLastTrainA() {
 
 // A train passing from A3 into A4 has passed the block post Roklina: its inbound field shows it.
 void passedBlockPost() { A1->NavBDo->setValue(6); }
+// A train going out from A3 into A2 has passed it the other way: the field of trains from the
+// station returns to rest.
+void passedBlockPostOut() { A1->NavBOd->setValue(1); }
 
 }  // namespace
 
@@ -34,10 +37,10 @@ const std::array<Linka, 3>& linky() {
     static const std::array<Linka, 3> lines = {{
         {'A',
          15,
-         {{{&TA1::TratA1, &TA1::StavVlakA1, &TA1::CasVlakA1}, vlakA1, LineUp::Keep, nullptr},
-          {{&TA1::TratA2, &TA1::StavVlakA2, &TA1::CasVlakA2}, vlakA2, LineUp::Keep, showLastTrainA},
-          {{&TA1::TratA3, &TA1::StavVlakA3, &TA1::CasVlakA3}, vlakA3, LineUp::Keep, nullptr},
-          {{&TA1::TratA4, &TA1::StavVlakA4, &TA1::CasVlakA4}, vlakA4, LineUp::BeyondRight, passedBlockPost}},
+         {{{&TA1::TratA1, &TA1::StavVlakA1, &TA1::CasVlakA1}, vlakA1, LineUp::Keep, nullptr, nullptr},
+          {{&TA1::TratA2, &TA1::StavVlakA2, &TA1::CasVlakA2}, vlakA2, LineUp::Keep, showLastTrainA, passedBlockPostOut},
+          {{&TA1::TratA3, &TA1::StavVlakA3, &TA1::CasVlakA3}, vlakA3, LineUp::Keep, nullptr, nullptr},
+          {{&TA1::TratA4, &TA1::StavVlakA4, &TA1::CasVlakA4}, vlakA4, LineUp::BeyondRight, passedBlockPost, nullptr}},
          &TA1::ZpravaA,
          &TA1::SmerA,
          &TA1::StaniceA1,
@@ -51,11 +54,14 @@ const std::array<Linka, 3>& linky() {
           &TA1::KolejVlakADo, &TA1::C03, &TA1::HrDOd, &TA1::HrDDo, &TA1::IKA, &TA1::IK1,
           {&TA1::IK2, &TA1::IK4, &TA1::IK3, &TA1::IK5}, "1", [] { return static_cast<forms::Form*>(A7); },
           {&A7, &TA7::Nahled}, {&A7, &TA7::NavD}, {&A7, &TA7::Ram}, 1990, 1975, {&A6, &TA6::OdjD}, &TA1::PHDOd,
-          "BC", true, {false, false, false, false}, nullptr, "A1TAO"}},
+          "BC", true, {false, false, false, false}, nullptr, "A1TAO"},
+         {&A1, &TA1::PosledniVlakA},
+         -6,
+         false},
         {'B',
          30,
-         {{{&TA1::TratB2, &TA1::StavVlakB2, &TA1::CasVlakB2}, vlakB2, LineUp::Keep, nullptr},
-          {{&TA1::TratB1, &TA1::StavVlakB1, &TA1::CasVlakB1}, vlakB, LineUp::BeyondLeft, nullptr}},
+         {{{&TA1::TratB2, &TA1::StavVlakB2, &TA1::CasVlakB2}, vlakB2, LineUp::Keep, nullptr, nullptr},
+          {{&TA1::TratB1, &TA1::StavVlakB1, &TA1::CasVlakB1}, vlakB, LineUp::BeyondLeft, nullptr, nullptr}},
          &TA1::ZpravaB,
          &TA1::SmerB,
          &TA1::StaniceB1,
@@ -69,10 +75,13 @@ const std::array<Linka, 3>& linky() {
           &TA1::KolejVlakBDo, &TA1::C06, &TA1::HrKOd, &TA1::HrKDo, &TA1::IKB, &TA1::IK11,
           {&TA1::IK9, &TA1::IK7, &TA1::IK8, &TA1::IK6}, "10", [] { return static_cast<forms::Form*>(A8); },
           {&A8, &TA8::Nahled}, {&A8, &TA8::NavK}, {&A8, &TA8::Ram}, 177, 192, {&A6, &TA6::OdjK}, nullptr,
-          "A", false, {false, false, true, false}, nullptr, "A1TBO"}},
+          "A", false, {false, false, true, false}, nullptr, "A1TBO"},
+         {&A1, &TA1::PosledniVlakB},
+         -6,
+         true},
         {'C',
          60,
-         {{{&TA1::TratC, &TA1::StavVlakC}, vlakC, LineUp::Keep, nullptr}},
+         {{{&TA1::TratC, &TA1::StavVlakC}, vlakC, LineUp::Keep, nullptr, nullptr}},
          &TA1::ZpravaC,
          &TA1::SmerC,
          &TA1::StaniceC1,
@@ -86,7 +95,10 @@ const std::array<Linka, 3>& linky() {
           &TA1::KolejVlakCDo, &TA1::C09, &TA1::HrFOd, &TA1::HrFDo, &TA1::IKC, &TA1::IK10,
           {&TA1::IK9, &TA1::IK7, &TA1::IK8, &TA1::IK6}, "10", [] { return static_cast<forms::Form*>(A8); },
           {&A8, &TA8::Nahled}, {&A8, &TA8::NavF}, {&A8, &TA8::Ram}, 408, 423, {&A6, &TA6::OdjF}, nullptr,
-          "A", false, {false, false, true, false}, &TA1::OdjezdVlakC, "A1TCO"}},
+          "A", false, {false, false, true, false}, &TA1::OdjezdVlakC, "A1TCO"},
+         {},
+         -4,
+         true},
     }};
     return lines;
 }
@@ -97,6 +109,16 @@ bool Stanice::keyTurned(int offset) const {
     const forms::Image* k = key();
     const forms::Image* f = keyFrame();
     return k && f && k->left() == f->left() + offset;
+}
+
+void passLineCMarks(int64_t position, int64_t length, std::span<const LineCMark> marks) {
+    for (const LineCMark& m : marks) {
+        if (position != m.at + m.lengthSign * length) continue;
+        forms::Edit& cell = *(A1->*m.cell);
+        if (m.when && cell.text() != m.when) continue;
+        cell.setText(m.text);
+        if (m.delay) (A1->*m.delay)->setValue(m.delayValue);
+    }
 }
 
 int64_t delkaVlakuC() {

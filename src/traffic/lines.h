@@ -4,6 +4,7 @@
 // sections, factors, cells and pictures, not in their logic.
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,8 @@ struct Section {
     UsekTrati usek;
     TrainPictures (*pictures)();  // the pictures that carry the train through this section
     LineUp lineUp;
-    void (*onEntry)();            // what else a train entering the section sets, or nullptr
+    void (*onEntry)();            // what else a train coming in and entering the section sets, or nullptr
+    void (*onOutboundEntry)();    // likewise for a train going out
 };
 
 // How a line's trains enter the station and leave it again: the entry and exit timers' cells, the
@@ -132,11 +134,23 @@ struct Linka {
     // Under "Poloautoblok" a countdown that drops below 120 climbs back to this: the neighbour
     // does not let the train go.
     int departureHold;
-    bool holdByBlockPost;  // line A: held only while the block post's consent field TSB is above 1
+    // Line A runs past the block post Roklina: its keeper holds the neighbour's departures while
+    // his consent field TSB is above 1, and his lever reports our trains past him.
+    bool blockPost;
     forms::ListBox* layouts::TA1::*entranceList;  // the entrance signal's aspect list: red is stop
     forms::Timer* layouts::TA1::*entryTimer;       // takes the train into the station
     forms::SpinEdit* layouts::TA1::*entrySpeed;
     Stanice station;
+    // Going out: the train handed from the station's end onto the rest of the line is shown here
+    // (none on line C, whose one section is the whole line).
+    core::Ref<forms::TextControl> lastTrain;
+    // The station-end count at which the train has arrived at the neighbour and is held there until
+    // the arrival is reported back: two ticks after it left the station's end on lines A and B,
+    // the end of the run on line C.
+    int64_t arrivalHold;
+    // Under the semi-automatic block the row is finished at once when the train has arrived; on
+    // line A the block post keeper's lever finishes it.
+    bool finishesAtArrival;
 
     const Section& far() const { return sections.front(); }
     const Section& stationEnd() const { return sections.back(); }
@@ -145,6 +159,23 @@ struct Linka {
 // Lines A, B and C in this order.
 const std::array<Linka, 3>& linky();
 const Linka& linka(char name);
+
+// A place on line C where a passing train closes or opens a level crossing (with the delay the
+// clock then counts down) or occupies or frees a track circuit. It acts when the train's position
+// counter reaches `at`, moved by the train's length where the train's tail is what counts
+// (lengthSign -1 coming in, +1 going out, 0 for the head).
+struct LineCMark {
+    int64_t at;
+    int lengthSign;
+    forms::Edit* layouts::TA1::*cell;
+    const char* when;  // acts only while the cell reads this (nullptr: always)
+    const char* text;
+    forms::SpinEdit* layouts::TA1::*delay;  // or nullptr
+    int64_t delayValue;
+};
+
+// Acts on every mark, in the table's order, whose place the position has reached.
+void passLineCMarks(int64_t position, int64_t length, std::span<const LineCMark> marks);
 
 // The line-C train's length: the widths of A8.VlakCa to A8.VlakCj in pixels, summed, div 100.
 int64_t delkaVlakuC();

@@ -175,6 +175,7 @@ TEST_F(ClockTest, BlockPostLeverIsPressedAndReleased) {
     EXPECT_EQ(A1->PakaTSB->top(), rest + 7);
     EXPECT_EQ(A1->TSB->value(), 5);
     EXPECT_TRUE(A1->ZaverD->on());
+    A1->ZaverD->setOn(false);  // the drive would turn the field to 6 (its own tests)
     // While the block post's field is not 6 the release waits.
     tick(3);
     EXPECT_EQ(A1->TSDOn->value(), 1);

@@ -241,6 +241,9 @@ const std::map<std::string, BlockFamily>& blockFamilies() {
          {{"ClonkaB", "ClonkaB", "ClonkaCB1", "ClonkaCB2", "ClonkaCB3", "ClonkaC"},
           {"ZapadkaB", "ZapadkaC", "ZapadkaC", "ZapadkaC", "ZapadkaC", "ZapadkaC"}}},
         {"PHDDo", {{"ClonkaB", "ClonkaRB1", "ClonkaRB2", "ClonkaRB3", "ClonkaR"}, {}}},
+        {"block post",
+         {{"ClonkaB", "ClonkaB", "ClonkaRB1", "ClonkaRB2", "ClonkaRB3", "ClonkaR"},
+          {"ZapadkaB", "ZapadkaR", "ZapadkaR", "ZapadkaR", "ZapadkaR", "ZapadkaR"}}},
         {"TSD",
          {{"ClonkaR", "ClonkaRB3", "ClonkaRB2", "ClonkaRB1", "ClonkaB", "ClonkaB"},
           {"ZapadkaR", "ZapadkaR", "ZapadkaR", "ZapadkaR", "ZapadkaR", "ZapadkaB"}}},
@@ -271,6 +274,8 @@ const std::vector<BlockField>& blockFields() {
         {"HrFOd", "A8.HrFOd", "", "train block"},           {"HrFDo", "A8.HrFDo", "", "train block"},
         {"PHDOd", "A6.PHDOd", "A6.ZapDOd", "PHDOd"},       {"PHDDo", "A6.PHDDo", "", "PHDDo"},
         {"TSD", "A6.TSD", "A6.ZapD", "TSD"},
+        {"TSB", "A1.TSB2", "A1.ZapB", "block post"},        {"NavBOd", "A1.NavBOd2", "A1.ZapBOd", "block post"},
+        {"NavBDo", "A1.NavBDo2", "A1.ZapBDo", "block post"},
     };
     return t;
 }

@@ -4,7 +4,10 @@
 // the station's entry timer once S shows a proceed aspect. It runs onto the track that St.2's
 // levers route line B to and stands at the stop marker; its arrival is reported to Hutnice and it
 // is offered to Viktorín by telephone, and once departed towards Viktorín it leaves the station
-// past exit signal L3 and is counted out along line C.
+// past exit signal L3, runs along line C past its level crossings and track circuits, and is
+// reported arrived by Viktorín.
+#include <set>
+
 #include "support/traffic.h"
 #include "tracks/platform.h"
 
@@ -229,8 +232,32 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
     EXPECT_EQ(A1->IK10->text(), "Obsazená");
     EXPECT_EQ(A1->IKC->text(), "Volná");
     EXPECT_EQ(A1->TratC->text(), "2601");
-    EXPECT_EQ(A1->StavVlakC->value(), 8 * -60);
     EXPECT_EQ(A1->StavVlakC->color(), Aqua);
+    EXPECT_GE(A1->StavVlakC->value(), 8 * -60);  // counted out along the line from the exit's end
+    EXPECT_GT(A1->OdjezdVlakC->value(), 0);
+
+    // On its way the train closes and reopens line C's crossings and occupies and frees its track
+    // circuits; then it runs on to Viktorín, which rings to report its arrival.
+    std::set<std::string> seen;
+    const auto watch = [&seen] {
+        for (forms::Edit* cell : {A1->PZA, A1->PZX, A1->KO1, A1->KO5}) seen.insert(cell->name() + "=" + cell->text());
+    };
+    ASSERT_TRUE(h.runUntil([&] { watch(); return A1->OdjezdVlakC->value() == 0; }, 600'000));
+    for (const char* e : {"PZA=Uzavřený", "PZX=Uzavřený", "KO1=Obsazená", "KO5=Obsazená"}) EXPECT_TRUE(seen.count(e)) << e;
+    tick(10);
+    for (forms::Edit* cell : {A1->KO1, A1->KO2, A1->KO3, A1->KO4, A1->KO5}) EXPECT_EQ(cell->text(), "Volná") << cell->name();
+    EXPECT_EQ(A1->PZA->text(), "Otevřený");
+    EXPECT_EQ(A1->PZX->text(), "Otevřený");
+    // Meanwhile Viktorín has offered its train 2622; the player answers and hangs up, and with line
+    // C taken by 2601 Viktorín does not offer again.
+    EXPECT_EQ(A1->ZpravaC->text(), "Nabídka vlaku 2622");
+    h.click("A6.F2");
+    h.click("A6.F2");
+    EXPECT_EQ(A1->ZpravaC->color(), White);
+    ASSERT_TRUE(h.runUntil([] { return A1->ZpravaC->color() == Red; }, 600'000));
+    EXPECT_EQ(A1->ZpravaC->text(), "Telefonická odhláška 2601");
+    EXPECT_EQ(row.color(col::Departure), Fuchsia);
+    EXPECT_EQ(A1->StavVlakC->value(), -5);
     EXPECT_TRUE(h.messages().empty()) << h.messages().front();
 }
 

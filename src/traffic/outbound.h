@@ -1,0 +1,24 @@
+#pragma once
+// The outbound half of the line traffic.
+#include "traffic/lines.h"
+
+namespace traffic {
+
+// VlakyDo, once per tick after the offers and the trains coming in: marks the departures falling
+// due and the agreed departure times reached, counts every train that has left the station along
+// its line's sections to the neighbour, reports its arrival there (or, under the semi-automatic
+// block, finishes its row), works the block post keeper's lever on line A, and closes and reopens
+// line C's level crossings and occupies and frees its track circuits as a departing train passes.
+// Guarded with "Error A1H-VD".
+void VlakyDo();
+
+// The train at the station's end of the line has arrived at the neighbour: the outbound half of
+// every row of its number is cleared and, if there was one, the section is freed.
+void finishArrival(const Linka& l);
+
+// The station-end counts of a train going out (it counts up from its running time x -factor).
+inline constexpr int64_t OutboundRetryCount = -9;     // the next section was occupied: try again
+inline constexpr int64_t OutboundHandOverCount = -8;  // handed on to the next section
+inline constexpr int64_t OutboundFreedCount = -4;     // after the arrival was acknowledged: freed
+
+}  // namespace traffic
