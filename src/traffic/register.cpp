@@ -3,6 +3,7 @@
 #include "core/phases.h"
 #include "traffic/block_post.h"
 #include "traffic/calls.h"
+#include "traffic/drives.h"
 #include "traffic/inbound.h"
 #include "traffic/outbound.h"
 #include "traffic/station.h"
@@ -15,6 +16,7 @@ void registerTraffic(forms::HandlerRegistry& r) {
     phases.vlakyOd = VlakyOd;
     phases.vlakyDo = VlakyDo;
     registerBlockPost(r);
+    registerDrives(r);
     for (const Linka& l : linky()) {
         const std::string name(1, l.name);
         r.onNotify("TA1.TimerVlak" + name + "OdTimer", [&l](forms::Control&) { entryTick(l); });
