@@ -42,12 +42,11 @@ int64_t sectionCount(int64_t minutes, int factor) {
 // Five minutes before a departure the row is due (orange); when the time agreed with the
 // neighbour comes, the train may be sent (aqua).
 void departuresDue() {
-    for (Row r : timetable::rows())
-        if (r.color(col::Departure) == White && timetable::isClockTime(r.text(col::Departure), 5))
-            r.setColor(col::Departure, Orange);
-    for (Row r : timetable::rows())
-        if (r.color(col::Departure) == Yellow && timetable::isClockTime(r.text(col::CasOdjezdu), 0))
-            r.setColor(col::Departure, Aqua);
+    for (Row r : timetable::rows()) {
+        const forms::Color c = r.color(col::Departure);
+        if (c == White && timetable::isClockTime(r.text(col::Departure), 5)) r.setColor(col::Departure, Orange);
+        if (c == Yellow && timetable::isClockTime(r.text(col::CasOdjezdu), 0)) r.setColor(col::Departure, Aqua);
+    }
 }
 
 // At the end of its section (count -1) a train passes into the next section towards the
@@ -154,7 +153,8 @@ constexpr std::array<LineCMark, 14> kLineCMarks = {{
 
 void lineCCrossings() {
     forms::SpinEdit& position = *A1->OdjezdVlakC;
-    if (position.value() > 0) position.setValue(moreOne(position.value()));
+    if (position.value() <= 0) return;  // no train leaving: no mark lies at or below 0
+    position.setValue(moreOne(position.value()));
     const int64_t v = position.value();
     const int64_t length = delkaVlakuC();
     passLineCMarks(v, length, kLineCMarks);
