@@ -248,11 +248,7 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
     for (forms::Edit* cell : {A1->KO1, A1->KO2, A1->KO3, A1->KO4, A1->KO5}) EXPECT_EQ(cell->text(), "Volná") << cell->name();
     EXPECT_EQ(A1->PZA->text(), "Otevřený");
     EXPECT_EQ(A1->PZX->text(), "Otevřený");
-    // Meanwhile Viktorín has offered its train 2622; the player answers and hangs up, and with line
-    // C taken by 2601 Viktorín does not offer again.
-    EXPECT_EQ(A1->ZpravaC->text(), "Nabídka vlaku 2622");
-    h.click("A6.F2");
-    h.click("A6.F2");
+    // With line C taken by 2601, Viktorín does not offer its refused 2622 again: the line is idle.
     EXPECT_EQ(A1->ZpravaC->color(), White);
     ASSERT_TRUE(h.runUntil([] { return A1->ZpravaC->color() == Red; }, 600'000));
     EXPECT_EQ(A1->ZpravaC->text(), "Telefonická odhláška 2601");
