@@ -1,0 +1,57 @@
+// The program's start as main.cpp makes it (Qt, SDL sound, the application, the full-screen window,
+// the program's start sequence), ending at its first frame: when the window has painted once, the
+// process writes the monotonic time in nanoseconds on stdout and quits. bench_qt_startup starts it
+// and measures from before the process exists to that line.
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <cstdio>
+#include <ctime>
+
+#include "app/program.h"
+#include "platform/application.h"
+#include "platform/audio/sdl_sound.h"
+#include "platform/qt/screen.h"
+#include "platform/qt/session.h"
+
+namespace {
+
+class FirstFrame : public forms::qt::Screen {
+public:
+    using Screen::Screen;
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        Screen::paintEvent(e);
+        if (reported_) return;
+        reported_ = true;
+        timespec ts{};
+        clock_gettime(CLOCK_MONOTONIC, &ts);
+        std::printf("%lld\n", (long long)ts.tv_sec * 1000000000LL + ts.tv_nsec);
+        std::fflush(stdout);
+        QCoreApplication::exit(0);
+    }
+
+private:
+    bool reported_ = false;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    forms::qt::nameRuntimeDirectory();
+    QApplication qapp(argc, argv);
+    forms::SdlSoundSystem sound;
+    forms::Application app(&sound);
+    app.setTitle(lorenov::Title);
+    QSize screen(1024, 768);
+    if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->size();
+    app.setScreenSize(screen.width(), screen.height());
+    FirstFrame window(app);
+    window.resize(screen);
+    window.setMaxLogicalSize(lorenov::MaxScreenWidth, lorenov::MaxScreenHeight);
+    window.runEvent([&] { lorenov::startProgram(app); });
+    window.showFullScreen();
+    window.sync();
+    return qapp.exec();
+}
