@@ -50,7 +50,7 @@ bool Scheduler::fireNext(int64_t upTo, bool realClock) {
     // The next due is scheduled before the handler runs, so a handler that changes its own
     // interval or switches itself off overrides it.
     int64_t next = e.due + t->interval();
-    if (realClock && next <= upTo) next = upTo + t->interval();
+    if (realClock && upTo - e.due >= CatchUpMs) next = upTo + t->interval();
     schedule(t, next);
     ++fired_;
     if (runner_)
@@ -79,7 +79,8 @@ bool Scheduler::runUntil(const std::function<bool()>& done, int64_t limitMs) {
 
 void Scheduler::fireDue(int64_t t) {
     if (t > now_) now_ = t;
-    // Each timer fires at most once per call: entries scheduled by this call lie after `t`.
+    // A timer fires again in this call only while it catches up, at most CatchUpMs / interval
+    // times; then its entries lie after `t`.
     while (fireNext(t, true)) {
     }
 }

@@ -28,9 +28,13 @@ public:
     // of simulated time have passed. Returns whether `done` held.
     bool runUntil(const std::function<bool()>& done, int64_t limitMs);
 
-    // Real clock: the time is now `t`; fires every timer due. A timer that is overdue by more
-    // than its period fires once and its next due counts from `t` (never a burst).
+    // Real clock: the time is now `t`; fires every timer due. A timer late by less than
+    // CatchUpMs (about one frame) keeps its schedule: its next due is due + interval, so within
+    // this call it fires again until it has caught up, and a 1 ms timer that wakes a little late
+    // still ticks 1000 times a second. A timer later than that fires once and its next due counts
+    // from `t`, so a long stall never ends in a burst.
     void fireDue(int64_t t);
+    static constexpr int64_t CatchUpMs = 16;
 
     // Number of timer events fired so far (for benchmarks).
     uint64_t fired() const { return fired_; }

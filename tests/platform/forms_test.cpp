@@ -380,20 +380,37 @@ TEST_F(FormsTest, ATimerFailingEveryTickGivesOneBoxAndGoesOn) {
     EXPECT_EQ(h.app().messages().front().count, 100);
 }
 
-TEST(SchedulerTest, RealClockFiresAnOverdueTimerOnceNotInABurst) {
-    Harness h;
-    auto owned = std::make_unique<Form>(h.app(), "F");
-    Form* f = owned.get();
-    h.app().addForm(std::move(owned));
-    Timer& t = *f->add<Timer>("T");
-    int fired = 0;
-    t.onTimer = [&](Control&) { ++fired; };
-    t.setInterval(10);
-    t.start();
-    t.setOn(true);
-    h.app().scheduler().fireDue(95);
-    EXPECT_EQ(fired, 1);
-    EXPECT_EQ(h.app().scheduler().nextDue(), 105);
+TEST(SchedulerTest, RealClockCatchesUpALittleLateTimerAndRestartsALongOverdueOne) {
+    // A timer switched on at 0; the real clock next looks at `now`.
+    struct Case {
+        int interval;
+        int64_t now;
+        int fired;
+        int64_t nextDue;
+    };
+    const Case cases[] = {
+        {1, 5, 5, 6},       // 4 ms late: every tick made up, the schedule kept
+        {10, 25, 2, 30},    // 15 ms late: the missed period made up
+        {10, 26, 1, 36},    // 16 ms late: once, then counted from now
+        {10, 95, 1, 105},   // long overdue: once, never a burst
+        {1, 1000, 1, 1001},
+        {10, 9, 0, 10},     // not yet due
+    };
+    for (const Case& c : cases) {
+        Harness h;
+        auto owned = std::make_unique<Form>(h.app(), "F");
+        Form* f = owned.get();
+        h.app().addForm(std::move(owned));
+        Timer& t = *f->add<Timer>("T");
+        int fired = 0;
+        t.onTimer = [&](Control&) { ++fired; };
+        t.setInterval(c.interval);
+        t.start();
+        t.setOn(true);
+        h.app().scheduler().fireDue(c.now);
+        EXPECT_EQ(fired, c.fired) << c.interval << " ms at " << c.now;
+        EXPECT_EQ(h.app().scheduler().nextDue(), c.nextDue) << c.interval << " ms at " << c.now;
+    }
 }
 
 // ---- mouse -----------------------------------------------------------------------------------------

@@ -46,6 +46,18 @@ TEST_F(ClockTest, TenMillisecondTimerFiresOnTimeAndNeverInABurst) {
     EXPECT_EQ(screen->armedDelay(), -1);
 }
 
+TEST_F(ClockTest, AOneMillisecondTimerWokenLateStillTicksAThousandTimesASecond) {
+    // The backend's timer wakes every 3 ms (late for a 1 ms period, as a loaded system does); the
+    // missed ticks are made up at each wake-up.
+    screen->runEvent([&] {
+        e2->Fast->setInterval(1);
+        e2->Fast->setOn(true);
+    });
+    for (clock = 3; clock <= 1000; clock += 3) screen->runDueTimers();
+    EXPECT_EQ(fired.size(), 999u);
+    EXPECT_EQ(fired.back(), 999);
+}
+
 TEST_F(ClockTest, ATimerSwitchedOnByInputCountsFromThen) {
     // Nothing ran for a long time; a click switches the timer on.
     clock = 50000;
