@@ -62,6 +62,10 @@ const KindTraits* kindNamed(const std::string& name) {
 Control::Control(Kind kind, Form* form, std::string name) : kind_(kind), form_(form), name_(std::move(name)) {}
 
 Control::~Control() {
+    if (changePending_ && form_ && !form_->destroying_) {
+        auto& ch = form_->changes_;
+        ch.erase(std::remove(ch.begin(), ch.end(), this), ch.end());
+    }
     if (parent_) {
         auto& sib = parent_->children_;
         sib.erase(std::remove(sib.begin(), sib.end(), this), sib.end());
@@ -181,7 +185,16 @@ int Control::absTop() const {
     return y;
 }
 
-void Control::changed() { ++stamp_; }
+void Control::changed() {
+    ++stamp_;
+    // The form keeps the controls that changed since the backend last looked, each once, so that
+    // the backend repaints where they were and where they are without visiting every control.
+    Form* f = kind_ == Kind::Form ? static_cast<Form*>(this) : form_;
+    if (f && !changePending_) {
+        changePending_ = true;
+        f->changes_.push_back(this);
+    }
+}
 
 void Control::fire(const NotifyEvent& e) {
     if (e) e(*this);

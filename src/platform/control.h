@@ -160,6 +160,8 @@ public:
 
     // A backend change stamp: bumped on every write that changes how the control looks.
     uint64_t stamp() const { return stamp_; }
+    // Whether the control changed since its form's changes were last taken (Form::takeChanges).
+    bool changePending() const { return changePending_; }
 
 protected:
     // Every write of a property that shows goes through here: a value that really changes is
@@ -189,6 +191,8 @@ private:
     Cursor cursor_ = Cursor::Default;
     int tag_ = 0;
     uint64_t stamp_ = 0;
+    bool changePending_ = false;
+    friend class Form;
 };
 
 // ---- containers -----------------------------------------------------------------------------

@@ -11,8 +11,16 @@ Form::Form(Application& app, std::string name) : Control(Kind::Form, nullptr, st
 
 Form::~Form() {
     destroying_ = true;
+    changes_.clear();
     // Children first, in reverse order of creation; timers unregister as they go.
     while (!controls_.empty()) controls_.pop_back();
+}
+
+std::vector<Control*> Form::takeChanges() {
+    std::vector<Control*> out;
+    out.swap(changes_);
+    for (Control* c : out) c->changePending_ = false;
+    return out;
 }
 
 void Form::setCaption(const std::string& c) {

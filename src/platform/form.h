@@ -82,6 +82,10 @@ public:
 
     // Runs when the layout is built: starts the timers stored as on, then onCreate.
     void created();
+
+    // The controls whose look changed since the last call (the form itself among them when its
+    // own properties changed), each once, in the order of their first change.
+    std::vector<Control*> takeChanges();
     bool resizeFired() const { return resizeFired_; }
 
 protected:
@@ -100,7 +104,9 @@ private:
     int lastW_ = -1, lastH_ = -1;
     bool resizeFired_ = false;
     bool destroying_ = false;
+    std::vector<Control*> changes_;
     friend class Application;
+    friend class Control;
 };
 
 }  // namespace forms

@@ -233,6 +233,8 @@ bool isLamp(const Control& c) {
 
 int overflow(const Control& c) { return isLamp(c) ? LampHalo : 0; }
 
+bool opaque(const Control& c) { return c.kind() == Kind::Panel || c.kind() == Kind::GroupBox; }
+
 }  // namespace geometry
 
 // ---- message box and drop-down ----------------------------------------------------------------
@@ -263,7 +265,7 @@ MessageBoxLayout layoutMessageBox(const Application& app, const Message& m, cons
 
 // A control is drawn greyed by its own Enabled flag only, as the system's controls are: a disabled
 // window, panel or group box leaves its children looking as they are (they are only deaf).
-void Renderer::drawForm(QPainter& p, Form& f, bool active) {
+void Renderer::drawForm(QPainter& p, Form& f, bool active, const QRegion* damage) {
     QRect outer = geometry::formRect(f);
     p.setClipRect(outer);
     if (geometry::hasCaption(f)) {
@@ -299,8 +301,45 @@ void Renderer::drawForm(QPainter& p, Form& f, bool active) {
     QRect clip = client & outer;
     if (clip.isEmpty()) return;
     p.setClipRect(clip);
-    p.fillRect(client, toQColor(f.color()));
+    // The client area shows only where no opaque child covers it.
+    const int cw = client.width(), ch = client.height();
+    bool covered = std::any_of(f.children().begin(), f.children().end(), [&](const Control* c) {
+        return c->visible() && geometry::opaque(*c) && c->left() <= 0 && c->top() <= 0 && c->left() + c->width() >= cw &&
+               c->top() + c->height() >= ch;
+    });
+    if (!covered) p.fillRect(client, toQColor(f.color()));
+    damage_ = damage;
     for (Control* c : f.children()) drawControl(p, *c, client.topLeft(), clip);
+    damage_ = nullptr;
+}
+
+QRect Renderer::visibleRect(const Control& c) const {
+    const Form* f = c.form();
+    if (!f || !c.isVisual() || !c.showing()) return {};
+    std::vector<const Control*> chain;
+    for (const Control* a = c.parent(); a && a != f; a = a->parent()) chain.push_back(a);
+    QRect client = geometry::clientRect(*f);
+    QRect clip = client & geometry::formRect(*f);
+    QPoint origin = client.topLeft();
+    // As drawControl goes down the tree: each parent clips its children to its rectangle.
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
+        const Control& a = **it;
+        QRect r(origin.x() + a.left(), origin.y() + a.top(), a.width(), a.height());
+        clip &= r;
+        origin = QPoint(r.left() + a.clientOriginX(), r.top() + a.clientOriginY());
+    }
+    QRect r(origin.x() + c.left(), origin.y() + c.top(), c.width(), c.height());
+    int m = geometry::overflow(c);
+    return clip & r.adjusted(-m, -m, m, m);
+}
+
+QRect Renderer::drawnRect(const Control& c) const {
+    auto it = drawn_.find(&c);
+    return it == drawn_.end() ? QRect() : it->second;
+}
+
+void Renderer::forget(const Form& f) {
+    for (const auto& c : f.controls()) drawn_.erase(c.get());
 }
 
 void Renderer::drawControl(QPainter& p, Control& c, const QPoint& origin, const QRect& clip) {
@@ -308,7 +347,13 @@ void Renderer::drawControl(QPainter& p, Control& c, const QPoint& origin, const 
     QRect r(origin.x() + c.left(), origin.y() + c.top(), c.width(), c.height());
     int m = geometry::overflow(c);
     QRect painted = clip & r.adjusted(-m, -m, m, m);
-    if (painted.isEmpty()) return;
+    if (painted.isEmpty()) {
+        drawn_.erase(&c);
+        return;
+    }
+    drawn_[&c] = painted;
+    // Outside the damage nothing of it or its children changed: they stay as they are.
+    if (damage_ && !damage_->intersects(painted)) return;
     p.setClipRect(painted);
     drawOne(p, c, r);
     QRect cl = clip & r;

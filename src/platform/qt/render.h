@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QRect>
+#include <QRegion>
 #include <map>
 #include <memory>
 #include <string>
@@ -110,6 +111,8 @@ inline ScrollParts scrollParts(const ScrollBar& s) {
 int overflow(const Control& c);
 // A lamp is a filled round shape of the system's (decoration is disabled): drawn lit, glowing.
 bool isLamp(const Control& c);
+// Whether the control paints every pixel of its rectangle (what lies below it never shows).
+bool opaque(const Control& c);
 constexpr int LampHalo = 4;
 }  // namespace geometry
 
@@ -126,8 +129,16 @@ public:
     FontCache& fonts() { return fonts_; }
     PictureCache& pictures() { return pictures_; }
 
-    // Draws one form (frame, client area, controls) at its place on the screen.
-    void drawForm(QPainter& p, Form& f, bool active);
+    // Draws one form (frame, client area, controls) at its place on the screen. With `damage`
+    // (logical pixels), only what lies in it is drawn; the painter must be clipped to it.
+    void drawForm(QPainter& p, Form& f, bool active, const QRegion* damage = nullptr);
+    // The part of the logical screen a control covers when drawn: its rectangle (with a lamp's
+    // halo) clipped by its parents and its form's client area; empty when it does not show.
+    QRect visibleRect(const Control& c) const;
+    // Where the control was when it was last drawn (empty: it was not drawn).
+    QRect drawnRect(const Control& c) const;
+    // Forgets where the form's controls were drawn (the form is going away).
+    void forget(const Form& f);
     void drawMessageBox(QPainter& p, const MessageBoxLayout& box, bool okPressed);
     void drawDropDown(QPainter& p, const ComboBox& c, const parts::DropDownLayout& d, int hot);
     // A tool tip: the hint in a pale yellow box below the point where the pointer rests, kept
@@ -163,6 +174,11 @@ private:
     Application& app_;
     FontCache fonts_;
     PictureCache pictures_;
+    // Where each control was drawn last, on the logical screen: a control that changes is
+    // repainted there and where it is now. Kept by every frame, full or partial: a control that
+    // a partial frame skips has not moved, or its old and new places would lie in the damage.
+    std::unordered_map<const Control*, QRect> drawn_;
+    const QRegion* damage_ = nullptr;
 };
 
 // Bevels in the colours of the theme.

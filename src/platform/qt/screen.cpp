@@ -55,7 +55,7 @@ Screen::Screen(Application& app, Clock clock, QWidget* parent)
     clockTimer_.setTimerType(Qt::PreciseTimer);
     connect(&clockTimer_, &QTimer::timeout, this, [this] { runDueTimers(); });
     frameTimer_.setSingleShot(true);
-    connect(&frameTimer_, &QTimer::timeout, this, [this] { update(); });
+    connect(&frameTimer_, &QTimer::timeout, this, [this] { flushPaint(); });
 }
 
 Screen::~Screen() {
@@ -97,11 +97,6 @@ void Screen::arm() {
 Screen::Signature Screen::signature() {
     Signature s;
     s.structure = structure_;
-    for (Form* f : app_.forms()) {
-        s.stamps += f->stamp();
-        if (!f->visible()) continue;
-        for (const auto& c : f->controls()) s.stamps += c->stamp();
-    }
     const auto& msgs = app_.messages();
     if (!msgs.empty()) s.messages = std::hash<std::string>()(msgs.front().text) * 31 + uint64_t(msgs.front().count) * 7 + msgs.size();
     s.caret = renderer_.caretControl;
@@ -120,6 +115,7 @@ void Screen::sync() {
         bool vis = f->visible();
         bool& was = shown_[f];
         if (vis && !was) raise(f);
+        if (vis != was) ++structure_;
         was = vis;
     }
     // When the active window went away (hidden, closed or destroyed), the topmost window that
@@ -156,23 +152,103 @@ void Screen::sync() {
         zoom_ = z;
         ++structure_;
     }
+    // What changed: the controls that changed since the last sync, on the windows that show (a
+    // window shown or hidden changed the structure).
+    bool all = false;
+    QRegion damage;
+    auto add = [&](const Control& c) {
+        damage += renderer_.drawnRect(c);
+        damage += renderer_.visibleRect(c);
+    };
+    for (Form* f : app_.forms()) {
+        const std::vector<Control*> changed = f->takeChanges();
+        if (!f->visible()) continue;
+        for (Control* c : changed) {
+            if (c == f) {
+                all = true;
+                break;
+            }
+            add(*c);
+            // A sheet's caption and visibility show in its page control's row of tabs.
+            if (c->kind() == Kind::TabSheet && c->parent()) add(*c->parent());
+        }
+    }
     Signature s = signature();
     if (!(s == painted_)) {
         painted_ = s;
+        all = true;
+    }
+    if (all || !damage.isEmpty()) {
         ++changes_;
+        if (all)
+            dirtyAll_ = true;
+        else
+            dirty_ += damage;
         requestPaint();
     }
     arm();
 }
 
 void Screen::requestPaint() {
-    if (paintPending_) return;
-    paintPending_ = true;
+    // While Qt has a frame coming, the new damage joins it.
+    if (updateAsked_) {
+        flushPaint();
+        return;
+    }
+    if (frameTimer_.isActive()) return;
     int64_t since = now() - lastPaint_;
     if (since >= FrameMs || since < 0)
-        update();
+        flushPaint();
     else
         frameTimer_.start(int(FrameMs - since));
+}
+
+void Screen::flushPaint() {
+    if (dirtyAll_) {
+        askedAll_ = true;
+        update();
+    } else if (!dirty_.isEmpty()) {
+        QRegion device;
+        for (const QRect& r : dirty_) device += toDevice(r);
+        asked_ += device;
+        update(device);
+    } else {
+        return;
+    }
+    dirty_ = QRegion();
+    dirtyAll_ = false;
+    updateAsked_ = true;
+}
+
+QRegion Screen::takePending() {
+    QRegion device = asked_;
+    for (const QRect& r : dirty_) device += toDevice(r);
+    if (askedAll_ || dirtyAll_) device = QRegion(rect());
+    dirty_ = asked_ = QRegion();
+    dirtyAll_ = askedAll_ = updateAsked_ = false;
+    frameTimer_.stop();
+    return device & rect();
+}
+
+QRect Screen::toDevice(const QRect& logical) const {
+    QRectF r(logical);
+    if (zoom_ != 1.0) {
+        QPointF c(logicalSize().width() / 2.0, logicalSize().height() / 2.0);
+        r = QRectF(c + (r.topLeft() - c) * zoom_, r.size() * zoom_);
+    }
+    r = QRectF(r.topLeft() * scale_, r.size() * scale_);
+    // A pixel more all round: smooth scaling and antialiased edges reach into the next pixel.
+    return r.toAlignedRect().adjusted(-1, -1, 1, 1);
+}
+
+QRect Screen::fromDevice(const QRect& device) const {
+    QRectF r(device);
+    r = QRectF(r.topLeft() / scale_, r.size() / scale_);
+    if (zoom_ != 1.0) {
+        QPointF c(logicalSize().width() / 2.0, logicalSize().height() / 2.0);
+        r = QRectF(c + (r.topLeft() - c) / zoom_, r.size() / zoom_);
+    }
+    return r.toAlignedRect().adjusted(-1, -1, 1, 1);
 }
 
 void Screen::raise(Form* f) {
@@ -197,6 +273,7 @@ void Screen::formDestroyed(Form& f) {
     if (lastActive_ == &f) lastActive_ = nullptr;
     if (pressForm_ == &f) pressForm_ = nullptr;
     if (closeForm_ == &f) closeForm_ = nullptr;
+    renderer_.forget(f);
     if (renderer_.caretControl && renderer_.caretControl->form() == &f) renderer_.caretControl = nullptr;
     if (renderer_.pressedControl && renderer_.pressedControl->form() == &f) renderer_.pressedControl = nullptr;
     ++structure_;
@@ -208,9 +285,14 @@ void Screen::quitRequested() { emit quitRequestedSignal(); }
 
 // ---- painting ----------------------------------------------------------------------------------
 
-void Screen::paintScreen(QPainter& p) {
+void Screen::paintScreen(QPainter& p, const QRegion* damage) {
     p.setClipping(false);
-    p.fillRect(QRect(QPoint(0, 0), logicalSize()), theme::Desktop);
+    // The desktop shows only where no window covers the whole screen.
+    const QRect screen(QPoint(0, 0), logicalSize());
+    bool covered = zoom_ == 1.0 && std::any_of(z_.begin(), z_.end(), [&](const Form* f) {
+        return f->visible() && geometry::formRect(*f).contains(screen);
+    });
+    if (!covered) p.fillRect(screen, theme::Desktop);
     p.save();
     if (zoom_ != 1.0) {
         QPointF c(logicalSize().width() / 2.0, logicalSize().height() / 2.0);
@@ -222,7 +304,8 @@ void Screen::paintScreen(QPainter& p) {
     Form* act = app_.activeForm();
     for (Form* f : z_) {
         if (!f->visible()) continue;
-        renderer_.drawForm(p, *f, f == act);
+        if (damage && !damage->intersects(geometry::formRect(*f))) continue;
+        renderer_.drawForm(p, *f, f == act, damage);
     }
     p.setClipping(false);
     if (ComboBox* c = app_.dropDown()) renderer_.drawDropDown(p, *c, app_.dropDownLayout(), app_.dropDownHot());
@@ -235,15 +318,27 @@ void Screen::paintScreen(QPainter& p) {
     p.restore();
 }
 
-void Screen::paintEvent(QPaintEvent*) {
-    paintPending_ = false;
+void Screen::paintEvent(QPaintEvent* e) {
     lastPaint_ = now();
+    asked_ = QRegion();
+    askedAll_ = updateAsked_ = false;
     QPainter p(this);
+    paintFrame(p, e->region());
+}
+
+void Screen::paintFrame(QPainter& p, const QRegion& region) {
+    ++frames_;
+    // The painter is clipped to the region (by Qt in a paint event); the renderer skips what lies
+    // outside it. The scale is the painter's, so text and shapes are drawn at the window's pixels.
+    bool whole = QRegion(rect()).subtracted(region).isEmpty();
+    QRegion logical;
+    if (!whole)
+        for (const QRect& r : region) logical += fromDevice(r);
     if (scale_ != 1.0) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.scale(scale_, scale_);
     }
-    paintScreen(p);
+    paintScreen(p, whole ? nullptr : &logical);
     renderer_.pictures().purge();
 }
 

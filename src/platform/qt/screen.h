@@ -3,8 +3,10 @@
 // and feeds the player's input to the application in a form's client coordinates. What the input
 // does to controls is the application's; this window keeps only the windows' stacking, their
 // title bars and close boxes, and the message box. Forms are plain
-// data; this window paints them after each dispatched event when something visible changed (at
-// most about 60 times a second), and one single-shot timer drives the scheduler on the real clock.
+// data; after each dispatched event this window repaints what changed (at most about 60 times a
+// second): where each changed control was and where it is now, or everything when the windows
+// themselves, their order or the overlays changed. One single-shot timer drives the scheduler on
+// the real clock.
 #include <QElapsedTimer>
 #include <QTimer>
 #include <QWidget>
@@ -42,9 +44,17 @@ public:
 
     // The windows from bottom to top (every form, shown or not).
     const std::vector<Form*>& zOrder() const { return z_; }
-    // Draws the whole screen (tests, benchmarks; paintEvent uses it too).
-    void paintScreen(QPainter& p);
+    // Draws the screen in logical pixels; with `damage`, only what lies in it (the painter must
+    // be clipped to it).
+    void paintScreen(QPainter& p, const QRegion* damage = nullptr);
     QImage renderToImage();
+    // Paints a region of the window (its pixels) as a paint event does, with the window's scale.
+    void paintFrame(QPainter& p, const QRegion& region);
+    // What waits to be repainted, in the window's pixels; it counts as painted from now on. For
+    // tests and benchmarks, which paint it themselves.
+    QRegion takePending();
+    // Frames painted (paint events).
+    uint64_t frameCount() const { return frames_; }
 
     // For tests: the delay the clock timer was last armed with (-1: not armed); how many syncs
     // found a change; whether a drop-down list is open.
@@ -100,6 +110,11 @@ private:
     bool messageShowing() const { return !app_.messages().empty(); }
     MessageBoxLayout messageLayout() const;
     void requestPaint();
+    void flushPaint();
+    // A rectangle of the logical screen in the window's pixels (covering every pixel it touches),
+    // and back.
+    QRect toDevice(const QRect& logical) const;
+    QRect fromDevice(const QRect& device) const;
     void arm();
     void updateCursor(const QPoint& pos);
     // The control under a point of the screen that a player could point at (nullptr: none).
@@ -122,9 +137,9 @@ private:
     std::unordered_map<Form*, bool> shown_;
     Form* lastActive_ = nullptr;
 
-    // What was last painted: a change of any of these repaints.
+    // What was last painted: a change of any of these repaints everything.
     struct Signature {
-        uint64_t stamps = 0, structure = 0, messages = 0;
+        uint64_t structure = 0, messages = 0;
         const void* caret = nullptr;
         const void* pressed = nullptr;
         const void* active = nullptr;
@@ -138,7 +153,12 @@ private:
     Signature painted_;
     uint64_t structure_ = 0;  // bumped when forms come, go or change order
     uint64_t changes_ = 0;
-    bool paintPending_ = false;
+    uint64_t frames_ = 0;
+    // Damage not yet handed to Qt (logical pixels), and what Qt was asked to repaint since the
+    // last frame (window pixels); `All`: everything.
+    QRegion dirty_, asked_;
+    bool dirtyAll_ = false, askedAll_ = false;
+    bool updateAsked_ = false;
     int64_t lastPaint_ = -1000;
 
     // Input state.
