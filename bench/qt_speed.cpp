@@ -26,8 +26,9 @@ QApplication& qtApp() {
     static char name[] = "bench_qt_speed";
     static char* argv[] = {name, nullptr};
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(argc, argv);
-    return app;
+    // Never destroyed: at exit, after Qt's own globals are gone, its destructor would crash.
+    static QApplication* app = new QApplication(argc, argv);
+    return *app;
 }
 
 double cpuSeconds() {
@@ -122,7 +123,7 @@ void BM_ClockSpeed(benchmark::State& state) {
     }
     state.counters["sim_s_per_s"] = double(simulated) / wall;
     state.counters["core_share"] = cpu / wall;
-    state.counters["frames"] = double(screen.changeCount());
+    state.counters["frames_per_s"] = double(screen.frameCount()) / double(real.nsecsElapsed()) * 1e9;
 }
 // Width, height, trains, speed.
 BENCHMARK(BM_ClockSpeed)
