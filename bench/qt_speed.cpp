@@ -18,29 +18,12 @@
 #include "platform/application.h"
 #include "platform/headless/fake_sound.h"
 #include "platform/qt/screen.h"
+#include "qt_game.h"
 
 namespace {
 
-QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "bench_qt_speed";
-    static char* argv[] = {name, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    // Never destroyed: at exit, after Qt's own globals are gone, its destructor would crash.
-    static QApplication* app = new QApplication(argc, argv);
-    return *app;
-}
-
-double cpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-int64_t clockSeconds() {
-    return std::atoll(A1->Hodina->line(0).c_str()) * 3600 + std::atoll(A1->Minuta->line(0).c_str()) * 60 +
-           std::atoll(A1->Sekunda->text().c_str());
-}
+using bench::clockSeconds;
+using bench::cpuSeconds;
 
 // A vehicle of 80 x 24 pixels: a dark red body with a row of windows on a magenta key colour.
 forms::PicturePtr vehicle() {
@@ -83,7 +66,7 @@ void addTrains(forms::Form& view, int count) {
 void BM_ClockSpeed(benchmark::State& state) {
     const int width = int(state.range(0)), height = int(state.range(1)), trains = int(state.range(2));
     const std::string speed = std::to_string(state.range(3));
-    qtApp();
+    bench::qtApp("bench_qt_speed");
     QElapsedTimer real;
     real.start();
     forms::FakeSoundSystem sound([&] { return real.elapsed(); });

@@ -20,31 +20,15 @@
 #include "platform/application.h"
 #include "platform/headless/fake_sound.h"
 #include "platform/qt/screen.h"
+#include "qt_game.h"
 #include "timetable/grid.h"
 #include "traffic/inbound.h"
 #include "traffic/lines.h"
 
 namespace {
 
-QApplication& qtApp() {
-    static int argc = 1;
-    static char name[] = "bench_qt_trains";
-    static char* argv[] = {name, nullptr};
-    if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    static QApplication app(argc, argv);
-    return app;
-}
-
-double cpuSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
-int64_t clockSeconds() {
-    return std::atoll(A1->Hodina->line(0).c_str()) * 3600 + std::atoll(A1->Minuta->line(0).c_str()) * 60 +
-           std::atoll(A1->Sekunda->text().c_str());
-}
+using bench::clockSeconds;
+using bench::cpuSeconds;
 
 // What the inbound traffic writes when it hands a train (a locomotive and two coaches) over to the
 // station, routed to track n.
@@ -66,7 +50,7 @@ struct Phase {
 };
 
 void BM_ThreeTrainsAtSpeed1024(benchmark::State& state) {
-    qtApp();
+    bench::qtApp("bench_qt_trains");
     QElapsedTimer real;
     real.start();
     forms::FakeSoundSystem sound([&] { return real.elapsed(); });
