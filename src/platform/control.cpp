@@ -696,17 +696,9 @@ void ProgressBar::setRange(int min, int max) {
 namespace {
 // The device of a player whose application has no sound system: every operation says the device
 // is not open, except open itself, which fails with its own text.
-class NoSoundDevice : public SoundDevice {
-public:
-    void open(const std::string& path) override { throw Failure("Cannot open sound \"" + path + "\": no sound system"); }
-    void close() override {}
-    bool isOpen() const override { return false; }
-    void play() override { throw Failure("No MCI device open"); }
-    void stop() override { throw Failure("No MCI device open"); }
-    void rewind() override { throw Failure("No MCI device open"); }
-    bool playing() const override { return false; }
-    int64_t positionMs() const override { return 0; }
-    int64_t lengthMs() const override { return 0; }
+class NoSoundDevice : public ClockedSoundDevice {
+    int64_t now() const override { return 0; }
+    int64_t load(const std::string& path) override { throw Failure("Cannot open sound \"" + path + "\": no sound system"); }
 };
 }  // namespace
 

@@ -2,7 +2,6 @@
 // Sound devices: one per wave file, behaving as the system's media players. Opening reads and
 // checks the file and needs no audio output; a device that is not open fails every operation
 // with "No MCI device open".
-#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,45 +35,46 @@ public:
     virtual std::unique_ptr<SoundDevice> createDevice() = 0;
 };
 
-// The position of a media player as a function of a clock, shared by the backends so that they
-// all follow the same rules. Times are milliseconds of whatever clock the backend reads.
-class PlaybackClock {
+// What the devices of every backend share: the rule that a device that is not open fails every
+// operation with "No MCI device open", and the position as a function of a clock. A backend
+// gives the clock, reads the file, and does what its output needs after each operation.
+class ClockedSoundDevice : public SoundDevice {
 public:
-    void reset(int64_t lengthMs) {
-        length_ = std::max<int64_t>(0, lengthMs);
-        base_ = 0;
-        playing_ = false;
-    }
-    int64_t lengthMs() const { return length_; }
-    int64_t positionMs(int64_t now) const {
-        return playing_ ? std::min(length_, base_ + std::max<int64_t>(0, now - startedAt_)) : base_;
-    }
-    // Playing until the position reaches the end of the sound.
-    bool playing(int64_t now) const { return playing_ && positionMs(now) < length_; }
-    // Starts from the current position, or from 0 when standing at the end. Returns false when
-    // the sound was already playing (it goes on untouched), true when it (re)started.
-    bool play(int64_t now) {
-        if (playing(now)) return false;
-        base_ = positionMs(now);
-        if (base_ >= length_) base_ = 0;
-        playing_ = true;
-        startedAt_ = now;
-        return true;
-    }
-    void stop(int64_t now) {
-        base_ = positionMs(now);
-        playing_ = false;
-    }
-    void rewind() {
-        base_ = 0;
-        playing_ = false;
-    }
+    void open(const std::string& path) final;
+    void close() final;
+    bool isOpen() const final { return open_; }
+    void play() final;
+    void stop() final;
+    void rewind() final;
+    bool playing() const final;
+    int64_t positionMs() const final;
+    int64_t lengthMs() const final;
+
+protected:
+    // The clock of the positions, in milliseconds.
+    virtual int64_t now() const = 0;
+    // Reads and checks the file and readies the sound; returns its length in milliseconds. A
+    // failure leaves the device closed.
+    virtual int64_t load(const std::string& path) = 0;
+    // The device closes: the sound is let go.
+    virtual void unload() {}
+    // Fails when an open device cannot play, stop or rewind (a sound card that cannot play).
+    virtual void checkWorking() const {}
+    // After play: restarted says the sound (re)started from fromMs instead of going on.
+    virtual void played(bool /*restarted*/, int64_t /*fromMs*/) {}
+    virtual void stopped() {}
+    virtual void rewound() {}
 
 private:
-    int64_t length_ = 0;
-    int64_t base_ = 0;        // the position when last started or stopped
-    int64_t startedAt_ = 0;   // clock time of the last start
+    void requireOpen() const;
+    int64_t positionAt(int64_t now) const;
+    bool playingAt(int64_t now) const { return playing_ && positionAt(now) < length_; }
+
+    bool open_ = false;
     bool playing_ = false;
+    int64_t length_ = 0;
+    int64_t base_ = 0;       // the position when last started or stopped
+    int64_t startedAt_ = 0;  // clock time of the last start
 };
 
 }  // namespace forms

@@ -110,12 +110,7 @@ SdlSoundDevice::~SdlSoundDevice() {
 
 int64_t SdlSoundDevice::now() const { return mixer_->nowMs(); }
 
-void SdlSoundDevice::requireOpen() const {
-    if (!open_) throw Failure("No MCI device open");
-}
-
-void SdlSoundDevice::open(const std::string& path) {
-    close();
+int64_t SdlSoundDevice::load(const std::string& path) {
     std::vector<uint8_t> bytes;
     const WavInfo info = readWav(path, &bytes);   // fails for a missing or broken file
     if (mixer_->open) {
@@ -125,17 +120,13 @@ void SdlSoundDevice::open(const std::string& path) {
         if (SDL_RWops* rw = SDL_RWFromConstMem(plain.data(), int(plain.size())))
             chunk_ = Mix_LoadWAV_RW(rw, 1);
     }
-    clock_.reset(info.durationMs);
-    open_ = true;
+    return info.durationMs;
 }
 
-void SdlSoundDevice::close() {
-    if (!open_) return;
+void SdlSoundDevice::unload() {
     haltOutput();
     if (chunk_) Mix_FreeChunk(chunk_);
     chunk_ = nullptr;
-    open_ = false;
-    clock_.reset(0);
 }
 
 void SdlSoundDevice::haltOutput() {
@@ -160,41 +151,12 @@ void SdlSoundDevice::startOutput(int64_t fromMs) {
     }
 }
 
-void SdlSoundDevice::play() {
-    requireOpen();
-    const int64_t t = now();
-    if (clock_.play(t)) startOutput(clock_.positionMs(t));
-}
-
-void SdlSoundDevice::stop() {
-    requireOpen();
-    clock_.stop(now());
-    haltOutput();
-}
-
-void SdlSoundDevice::rewind() {
-    requireOpen();
-    clock_.rewind();
-    haltOutput();
-}
-
-bool SdlSoundDevice::playing() const {
-    requireOpen();
-    return clock_.playing(now());
-}
-
-int64_t SdlSoundDevice::positionMs() const {
-    requireOpen();
-    return clock_.positionMs(now());
-}
-
-int64_t SdlSoundDevice::lengthMs() const {
-    requireOpen();
-    return clock_.lengthMs();
+void SdlSoundDevice::played(bool restarted, int64_t fromMs) {
+    if (restarted) startOutput(fromMs);
 }
 
 bool SdlSoundDevice::sounding() const {
-    return open_ && mixer_->open && Mix_Playing(channel_) != 0;
+    return isOpen() && mixer_->open && Mix_Playing(channel_) != 0;
 }
 
 }  // namespace forms

@@ -36,22 +36,12 @@ private:
     std::shared_ptr<Mixer> mixer_;
 };
 
-class SdlSoundDevice : public SoundDevice {
+class SdlSoundDevice : public ClockedSoundDevice {
 public:
     explicit SdlSoundDevice(std::shared_ptr<SdlSoundSystem::Mixer> mixer);
     ~SdlSoundDevice() override;
     SdlSoundDevice(const SdlSoundDevice&) = delete;
     SdlSoundDevice& operator=(const SdlSoundDevice&) = delete;
-
-    void open(const std::string& path) override;
-    void close() override;
-    bool isOpen() const override { return open_; }
-    void play() override;
-    void stop() override;
-    void rewind() override;
-    bool playing() const override;
-    int64_t positionMs() const override;
-    int64_t lengthMs() const override;
 
     // Whether the mixer is sending this device's sound to the output right now (always false
     // when silent). For diagnostics and tests; the logic reads playing().
@@ -59,15 +49,17 @@ public:
     int channel() const { return channel_; }
 
 private:
-    void requireOpen() const;
-    int64_t now() const;
+    int64_t now() const override;
+    int64_t load(const std::string& path) override;
+    void unload() override;
+    void played(bool restarted, int64_t fromMs) override;
+    void stopped() override { haltOutput(); }
+    void rewound() override { haltOutput(); }
     void startOutput(int64_t fromMs);
     void haltOutput();
 
     std::shared_ptr<SdlSoundSystem::Mixer> mixer_;
     int channel_ = -1;
-    bool open_ = false;
-    PlaybackClock clock_;
     Mix_Chunk* chunk_ = nullptr;   // the whole sound, in the mixer's format
     Mix_Chunk* tail_ = nullptr;    // a view into chunk_ from a resumed position
 };

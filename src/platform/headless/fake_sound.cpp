@@ -33,62 +33,15 @@ void FakeSoundDevice::note(const char* operation) {
     shared_->log.push_back(std::string(operation) + " " + name_);
 }
 
-void FakeSoundDevice::requireOpen() const {
-    if (!open_) throw Failure("No MCI device open");
-}
-
-void FakeSoundDevice::requireWorking() const {
-    requireOpen();
+void FakeSoundDevice::checkWorking() const {
     if (shared_->broken) throw Failure("The sound device cannot play");
 }
 
-void FakeSoundDevice::open(const std::string& path) {
-    close();
+int64_t FakeSoundDevice::load(const std::string& path) {
     const WavInfo info = readWav(path);   // fails for a missing or broken file; stays closed
     name_ = soundFileName(path);
-    clock_.reset(info.durationMs);
-    open_ = true;
     note("open");
-}
-
-void FakeSoundDevice::close() {
-    if (!open_) return;
-    note("close");
-    open_ = false;
-    clock_.reset(0);
-}
-
-void FakeSoundDevice::play() {
-    requireWorking();
-    clock_.play(now());
-    note("play");
-}
-
-void FakeSoundDevice::stop() {
-    requireWorking();
-    clock_.stop(now());
-    note("stop");
-}
-
-void FakeSoundDevice::rewind() {
-    requireWorking();
-    clock_.rewind();
-    note("rewind");
-}
-
-bool FakeSoundDevice::playing() const {
-    requireOpen();
-    return clock_.playing(now());
-}
-
-int64_t FakeSoundDevice::positionMs() const {
-    requireOpen();
-    return clock_.positionMs(now());
-}
-
-int64_t FakeSoundDevice::lengthMs() const {
-    requireOpen();
-    return clock_.lengthMs();
+    return info.durationMs;
 }
 
 }  // namespace forms

@@ -29,30 +29,23 @@ private:
     std::shared_ptr<Shared> shared_;
 };
 
-class FakeSoundDevice : public SoundDevice {
+class FakeSoundDevice : public ClockedSoundDevice {
 public:
     explicit FakeSoundDevice(std::shared_ptr<FakeSoundSystem::Shared> shared);
-    void open(const std::string& path) override;
-    void close() override;
-    bool isOpen() const override { return open_; }
-    void play() override;
-    void stop() override;
-    void rewind() override;
-    bool playing() const override;
-    int64_t positionMs() const override;
-    int64_t lengthMs() const override;
     const std::string& fileName() const { return name_; }
 
 private:
-    void requireOpen() const;
-    void requireWorking() const;
-    int64_t now() const;
+    int64_t now() const override;
+    int64_t load(const std::string& path) override;
+    void unload() override { note("close"); }
+    void checkWorking() const override;
+    void played(bool, int64_t) override { note("play"); }
+    void stopped() override { note("stop"); }
+    void rewound() override { note("rewind"); }
     void note(const char* operation);
 
     std::shared_ptr<FakeSoundSystem::Shared> shared_;
-    bool open_ = false;
     std::string name_;
-    PlaybackClock clock_;
 };
 
 }  // namespace forms
