@@ -252,12 +252,12 @@ std::string expand(const std::string& pattern, const std::string& index, const W
         if (open == std::string::npos) break;
         size_t close = pattern.find('}', open);
         if (close == std::string::npos) w.fail("'" + pattern + "': an index is written {i} or {i:<width>}");
-        std::string spec = pattern.substr(open + 2, close - open - 2);
+        std::string widthPart = pattern.substr(open + 2, close - open - 2);
         std::string text = index;
-        if (!spec.empty()) {
-            if (spec[0] != ':' || spec.size() < 2 || !std::all_of(spec.begin() + 1, spec.end(), ::isdigit))
+        if (!widthPart.empty()) {
+            if (widthPart[0] != ':' || widthPart.size() < 2 || !std::all_of(widthPart.begin() + 1, widthPart.end(), ::isdigit))
                 w.fail("'" + pattern + "': an index is written {i} or {i:<width>}");
-            size_t width = std::stoul(spec.substr(1));
+            size_t width = std::stoul(widthPart.substr(1));
             if (text.size() < width) text = std::string(width - text.size(), '0') + text;
         }
         out += pattern.substr(pos, open - pos) + text;
