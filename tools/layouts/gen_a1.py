@@ -171,6 +171,7 @@ number(["PoruchaCislo", "PoruchaKonec"], 0)
 # Trains on the platform tracks.
 number(["VlakAOd", "VlakBOd", "VlakCOd", "VlakADo", "VlakBDo", "VlakCDo"], 0)
 number(seq("KolejVlak", "ABC") + seq("KolejStav", "ABC"), 0)
+number([l + "Do" for l in seq("KolejVlak", "ABC")], 0)  # the track an exit started from
 choice(seq("KolejCislo", "ABC"))
 # Loose cells.
 text(["Varovani"], "")
@@ -404,9 +405,9 @@ for i, (a, b) in enumerate((("PZM", "PZM2"), ("PZA", "PZA2"), ("PZX", "PZX2"))):
     beside("SkPZZ", [b], 104, 16 + i * ROW, 30, 44)
 
 group("SkPohyb", P, 2, 550, 398, 104, "Pohyb vlaků po peronu")
-table("SkPohyb", ["A", "B", "C"], ["VlakOd", "VlakDo", "KolejVlak", "KolejStav", "KolejCislo"], 8, 16, 12,
-      [62, 62, 62, 62, 64],
-      lambda r, c: ("Vlak" + r + c[4:]) if c.startswith("Vlak") else c + r,
+table("SkPohyb", ["A", "B", "C"], ["VlakOd", "VlakDo", "KolejVlak", "KolejStav", "KolejCislo", "KolejDo"], 8, 16, 12,
+      [62, 62, 62, 62, 64, 38],
+      lambda r, c: ("Vlak" + r + c[4:]) if c.startswith("Vlak") else ("KolejVlak" + r + "Do") if c == "KolejDo" else c + r,
       lambda r: "LblPohyb" + r, lambda c: "LblPohyb" + c)
 group("SkPoruchy", P, 404, 550, 199, 110, "Poruchy")
 beside("SkPoruchy", ["PoruchaDalsi", "PoruchaCislo", "PoruchaKonec"], 8, 16, 74, 60)
@@ -476,8 +477,11 @@ TIMERS = [("Hodiny", 1000, True), ("Blikac", 500, True), ("Kmitac", 10, False), 
           ("ZaverD", 300, False)]
 TIMERS += [("TimerVlak" + l + d, 50, False) for d in ("Od", "Do") for l in "ABC"]
 TIMERS += [("Signalista" + l, 1000, False) for l in "ABC"]
+# The trains' entry and exit timers run their own handlers.
+HANDLED = {"TimerVlak" + l + d for d in ("Od", "Do") for l in "ABC"}
 for name, interval, on in TIMERS:
-    add("Timer", name, None, interval=interval, enabled=on)
+    events = {"events": {"OnTimer": name + "Timer"}} if name in HANDLED else {}
+    add("Timer", name, None, interval=interval, enabled=on, **events)
 assert len(TIMERS) == 18
 
 # ---- checks -------------------------------------------------------------------------------------
