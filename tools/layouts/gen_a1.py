@@ -20,6 +20,8 @@ import struct
 import sys
 import zlib
 
+from layoutfile import emit
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "layouts", "A1.json")
@@ -235,14 +237,14 @@ group("GroupBox16", "SouZST", 292, 16, 329, 449, "Kralín / hr. Roklina", color=
       font={"family": "Verdana", "size": 10, "bold": True, "color": LIME})
 add("Panel", "Panel1", "GroupBox16", 16, 24, 279, 409, bevelOuter="none", color=DARK_GREEN)
 add("GroupBox", "CHBlok", "Panel1", 0, -262, 281, 764)
-add("Image", "Image2", "CHBlok", 0, 0, 279, 764)
+add("Image", "Image2", "CHBlok", 0, 0, 279, 764, picture="pictures/A6/Hradlo.jpg")
 for field, x in (("TSB", 51), ("NavBOd", 128), ("NavBDo", 205)):
     add("Image", field + "2", "CHBlok", x, 456, 23, 23, picture="pictures/A3/ClonkaB.bmp", autoSize=True)
 for latch, x in (("ZapB", 35), ("ZapBOd", 112), ("ZapBDo", 189)):
     add("Image", latch, "CHBlok", x, 626, 14, 14, picture="pictures/A3/ZapadkaB.bmp", autoSize=True)
 for lever, x in (("PakaTSB", 52), ("PakaNavBOd", 129), ("PakaNavBDo", 206)):
-    add("Image", lever, "CHBlok", x, 341, 21, 50, transparent=True)
-add("Image", "InduktorA", "CHBlok", 42, 234, 40, 40)
+    add("Image", lever, "CHBlok", x, 341, 21, 50, transparent=True, picture="pictures/A6/Paka.bmp")
+add("Image", "InduktorA", "CHBlok", 42, 234, 40, 40, picture="pictures/A6/Induktor.bmp", transparent=True)
 add("Image", "InduktorA2", "CHBlok", 59, 300, 6, 6, visible=False)
 add("ScrollBar", "ScrollBar1", "GroupBox16", 296, 24, 17, 409, horizontal=False, min=0, max=100, position=74)
 # "zavřít": the only way out of the borderless face. The panel reaches below the window's bottom
@@ -477,11 +479,8 @@ TIMERS = [("Hodiny", 1000, True), ("Blikac", 500, True), ("Kmitac", 10, False), 
           ("ZaverD", 300, False)]
 TIMERS += [("TimerVlak" + l + d, 50, False) for d in ("Od", "Do") for l in "ABC"]
 TIMERS += [("Signalista" + l, 1000, False) for l in "ABC"]
-# The trains' entry and exit timers run their own handlers.
-HANDLED = {"TimerVlak" + l + d for d in ("Od", "Do") for l in "ABC"}
 for name, interval, on in TIMERS:
-    events = {"events": {"OnTimer": name + "Timer"}} if name in HANDLED else {}
-    add("Timer", name, None, interval=interval, enabled=on, **events)
+    add("Timer", name, None, interval=interval, enabled=on)
 assert len(TIMERS) == 18
 
 # ---- checks -------------------------------------------------------------------------------------
@@ -539,7 +538,15 @@ EVENTS = {
     "PosledniVlakA": {"OnChange": "VarovaniChange"},
     "C60": {"OnClick": "C60Click"},
     "SimulaceScroll": {"OnChange": "SimulaceScrollChange"},
+    "ScrollBar1": {"OnChange": "ScrollBar1Change"},
 }
+# Timers that run a handler named after them; the others are only read for whether they run.
+for name in ["Induktor", "Klika", "ZaverSt1", "ZaverSt2", "ZaverD"] + \
+        ["TimerVlak" + l + d for d in ("Od", "Do") for l in "ABC"]:
+    EVENTS[name] = {"OnTimer": name + "Timer"}
+# The levers of the block post panel: pressed and released.
+for name in ("PakaTSB", "PakaNavBOd", "PakaNavBDo"):
+    EVENTS[name] = {"OnMouseDown": name + "MouseDown", "OnMouseUp": name + "MouseUp"}
 # Aspect cells and their lists.
 for cell, lst in (("C03", "C04"), ("C06", "C07"), ("C09", "C10"), ("C16", "C17"), ("C19", "C20"), ("C22", "C23"),
                   ("C25", "C26"), ("C28", "C29"), ("C31", "C32"), ("C34", "C35"), ("C37", "C38"), ("C40", "C41")):
@@ -547,7 +554,7 @@ for cell, lst in (("C03", "C04"), ("C06", "C07"), ("C09", "C10"), ("C16", "C17")
     EVENTS[lst] = {"OnClick": lst + "Click"}
 # Block fields and indicator cells: each bound to the handler named after it.
 for name in ("NavDOd NavDDo NavKOd NavKDo NavFOd NavFDo ZavD ZavK ZavF NavDOdSt NavDDoSt NavKOdSt NavKDoSt "
-             "NavFOdSt NavFDoSt ZavDSt ZavKSt ZavFSt HrDOd HrDDo HrKOd HrKDo HrFOd HrFDo PHDOd PHDDo TSD "
+             "NavFOdSt NavFDoSt ZavDSt ZavKSt ZavFSt HrDOd HrDDo HrKOd HrKDo HrFOd HrFDo PHDOd PHDDo TSD TSB NavBOd NavBDo "
              "Kolej1 Kolej2 Kolej3 Kolej4 KO1 KO2 KO3 KO4 KO5 IK1 IK2 IK3 IK4 IK5 IK6 IK7 IK8 IK9 IK10 IK11 "
              "IKA IKB IKC PZM PZA PZX").split():
     EVENTS[name] = {"OnChange": name + "Change"}
@@ -609,14 +616,9 @@ def preview(directory, root, w, h):
 
 
 def main(argv):
-    text_out = dump()
     if "--check" in argv:
-        with open(OUT, encoding="utf-8") as f:
-            if f.read() != text_out:
-                raise SystemExit("gen_a1: layouts/A1.json differs from what the generator writes")
-        return
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write(text_out)
+        sys.exit(0 if emit(OUT, dump(), check=True) else 1)
+    emit(OUT, dump(), check=False)
     if "--preview" in argv:
         d = argv[argv.index("--preview") + 1]
         os.makedirs(d, exist_ok=True)

@@ -17,6 +17,8 @@ import json
 import os
 import sys
 
+from layoutfile import emit
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 OUT = os.path.join(ROOT, "layouts", "A2.json")
@@ -140,13 +142,7 @@ def main(argv):
            '  "families": [',
            ",\n".join("    " + json.dumps(f, ensure_ascii=False) for f in families()), "  ]", "}"]
     text = "\n".join(out) + "\n"
-    if "--check" in argv:
-        with open(OUT, encoding="utf-8") as f:
-            if f.read() != text:
-                raise SystemExit("gen_a2: layouts/A2.json differs from what the generator writes")
-        return
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write(text)
+    sys.exit(0 if emit(OUT, text, check="--check" in argv) else 1)
 
 
 main(sys.argv[1:])

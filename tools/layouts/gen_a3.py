@@ -11,6 +11,8 @@ import os
 import struct
 import sys
 
+from layoutfile import emit
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.normpath(os.path.join(HERE, "..", ".."))
 PICTURES = os.path.join(ROOT, "layouts", "pictures", "A3")
@@ -96,13 +98,7 @@ def main(argv):
     out = ["{", '  "form": ' + json.dumps(form, ensure_ascii=False) + ",", '  "controls": [',
            ",\n".join("    " + json.dumps(c, ensure_ascii=False) for c in controls), "  ]", "}"]
     text = "\n".join(out) + "\n"
-    if "--check" in argv:
-        with open(OUT, encoding="utf-8") as f:
-            if f.read() != text:
-                raise SystemExit("gen_a3: layouts/A3.json differs from what the generator writes")
-        return
-    with open(OUT, "w", encoding="utf-8") as f:
-        f.write(text)
+    sys.exit(0 if emit(OUT, text, check="--check" in argv) else 1)
 
 
 main(sys.argv[1:])
