@@ -540,7 +540,7 @@ EVENTS = {
     "SimulaceScroll": {"OnChange": "SimulaceScrollChange"},
     "ScrollBar1": {"OnChange": "ScrollBar1Change"},
 }
-# Timers that run a handler named after them; the others are only read for whether they run.
+# Timers that run a handler named after them.
 for name in ["Induktor", "Klika", "ZaverSt1", "ZaverSt2", "ZaverD"] + \
         ["TimerVlak" + l + d for d in ("Od", "Do") for l in "ABC"]:
     EVENTS[name] = {"OnTimer": name + "Timer"}
