@@ -27,16 +27,12 @@ constexpr Rgb kRoofGrey = rgb(112, 114, 116);
 constexpr Rgb kFrame = rgb(40, 40, 42);           // frames, bogies, underframes
 constexpr Rgb kTyre = rgb(150, 152, 156);
 constexpr Rgb kWheel = rgb(50, 50, 52);
-constexpr Rgb kSteel = rgb(164, 168, 172);
-constexpr Rgb kBlack = rgb(30, 30, 32);
+constexpr Rgb kFittingSteel = rgb(164, 168, 172);  // buffers, rods, ladders, railings
 constexpr Rgb kGlassTop = rgb(128, 156, 176);
 constexpr Rgb kGlassBottom = rgb(34, 46, 60);
-constexpr Rgb kShadow = rgb(0, 0, 0);
 
 constexpr float kRail = 63.8f;     // the wheels stand on the bottom edge
 constexpr float kBuffer = 47.0f;   // height of the buffers' centres
-
-float W(const Canvas& c) { return float(c.width()); }
 
 // Everything on the far side of the line from a to b, walking the outline clockwise: cuts a
 // corner off a body (a cab's sloping front).
@@ -102,9 +98,9 @@ void buffers(Canvas& c, float y = kBuffer) {
         const float a = o + s * 0.4f, b = o + s * 2.3f, k = o + s * 6.0f;
         c.fill(rect(std::min(b, k), y - 1.6f, std::max(b, k), y + 1.6f), tube(b, y, k, y, 1.6f, kFrame, kMetal));
         const Shape head = roundRect(std::min(a, b), y - 3.3f, std::max(a, b), y + 3.3f, 0.8f);
-        c.fill(head, bevel(head, 0.7f, kSteel, kMetal));
+        c.fill(head, bevel(head, 0.7f, kFittingSteel, kMetal));
         // The screw coupling hanging from its hook, slack.
-        c.fill(capsule(o + s * 4.5f, y + 3.2f, o + s * 2.0f, y + 6.0f, 0.6f), darken(kSteel, 0.3f));
+        c.fill(capsule(o + s * 4.5f, y + 3.2f, o + s * 2.0f, y + 6.0f, 0.6f), darken(kFittingSteel, 0.3f));
     }
 }
 
@@ -164,7 +160,7 @@ void windows(Canvas& c, float x0, float x1, int n, float w, float y0, float y1, 
 void door(Canvas& c, float x0, float x1, float y0, float y1, Rgb body) {
     c.fill(outline(rect(x0, y0, x1, y1), 0.8f), darken(body, 0.5f), 0.8f);
     window(c, x0 + 1.6f, y0 + 3, x1 - 1.6f, y0 + 3 + (y1 - y0) * 0.32f, 0.8f);
-    c.fill(rect(x1 - 2.4f, (y0 + y1) / 2, x1 - 1.4f, (y0 + y1) / 2 + 3), kSteel);
+    c.fill(rect(x1 - 2.4f, (y0 + y1) / 2, x1 - 1.4f, (y0 + y1) / 2 + 3), kFittingSteel);
 }
 
 // Vertical louvres of a machine room, between x0 and x1.
@@ -256,7 +252,7 @@ void hoodLocomotive(Canvas& c, const HoodBody& d) {
     // Warning stripes on the buffer beams.
     for (float bx : {x0 - 1, x1 - 2}) {
         c.fill(rect(bx, bottom - 1, bx + 3, bottom + 3), kYellow);
-        c.fill(rect(bx, bottom + 0.5f, bx + 3, bottom + 1.5f), kBlack);
+        c.fill(rect(bx, bottom + 0.5f, bx + 3, bottom + 1.5f), kEngineBlack);
     }
     const float c0 = d.cabAt, c1 = d.cabAt + d.cabWidth;
     const Shape hood = unite(roundRect(x0 + 2, hoodTop, c0 + 2, bottom, 2.5f), roundRect(c1 - 2, hoodTop, x1 - 2, bottom, 2.5f));
@@ -276,7 +272,7 @@ void hoodLocomotive(Canvas& c, const HoodBody& d) {
     window(c, c0 + 3, cabTop + 4, c0 + d.cabWidth * 0.45f, cabTop + 15);
     window(c, c1 - d.cabWidth * 0.45f + 2, cabTop + 4, c1 - 3, cabTop + 15);
     // Exhaust stack on the long hood.
-    c.fill(roundRect(x0 + 20, hoodTop - 4, x0 + 25, hoodTop + 0.5f, 1), kBlack);
+    c.fill(roundRect(x0 + 20, hoodTop - 4, x0 + 25, hoodTop + 0.5f, 1), kEngineBlack);
 }
 
 // ---- railcars ------------------------------------------------------------------------------
@@ -344,30 +340,30 @@ void steamLocomotive(Canvas& c) {
     // Cylinder and the rods: the connecting rod from the crosshead to the third axle, the
     // coupling rod across all four.
     const Shape cylinder = roundRect(14, 38, 34, 47, 2);
-    c.fill(cylinder, bevel(cylinder, 1.2f, kBlack, kMetal));
+    c.fill(cylinder, bevel(cylinder, 1.2f, kEngineBlack, kMetal));
     const float hubY = kRail - 9.2f, pinY = hubY + 3.0f;
-    c.fill(capsule(drive[0], pinY, drive[3], pinY, 1.2f), tube(drive[0], pinY, drive[3], pinY, 1.2f, kSteel, kPolished));
-    c.fill(capsule(30, 43, drive[2], pinY, 1.4f), tube(30, 43, drive[2], pinY, 1.4f, kSteel, kPolished));
-    c.fill(rect(26, 41.5f, 36, 44.5f), kSteel);   // crosshead guide
+    c.fill(capsule(drive[0], pinY, drive[3], pinY, 1.2f), tube(drive[0], pinY, drive[3], pinY, 1.2f, kFittingSteel, kPolished));
+    c.fill(capsule(30, 43, drive[2], pinY, 1.4f), tube(30, 43, drive[2], pinY, 1.4f, kFittingSteel, kPolished));
+    c.fill(rect(26, 41.5f, 36, 44.5f), kFittingSteel);   // crosshead guide
     // The boiler, the smokebox with its door, chimney and domes.
     const Shape boiler = roundRect(9, 18, 96, 38, 9.5f);
-    c.fill(boiler, tube(9, 28, 96, 28, 10, kBlack, kPaint));
+    c.fill(boiler, tube(9, 28, 96, 28, 10, kEngineBlack, kPaint));
     for (float x : {34.f, 52.f, 70.f, 88.f}) c.fill(rect(x, 18.5f, x + 1.2f, 37.5f), rgb(90, 90, 92), 0.7f);  // boiler bands
-    c.fill(roundRect(6, 19, 12, 37, 3), darken(kBlack, 0.2f));
-    c.fill(circle(8.5f, 28, 1.2f), kSteel);
-    c.fill(roundRect(22, 9, 28, 19, 1), tube(22, 14, 28, 14, 3, kBlack, kPaint));
-    c.fill(roundRect(21, 8, 29, 10, 0.8f), kBlack);
-    for (float x : {52.f, 70.f}) c.fill(roundRect(x - 4, 12, x + 4, 19, 3.5f), dome(x, 16, 4, 4, kBlack, kPaint));
+    c.fill(roundRect(6, 19, 12, 37, 3), darken(kEngineBlack, 0.2f));
+    c.fill(circle(8.5f, 28, 1.2f), kFittingSteel);
+    c.fill(roundRect(22, 9, 28, 19, 1), tube(22, 14, 28, 14, 3, kEngineBlack, kPaint));
+    c.fill(roundRect(21, 8, 29, 10, 0.8f), kEngineBlack);
+    for (float x : {52.f, 70.f}) c.fill(roundRect(x - 4, 12, x + 4, 19, 3.5f), dome(x, 16, 4, 4, kEngineBlack, kPaint));
     // The smoke deflectors, thin plates beside the smokebox.
     const Shape deflector = roundRect(10, 13, 30, 37, 1.5f);
-    c.fill(deflector, linear(10, 13, rgb(84, 84, 90), 30, 37, rgb(30, 30, 32)));
+    c.fill(deflector, linear(10, 13, rgb(84, 84, 90), 30, 37, kEngineBlack));
     c.fill(outline(deflector, 0.8f), rgb(120, 120, 126), 0.8f);
     c.fill(rect(10, 35, 96, 38), rgb(58, 58, 60));   // running board edge
     c.fill(rect(10, 37, 96, 38), rgb(230, 230, 226)); // white lining
     // The cab: black, a side window, a wide roof.
-    roof(c, 93, L - 5, 6, 9, kBlack);
+    roof(c, 93, L - 5, 6, 9, kEngineBlack);
     const Shape cab = rect(96, 9, L - 8, 44);
-    paint(c, cab, kBlack, 9, 44);
+    paint(c, cab, kEngineBlack, 9, 44);
     window(c, 103, 14, 118, 26, 1.5f);
     c.fill(rect(96, 37, L - 8, 38), rgb(230, 230, 226));
     // The number plate under the window.
@@ -387,10 +383,10 @@ void tender(Canvas& c) {
     c.fill(intersect(coal, above(22)), rgb(26, 26, 28));
     for (float x = 14; x < L - 14; x += 7.3f) c.fill(circle(x, 12 + std::fmod(x * 0.37f, 5.f), 0.7f), rgb(120, 120, 126), 0.7f);
     const Shape tank = roundRect(4, 18, L - 4, 43, 2.5f);
-    paint(c, tank, kBlack, 18, 43);
+    paint(c, tank, kEngineBlack, 18, 43);
     c.fill(rect(4, 19, L - 4, 20), rgb(230, 230, 226));
     c.fill(rect(4, 40, L - 4, 41), rgb(230, 230, 226));
-    for (float y = 22; y < 40; y += 3) c.fill(rect(L - 10, y, L - 6, y + 0.8f), kSteel);   // ladder
+    for (float y = 22; y < 40; y += 3) c.fill(rect(L - 10, y, L - 6, y + 0.8f), kFittingSteel);   // ladder
 }
 
 // ---- coaches ------------------------------------------------------------------------------
@@ -424,7 +420,7 @@ void coach(Canvas& c, const CoachBody& d) {
     if (d.luggage) {
         // A luggage room: a wide sliding door and a barred window.
         c.fill(outline(rect(x1 - 48, top + 3, x1 - 28, bottom - 1), 0.8f), darken(d.colour, 0.5f), 0.8f);
-        c.fill(rect(x1 - 49, top + 2, x1 - 27, top + 3), kSteel);
+        c.fill(rect(x1 - 49, top + 2, x1 - 27, top + 3), kFittingSteel);
         window(c, x1 - 44, top + 6, x1 - 32, top + 14, 0.8f);
         for (float bx = x1 - 42; bx < x1 - 32; bx += 3) c.fill(rect(bx, top + 6, bx + 0.7f, top + 14), kFrame);
         right = x1 - 52;
@@ -450,8 +446,8 @@ void oldCoach(Canvas& c) {
     windows(c, x0 + 2, x1 - 2, 6, 12, top + 4, top + 15, 2.5f);
     // The end platforms: railings and steps.
     for (float px : {4.f, x1}) {
-        c.fill(rect(px, top + 12, px + 6, top + 13), kSteel);
-        for (float rx = px; rx <= px + 6; rx += 3) c.fill(rect(rx, top + 12, rx + 0.8f, bottom), kSteel);
+        c.fill(rect(px, top + 12, px + 6, top + 13), kFittingSteel);
+        for (float rx = px; rx <= px + 6; rx += 3) c.fill(rect(rx, top + 12, rx + 0.8f, bottom), kFittingSteel);
         c.fill(rect(px + 1, bottom + 4, px + 5, bottom + 5), kFrame);
     }
 }
@@ -468,8 +464,8 @@ void luggageVan(Canvas& c) {
     paint(c, body, kCoachGreen, top, bottom);
     for (float dx : {L * 0.33f, L * 0.67f}) {
         c.fill(outline(rect(dx - 12, top + 3, dx + 12, bottom - 1), 0.8f), darken(kCoachGreen, 0.5f), 0.8f);
-        c.fill(rect(dx - 14, top + 2, dx + 14, top + 3), kSteel);
-        c.fill(rect(dx + 8, top + 16, dx + 9, top + 22), kSteel);
+        c.fill(rect(dx - 14, top + 2, dx + 14, top + 3), kFittingSteel);
+        c.fill(rect(dx + 8, top + 16, dx + 9, top + 22), kFittingSteel);
     }
     windows(c, x0 + 6, L * 0.33f - 16, 2, 8, top + 5, top + 11, 0.8f);
     windows(c, L * 0.33f + 16, L * 0.67f - 16, 3, 8, top + 5, top + 11, 0.8f);
@@ -498,7 +494,7 @@ void openWagon(Canvas& c, bool fourAxles) {
     c.fill(rect(d0, top + 2, d1, bottom - 1), kWagonBrown);
     c.fill(outline(rect(d0, top + 2, d1, bottom - 1), 0.8f), darken(kWagonBrown, 0.55f));
     c.fill(rect(L / 2 - 0.4f, top + 2, L / 2 + 0.4f, bottom - 1), darken(kWagonBrown, 0.55f));
-    for (float hx : {d0 + 3, d1 - 5}) c.fill(rect(hx, top + 10, hx + 2, top + 12), kSteel);
+    for (float hx : {d0 + 3, d1 - 5}) c.fill(rect(hx, top + 10, hx + 2, top + 12), kFittingSteel);
     // The white lettering panel.
     c.fill(rect(x0 + 6, bottom - 10, x0 + 20, bottom - 4), rgb(200, 196, 186), 0.6f);
 }
@@ -516,7 +512,7 @@ void coveredWagon(Canvas& c, Rgb colour, bool refrigerated) {
     if (refrigerated) {
         const float d0 = L / 2 - 11, d1 = L / 2 + 11;
         c.fill(outline(rect(d0, top + 4, d1, bottom - 2), 0.9f), darken(colour, 0.35f));
-        for (float hy : {top + 12, top + 24}) c.fill(rect(d0 + 2, hy, d1 - 2, hy + 1), kSteel);
+        for (float hy : {top + 12, top + 24}) c.fill(rect(d0 + 2, hy, d1 - 2, hy + 1), kFittingSteel);
         band(c, body, bottom - 5, bottom - 3, rgb(40, 80, 150));
         for (float hx : {x0 + 6, x1 - 14}) c.fill(rect(hx, top + 3, hx + 8, top + 8), darken(colour, 0.25f));  // ice hatches
         return;
@@ -528,7 +524,7 @@ void coveredWagon(Canvas& c, Rgb colour, bool refrigerated) {
         const Shape leaf = rect(dx - 11, top + 2, dx + 11, bottom - 1);
         paint(c, leaf, lighten(colour, 0.05f), top, bottom);
         c.fill(outline(leaf, 0.8f), darken(colour, 0.55f));
-        c.fill(rect(dx - 13, top + 1, dx + 13, top + 2.2f), kSteel);
+        c.fill(rect(dx - 13, top + 1, dx + 13, top + 2.2f), kFittingSteel);
         c.fill(rect(dx - 11, (top + bottom) / 2, dx + 11, (top + bottom) / 2 + 1), darken(colour, 0.5f));
     }
     for (float vx : {x0 + 6, x1 - 12}) c.fill(rect(vx, top + 3, vx + 6, top + 7), darken(colour, 0.6f));  // vents
@@ -549,13 +545,13 @@ void tankWagon(Canvas& c, Rgb colour, Rgb stripe, bool silo) {
         for (float x : {L * 0.25f, L * 0.75f}) c.fill(rect(x - 0.5f, y0, x + 0.5f, y1), darken(colour, 0.3f), 0.6f);
     } else {
         c.fill(roundRect(L / 2 - 6, y0 - 5, L / 2 + 6, y0 + 2, 2), dome(L / 2, y0 - 1, 6, 5, colour, kPaint));
-        c.fill(rect(L / 2 - 16, y0 - 4, L / 2 + 16, y0 - 3.3f), kSteel);   // walkway railing
+        c.fill(rect(L / 2 - 16, y0 - 4, L / 2 + 16, y0 - 3.3f), kFittingSteel);   // walkway railing
     }
     band(c, tank, (y0 + y1) / 2 - 1.5f, (y0 + y1) / 2 + 1.5f, stripe);
     // Ladder at the middle and saddle straps.
-    c.fill(rect(L / 2 - 3, y0, L / 2 - 2.2f, bottom), kSteel);
-    c.fill(rect(L / 2 + 2.2f, y0, L / 2 + 3, bottom), kSteel);
-    for (float y = y0 + 2; y < bottom; y += 3.5f) c.fill(rect(L / 2 - 3, y, L / 2 + 3, y + 0.7f), kSteel);
+    c.fill(rect(L / 2 - 3, y0, L / 2 - 2.2f, bottom), kFittingSteel);
+    c.fill(rect(L / 2 + 2.2f, y0, L / 2 + 3, bottom), kFittingSteel);
+    for (float y = y0 + 2; y < bottom; y += 3.5f) c.fill(rect(L / 2 - 3, y, L / 2 + 3, y + 0.7f), kFittingSteel);
     c.fill(rect(x0 + 10, y1 - 1, x1 - 10, bottom - 1), kFrame);
 }
 
@@ -579,7 +575,7 @@ void flatWagon(Canvas& c) {
         const Shape stake = rect(x - 1.1f, 22, x + 1.1f, floor);
         c.fill(stake, bevel(stake, 0.5f, kFrame, kMetal));
     }
-    c.fill(rect(x0 + 8, 28, x1 - 8, 28.7f), kSteel, 0.8f);   // the binding chain
+    c.fill(rect(x0 + 8, 28, x1 - 8, 28.7f), kFittingSteel, 0.8f);   // the binding chain
 }
 
 // A four-axle self-discharging hopper wagon: sloped ends and chutes between the bogies.
@@ -601,10 +597,12 @@ void hopperWagon(Canvas& c) {
     }
 }
 
-std::vector<PictureRecipe> makeVehicles() {
-    std::vector<PictureRecipe> v;
+}  // namespace
+
+std::vector<PictureRecipe> pictures() {
+    PictureSet set;
     auto add = [&](std::string name, double metres, std::function<void(Canvas&)> draw, bool jpeg = false) {
-        v.push_back({std::move(name), int(metres * 10 + 0.5), 64, true, std::move(draw), jpeg});
+        set.add(std::move(name), int(metres * 10 + 0.5), 64, true, std::move(draw)).jpeg = jpeg;
     };
     // Diesel locomotives.
     add("T478_1", 16.5, [](Canvas& c) { cabLocomotive(c, {kRed, kCream, 33, 37, 2, 42, 28, 6.3f, 9, false, 5}); });
@@ -639,14 +637,7 @@ std::vector<PictureRecipe> makeVehicles() {
     add("Falls", 12.8, hopperWagon);
     add("Uacs", 14.3, [](Canvas& c) { tankWagon(c, rgb(176, 176, 170), rgb(150, 150, 146), true); });
     add("Ibs", 12.0, [](Canvas& c) { coveredWagon(c, rgb(226, 228, 224), true); });
-    return v;
-}
-
-}  // namespace
-
-const std::vector<PictureRecipe>& pictures() {
-    static const std::vector<PictureRecipe> set = makeVehicles();
-    return set;
+    return set.recipes;
 }
 
 }  // namespace art

@@ -14,18 +14,12 @@ namespace art {
 namespace {
 
 constexpr Rgb kField = rgb(8, 22, 10);
-constexpr Rgb kFieldEdge = rgb(0, 128, 0);
 constexpr Rgb kRail = rgb(150, 156, 150);
 constexpr Rgb kRailDim = rgb(96, 104, 98);
 constexpr Rgb kPlatform = rgb(120, 112, 92);
 constexpr Rgb kRoof = rgb(150, 40, 30);
 constexpr Rgb kWall = rgb(214, 200, 168);
 constexpr Rgb kWindowLit = rgb(255, 222, 120);
-constexpr Rgb kLime = rgb(0, 255, 0);
-constexpr Rgb kShadow = rgb(0, 0, 0);
-
-float W(const Canvas& c) { return float(c.width()); }
-float H(const Canvas& c) { return float(c.height()); }
 
 // A track as a thin line between two points.
 void track(Canvas& c, float x0, float y0, float x1, float y1, Rgb colour = kRail) {
@@ -51,7 +45,7 @@ void post(Canvas& c, float cx, float cy, float w, float h) {
 
 void plan(Canvas& c) {
     c.fill(rect(0, 0, W(c), H(c)), linear(0, 0, lighten(kField, 0.06f), W(c), H(c), darken(kField, 0.4f)));
-    c.fill(outline(rect(0.5f, 0.5f, W(c) - 0.5f, H(c) - 0.5f), 1.0f), kFieldEdge, 0.9f);
+    c.fill(outline(rect(0.5f, 0.5f, W(c) - 0.5f, H(c) - 0.5f), 1.0f), kGreen, 0.9f);
 
     // The five station tracks between the two throats, track 1 in the middle.
     const float ys[5] = {50, 40, 60, 30, 70};  // tracks 1 to 5
@@ -98,7 +92,7 @@ void marker(Canvas& c) {
 void icon(Canvas& c) {
     c.fillSoft(circle(32, 33, 30), kShadow, 2.5f, 0.6f);
     c.fill(circle(32, 32, 30), radial(26, 24, 34, lighten(kField, 0.25f), kField));
-    c.fill(outline(circle(32, 32, 29), 2.0f), kFieldEdge);
+    c.fill(outline(circle(32, 32, 29), 2.0f), kGreen);
     // The mast and the head.
     c.fill(rect(30, 40, 34, 58), linear(30, 0, rgb(150, 150, 150), 34, 0, rgb(70, 70, 70)));
     const Shape head = roundRect(21, 8, 43, 48, 10);
@@ -118,20 +112,15 @@ void overlay(Canvas& c) {
     c.fill(outline(box, 2.0f), kLime, 0.9f);
 }
 
-std::vector<PictureRecipe> makeFrame() {
+}  // namespace
+
+std::vector<PictureRecipe> pictures() {
     return {
         {"Plan", 373, 100, false, plan},
         {"Znacka", 6, 6, true, marker},
         {"Ramec", 500, 210, true, overlay},
         {"Ikona", 64, 64, true, icon},
     };
-}
-
-}  // namespace
-
-const std::vector<PictureRecipe>& pictures() {
-    static const std::vector<PictureRecipe> frame = makeFrame();
-    return frame;
 }
 
 }  // namespace art

@@ -18,8 +18,6 @@ namespace art {
 namespace {
 
 constexpr Rgb kBlack = rgb(0, 0, 0);
-constexpr Rgb kMenuGreen = rgb(0, 128, 0);
-constexpr Rgb kLime = rgb(0, 255, 0);
 constexpr Rgb kButtonGrey = rgb(150, 152, 150);
 constexpr Rgb kRail = rgb(150, 154, 158);
 constexpr Rgb kSleeper = rgb(74, 56, 40);
@@ -27,18 +25,9 @@ constexpr Rgb kBallast = rgb(104, 98, 90);
 constexpr Rgb kWall = rgb(222, 206, 170);
 constexpr Rgb kRoofRed = rgb(150, 44, 32);
 constexpr Rgb kWindow = rgb(40, 52, 66);
-constexpr Rgb kShadow = rgb(0, 0, 0);
 constexpr Rgb kSignalRed = rgb(206, 28, 24);
-constexpr Rgb kEngineBlack = rgb(30, 30, 32);
-
-float W(const Canvas& c) { return float(c.width()); }
-float H(const Canvas& c) { return float(c.height()); }
 
 // ---- shapes of our own ----------------------------------------------------------------------
-
-struct Pt {
-    float x, y;
-};
 
 // A filled polygon (signed distance, negative inside).
 Shape polygon(std::vector<Pt> p) {
@@ -116,7 +105,7 @@ void signText(Canvas& c, const std::u32string& text, float x, float y, float uni
     const Shape s = lettering(text, x, y, unit, weight, slant);
     c.fillSoft(s, kLime, unit * 2.5f, 0.22f);
     c.fill(moved(s, unit * 0.35f, unit * 0.45f), kShadow, 0.8f);
-    c.fill(s, linear(0, y, lighten(kLime, 0.25f), 0, y + 6 * unit, kMenuGreen));
+    c.fill(s, linear(0, y, lighten(kLime, 0.25f), 0, y + 6 * unit, kGreen));
 }
 
 // ---- railway pieces -------------------------------------------------------------------------
@@ -197,7 +186,7 @@ void startScreen(Canvas& c) {
     const float unit = 5.0f;
     const float x = (W(c) - letteringWidth(title, unit)) / 2;
     signText(c, title, x, 28, unit, 0.55f, 0.12f);
-    c.fill(rect(40, 70, 360, 71.5f), kMenuGreen);
+    c.fill(rect(40, 70, 360, 71.5f), kGreen);
     // Below the commands: a night scene, a track and a semaphore at stop.
     c.fill(rect(0, 236, W(c), H(c)), linear(0, 236, rgb(0, 10, 0), 0, H(c), rgb(0, 40, 8)));
     for (int i = 0; i < 6; ++i) {
@@ -214,7 +203,7 @@ void titlePlate(Canvas& c) {
     c.fill(rect(0, 0, W(c), H(c)), radial(40, 20, 180, rgb(0, 34, 6), kBlack));
     signText(c, U"TESMAR", 16, 8, 2.4f, 0.5f, 0.12f);
     signText(c, U"ŽST LORENOV", 16, 42, 3.2f, 0.55f, 0.12f);
-    c.fill(rect(16, 74, W(c) - 12, 75.2f), kMenuGreen);
+    c.fill(rect(16, 74, W(c) - 12, 75.2f), kGreen);
 }
 
 // The track down the left strip, 65 px wide, from y0 to y1: dark green ground, sleepers and two
@@ -225,7 +214,7 @@ void stripTrack(Canvas& c, float y0, float y1) {
         if (y + 6 > y0) c.fill(rect(10, y, 58, y + 6), darken(kSleeper, 0.55f));
     for (float rx : {19.f, 49.f})
         c.fill(rect(rx - 1.5f, y0, rx + 1.5f, y1), linear(rx - 1.5f, 0, rgb(90, 96, 100), rx + 1.5f, 0, rgb(36, 38, 40)));
-    c.fill(rect(63, y0, 65, y1), kMenuGreen, 0.6f);
+    c.fill(rect(63, y0, 65, y1), kGreen, 0.6f);
 }
 
 // The left strip behind the main buttons.
@@ -331,7 +320,7 @@ void leverFrame(Canvas& c) {
     c.fill(rect(20, 14, w - 20, 62), linear(0, 14, rgb(46, 42, 40), 0, 62, rgb(24, 22, 22)));
     for (int i = 0; i < 8; ++i) {
         const float cx = 70.f + float(i) * 86.f, cy = 38;
-        c.fill(circle(cx, cy, 13), ring(cx, cy, 9, 13, rgb(196, 158, 80), kMetal));
+        c.fill(circle(cx, cy, 13), ring(cx, cy, 9, 13, kBrass, kMetal));
         c.fill(intersect(circle(cx, cy, 9), above(cy)), i % 3 == 0 ? kSignalRed : rgb(238, 236, 228));
         c.fill(intersect(circle(cx, cy, 9), below(cy)), rgb(238, 236, 228));
     }
@@ -403,7 +392,7 @@ void trainAtSignal(Canvas& c) {
     const Shape boiler = roundRect(e0 + 50, base - 86, e1, base - 42, 20);
     c.fill(boiler, tube(e0 + 50, base - 64, e1, base - 64, 22, rgb(40, 40, 46), kPolished));
     for (float bx : {e0 + 80, e0 + 120}) c.fill(rect(bx, base - 86, bx + 3, base - 42), rgb(190, 160, 90));
-    c.fill(rect(e0 + 50, base - 44, e1 + 10, base - 30), rgb(30, 30, 32));  // running board
+    c.fill(rect(e0 + 50, base - 44, e1 + 10, base - 30), kEngineBlack);  // running board
     c.fill(rect(e1 - 2, base - 40, e1 + 14, base - 28), kSignalRed);          // buffer beam
     c.fill(roundRect(e1 - 40, base - 116, e1 - 22, base - 84, 3), tube(e1 - 40, base - 100, e1 - 22, base - 100, 9, rgb(40, 40, 44), kMetal));  // chimney
     c.fill(ellipse(e0 + 100, base - 90, 14, 10), dome(e0 + 100, base - 90, 14, 10, rgb(190, 160, 90), kPolished));  // dome
@@ -423,8 +412,8 @@ void trainAtSignal(Canvas& c) {
 
 }  // namespace
 
-const std::vector<PictureRecipe>& pictures() {
-    static const std::vector<PictureRecipe> list = {
+std::vector<PictureRecipe> pictures() {
+    return {
         {"Tl1", 41, 41, true, [](Canvas& c) { pushButton(c, false, 0, false); }},
         {"Tl2", 41, 41, true, [](Canvas& c) { pushButton(c, true, 0, false); }},
         {"Tl3", 41, 41, true, [](Canvas& c) { pushButton(c, false, 1, false); }},
@@ -439,7 +428,6 @@ const std::vector<PictureRecipe>& pictures() {
         {"Intro2", 738, 227, false, leverFrame},
         {"Intro3", 738, 379, false, trainAtSignal},
     };
-    return list;
 }
 
 }  // namespace art

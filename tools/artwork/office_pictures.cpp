@@ -10,22 +10,11 @@ namespace art {
 
 namespace {
 
-constexpr Rgb kFace = rgb(34, 31, 29);  // black lacquer of the instrument faces
-constexpr Rgb kBrass = rgb(196, 158, 80);
-constexpr Rgb kNickel = rgb(190, 194, 200);
-constexpr Rgb kSteel = rgb(160, 166, 174);
-constexpr Rgb kBakelite = rgb(28, 26, 26);
+constexpr Rgb kFace = rgb(34, 31, 29);  // the office instruments' lacquer, a shade lighter than kLacquer
 constexpr Rgb kOak = rgb(112, 72, 40);
-constexpr Rgb kSealRed = rgb(196, 30, 32);
-constexpr Rgb kWire = rgb(96, 98, 104);
-constexpr Rgb kShadow = rgb(0, 0, 0);
-constexpr Rgb kEnamel = rgb(236, 232, 216);
 constexpr Rgb kBoard = rgb(50, 62, 58);      // the track-diagram board
 constexpr Rgb kTrack = rgb(214, 214, 204);
 constexpr Rgb kSelector = rgb(150, 160, 150);  // the grey-green sheet of the route selectors
-
-float W(const Canvas& c) { return float(c.width()); }
-float H(const Canvas& c) { return float(c.height()); }
 
 void face(Canvas& c, Rgb base = kFace) {
     c.fill(rect(0, 0, W(c), H(c)), linear(0, 0, lighten(base, 0.06f), W(c), H(c), darken(base, 0.3f)));
@@ -35,8 +24,6 @@ void screw(Canvas& c, float x, float y, float r, Rgb metal = kNickel) {
     c.fill(circle(x, y, r), dome(x, y, r, r, metal, kPolished));
     c.fill(capsule(x - r * 0.6f, y + r * 0.6f, x + r * 0.6f, y - r * 0.6f, 0.3f), darken(metal, 0.6f));
 }
-
-void wire(Canvas& c, float ax, float ay, float bx, float by) { c.fill(capsule(ax, ay, bx, by, 0.38f), kWire); }
 
 // An enamel name plate in a brass border (the text is the layout's label on top of it).
 void namePlate(Canvas& c, float x0, float y0, float x1, float y1) {
@@ -282,10 +269,6 @@ void selectorBackground(Canvas& c) {
 }
 
 // ---- the track-diagram board ----------------------------------------------------------------
-
-struct Pt {
-    float x, y;
-};
 
 void trackLine(Canvas& c, Pt a, Pt b, float width = 2.2f, Rgb col = kTrack) { c.fill(capsule(a.x, a.y, b.x, b.y, width), col); }
 
@@ -538,44 +521,35 @@ void blockPostCabinet(Canvas& c) {
     namePlate(c, 40, 670, w - 40, 700);
 }
 
-std::vector<PictureRecipe> makeOffice() {
-    std::vector<PictureRecipe> v;
-    auto add = [&](std::string name, int w, int h, bool transparent, std::function<void(Canvas&)> draw) {
-        v.push_back({std::move(name), w, h, transparent, std::move(draw)});
-    };
-    add("Blok", 1720, 44, false, crown);
-    add("Pole", 44, 228, false, [](Canvas& c) { fieldBackground(c, false); });
-    add("PoleDvojite", 96, 228, false, [](Canvas& c) { fieldBackground(c, true); });
-    add("Slepe", 23, 23, false, blindWindow);
-    add("Paka", 21, 50, true, singlePlunger);
-    add("PakaDvojita", 88, 50, true, doublePlunger);
-    add("Induktor", 40, 40, true, inductorKnob);
-    add("Zvonek", 27, 27, true, bellPush);
-    add("NR", 12, 14, true, emergencyButton);
-    add("NVZZapecetene", 21, 26, true, sealedRelease);
-    add("Cedulka", 118, 131, true, warningTag);
-    add("Klic", 63, 67, true, lockKey);
-    add("Rozeta", 28, 28, true, lockRosette);
-    add("Knoflik", 58, 47, true, routeKnob);
-    add("Volic", 120, 300, false, selectorBackground);
-    add("SvetloBila", 6, 6, false, [](Canvas& c) { lamp(c, rgb(250, 250, 240)); });
-    add("SvetloCervena", 6, 6, false, [](Canvas& c) { lamp(c, rgb(240, 30, 24)); });
-    add("SvetloZelena", 6, 6, false, [](Canvas& c) { lamp(c, rgb(40, 220, 80)); });
-    add("SvetloZluta", 6, 6, false, [](Canvas& c) { lamp(c, rgb(250, 200, 40)); });
-    add("Deska", 620, 380, false, trackDiagram);
-    add("Telefon", 240, 204, false, telephoneSet);
-    add("Sluchatko", 186, 47, true, handset);
-    add("Volba", 16, 14, true, dialButton);
-    add("Hradlo", 279, 764, false, blockPostCabinet);
-    v.back().jpeg = true;
-    return v;
-}
-
 }  // namespace
 
-const std::vector<PictureRecipe>& pictures() {
-    static const std::vector<PictureRecipe> office = makeOffice();
-    return office;
+std::vector<PictureRecipe> pictures() {
+    PictureSet set;
+    set.add("Blok", 1720, 44, false, crown);
+    set.add("Pole", 44, 228, false, [](Canvas& c) { fieldBackground(c, false); });
+    set.add("PoleDvojite", 96, 228, false, [](Canvas& c) { fieldBackground(c, true); });
+    set.add("Slepe", 23, 23, false, blindWindow);
+    set.add("Paka", 21, 50, true, singlePlunger);
+    set.add("PakaDvojita", 88, 50, true, doublePlunger);
+    set.add("Induktor", 40, 40, true, inductorKnob);
+    set.add("Zvonek", 27, 27, true, bellPush);
+    set.add("NR", 12, 14, true, emergencyButton);
+    set.add("NVZZapecetene", 21, 26, true, sealedRelease);
+    set.add("Cedulka", 118, 131, true, warningTag);
+    set.add("Klic", 63, 67, true, lockKey);
+    set.add("Rozeta", 28, 28, true, lockRosette);
+    set.add("Knoflik", 58, 47, true, routeKnob);
+    set.add("Volic", 120, 300, false, selectorBackground);
+    set.add("SvetloBila", 6, 6, false, [](Canvas& c) { lamp(c, rgb(250, 250, 240)); });
+    set.add("SvetloCervena", 6, 6, false, [](Canvas& c) { lamp(c, rgb(240, 30, 24)); });
+    set.add("SvetloZelena", 6, 6, false, [](Canvas& c) { lamp(c, rgb(40, 220, 80)); });
+    set.add("SvetloZluta", 6, 6, false, [](Canvas& c) { lamp(c, rgb(250, 200, 40)); });
+    set.add("Deska", 620, 380, false, trackDiagram);
+    set.add("Telefon", 240, 204, false, telephoneSet);
+    set.add("Sluchatko", 186, 47, true, handset);
+    set.add("Volba", 16, 14, true, dialButton);
+    set.add("Hradlo", 279, 764, false, blockPostCabinet).jpeg = true;
+    return set.recipes;
 }
 
 }  // namespace art

@@ -3,8 +3,10 @@
 // picture is drawn with its background (bottom-left) colour left out, and how to draw it.
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "palette.h"
 #include "raster.h"
 
 namespace art {
@@ -20,6 +22,17 @@ struct PictureRecipe {
     bool jpeg = false;
 };
 
-const std::vector<PictureRecipe>& pictures();
+// A set's recipes in the order they are listed. add() appends one written as a bitmap and
+// returns it, so that a recipe written as a JPEG file sets its flag there.
+struct PictureSet {
+    std::vector<PictureRecipe> recipes;
+    PictureRecipe& add(std::string name, int width, int height, bool transparent, std::function<void(Canvas&)> draw) {
+        recipes.push_back({std::move(name), width, height, transparent, std::move(draw)});
+        return recipes.back();
+    }
+};
+
+// The pictures of the set this generator draws.
+std::vector<PictureRecipe> pictures();
 
 }  // namespace art

@@ -26,10 +26,6 @@ constexpr Rgb kRed = rgb(206, 32, 28);
 constexpr Rgb kBoardBlue = rgb(18, 62, 140);
 constexpr Rgb kPost = rgb(120, 124, 128);
 constexpr Rgb kInk = rgb(28, 40, 128);          // the dispatcher's blue ink
-constexpr Rgb kShadow = rgb(0, 0, 0);
-
-float W(const Canvas& c) { return float(c.width()); }
-float H(const Canvas& c) { return float(c.height()); }
 
 // A lamp socket: a hood ring round a dark lens, lens top-left at (x, y), 13 px across.
 void socket(Canvas& c, float x, float y) {
@@ -273,41 +269,33 @@ void strikeLine(Canvas& c) {
     c.fill(capsule(3, h / 2 + 1.5f, w - 3, h / 2 - 1.5f, 0.75f), kInk, 0.9f);
 }
 
-std::vector<PictureRecipe> makePlatform() {
-    std::vector<PictureRecipe> v;
-    auto add = [&](std::string name, int w, int h, bool transparent, std::function<void(Canvas&)> draw) {
-        v.push_back({std::move(name), w, h, transparent, std::move(draw)});
-    };
-    add("NavestidloL", 25, 64, true, [](Canvas& c) { exitSignal(c, true); });
-    add("NavestidloP", 25, 64, true, [](Canvas& c) { exitSignal(c, false); });
-    add("Se1", 25, 36, true, shuntingSignal);
-    add("Stop", 17, 21, true, stopMarker);
-    add("Prazce", 2400, 22, false, trackBed);
-    for (char d : {'1', '2', '3', '4', '5'})
-        add(std::string("CisloKoleje") + d, 14, 17, true, [d](Canvas& c) { trackBoard(c, d); });
-    add("Budova", 560, 180, true, stationBuilding);
-    add("CilKralin", 23, 21, true, [](Canvas& c) { board(c, "KR", rgb(230, 180, 0)); });
-    add("CilVrba", 23, 21, true, [](Canvas& c) { board(c, "HV", rgb(230, 180, 0)); });
-    add("CilBrodov", 23, 21, true, [](Canvas& c) { board(c, "BR", rgb(230, 180, 0)); });
-    add("CilValdec", 23, 21, true, [](Canvas& c) { board(c, "VA", rgb(200, 40, 40)); });
-    add("CilHutnice", 23, 21, true, [](Canvas& c) { board(c, "cH", rgb(200, 40, 40)); });
-    add("CilKostelna", 23, 21, true, [](Canvas& c) { board(c, "KO", rgb(40, 170, 60)); });
-    add("CilZabor", 23, 21, true, [](Canvas& c) { board(c, "ZA", rgb(40, 170, 60)); });
-    // Part A of the order: all of it, and rows 2-8 down to row 8 alone (17 px a row).
-    add("SkrtA", 306, 174, true, strike);
-    for (int rows = 7; rows >= 1; --rows)
-        add("SkrtA" + std::to_string(9 - rows), 306, 17 * rows, true, rows > 1 ? strike : strikeLine);
-    add("SkrtB", 306, 68, true, strike);
-    add("SkrtVeta", 306, 20, true, strikeLine);
-    add("SkrtJine", 306, 80, true, strike);
-    return v;
-}
-
 }  // namespace
 
-const std::vector<PictureRecipe>& pictures() {
-    static const std::vector<PictureRecipe> set = makePlatform();
-    return set;
+std::vector<PictureRecipe> pictures() {
+    PictureSet set;
+    set.add("NavestidloL", 25, 64, true, [](Canvas& c) { exitSignal(c, true); });
+    set.add("NavestidloP", 25, 64, true, [](Canvas& c) { exitSignal(c, false); });
+    set.add("Se1", 25, 36, true, shuntingSignal);
+    set.add("Stop", 17, 21, true, stopMarker);
+    set.add("Prazce", 2400, 22, false, trackBed);
+    for (char d : {'1', '2', '3', '4', '5'})
+        set.add(std::string("CisloKoleje") + d, 14, 17, true, [d](Canvas& c) { trackBoard(c, d); });
+    set.add("Budova", 560, 180, true, stationBuilding);
+    set.add("CilKralin", 23, 21, true, [](Canvas& c) { board(c, "KR", rgb(230, 180, 0)); });
+    set.add("CilVrba", 23, 21, true, [](Canvas& c) { board(c, "HV", rgb(230, 180, 0)); });
+    set.add("CilBrodov", 23, 21, true, [](Canvas& c) { board(c, "BR", rgb(230, 180, 0)); });
+    set.add("CilValdec", 23, 21, true, [](Canvas& c) { board(c, "VA", rgb(200, 40, 40)); });
+    set.add("CilHutnice", 23, 21, true, [](Canvas& c) { board(c, "cH", rgb(200, 40, 40)); });
+    set.add("CilKostelna", 23, 21, true, [](Canvas& c) { board(c, "KO", rgb(40, 170, 60)); });
+    set.add("CilZabor", 23, 21, true, [](Canvas& c) { board(c, "ZA", rgb(40, 170, 60)); });
+    // Part A of the order: all of it, and rows 2-8 down to row 8 alone (17 px a row).
+    set.add("SkrtA", 306, 174, true, strike);
+    for (int rows = 7; rows >= 1; --rows)
+        set.add("SkrtA" + std::to_string(9 - rows), 306, 17 * rows, true, rows > 1 ? strike : strikeLine);
+    set.add("SkrtB", 306, 68, true, strike);
+    set.add("SkrtVeta", 306, 20, true, strikeLine);
+    set.add("SkrtJine", 306, 80, true, strike);
+    return set.recipes;
 }
 
 }  // namespace art

@@ -35,6 +35,11 @@ constexpr Rgb kEdgeBackdrop = rgb(40, 40, 40);
 constexpr Rgb kJpegKey = rgb(0, 0, 0);
 constexpr int kJpegFloor = 14;
 
+// A point of a picture, in pixels from its top-left corner.
+struct Pt {
+    float x, y;
+};
+
 using Shape = std::function<float(float x, float y)>;
 using Paint = std::function<Rgb(float x, float y)>;
 
@@ -122,6 +127,10 @@ private:
     std::vector<Rgb> colour_;  // premultiplied by coverage
     std::vector<float> cover_;
 };
+
+// The canvas's width and height as numbers of the drawing's geometry.
+inline float W(const Canvas& c) { return float(c.width()); }
+inline float H(const Canvas& c) { return float(c.height()); }
 
 // A 24-bit uncompressed BMP (bottom-up rows padded to four bytes) of the canvas.
 std::vector<uint8_t> encodeBmp(const Canvas& c);

@@ -23,21 +23,9 @@ namespace art {
 
 namespace {
 
-constexpr Rgb kPlate = rgb(32, 29, 27);  // black lacquer of an instrument
-constexpr Rgb kBrass = rgb(196, 158, 80);
-constexpr Rgb kNickel = rgb(190, 194, 200);
-constexpr Rgb kSteel = rgb(160, 166, 174);
-constexpr Rgb kIron = rgb(56, 58, 62);
-constexpr Rgb kFrameIron = rgb(52, 56, 54);
 constexpr Rgb kLockBox = rgb(54, 74, 62);  // the green-grey paint of the locking box
 constexpr Rgb kOak = rgb(120, 82, 48);
 constexpr Rgb kDesk = rgb(70, 82, 78);
-constexpr Rgb kEnamel = rgb(236, 232, 216);
-constexpr Rgb kSealRed = rgb(196, 30, 32);
-constexpr Rgb kShadow = rgb(0, 0, 0);
-
-float W(const Canvas& c) { return float(c.width()); }
-float H(const Canvas& c) { return float(c.height()); }
 
 // A horizontal band y0..y1 across the whole picture.
 Shape band(const Canvas& c, float y0, float y1) { return rect(0, y0, W(c), y1); }
@@ -131,14 +119,14 @@ void instrumentBody(Canvas& c, float x0, float x1, float handleX0, float handleX
     const float h = H(c);
     const Shape body = roundRect(x0, 14, x1, h - 2, 3);
     c.fillSoft(moved(body, 2, 3), kShadow, 3, 0.6f);
-    c.fill(body, bevel(body, 3.0f, kPlate, kPaint));
+    c.fill(body, bevel(body, 3.0f, kLacquer, kPaint));
     const Shape hood = roundRect(x0 - 1, 0, x1 + 1, 26, 8);
-    c.fill(hood, bevel(hood, 4.0f, lighten(kPlate, 0.06f), kPaint));
+    c.fill(hood, bevel(hood, 4.0f, lighten(kLacquer, 0.06f), kPaint));
     const Shape plate = roundRect(x0 + 6, 150, x1 - 6, 166, 2);
     c.fill(plate, bevel(plate, 1.5f, kBrass, kMetal));
     // The handle recess and its guide.
     const Shape recess = roundRect(handleX0, 325, handleX1, 385, 3);
-    c.fill(recess, darken(kPlate, 0.6f));
+    c.fill(recess, darken(kLacquer, 0.6f));
     c.fillSoft(subtract(recess, moved(recess, 1.5f, 2)), kShadow, 2, 0.7f);
     // The bell's seat (bells stand at y 269..296 above the handle).
     const float bx = (handleX0 + handleX1) / 2;
@@ -214,7 +202,7 @@ void sealedRelease(Canvas& c) {
     const Shape body = roundRect(1.5f, 8, 10.5f, 26, 2);
     c.fill(body, bevel(body, 2, kIron, kMetal));
     c.fill(circle(cx, 8, 4.5f), dome(cx, 8, 4.5f, 4.5f, kSteel, kPolished));
-    c.fill(capsule(1, 15, 11, 15, 0.5f), rgb(96, 98, 104));
+    c.fill(capsule(1, 15, 11, 15, 0.5f), kWire);
     c.fill(circle(cx, 19, 3.4f), dome(cx, 19, 3.4f, 3.4f, kSealRed, kPolished));
 }
 
@@ -272,10 +260,6 @@ constexpr Rgb kTrack = rgb(232, 228, 214);
 constexpr Rgb kPlatformMark = rgb(122, 130, 124);
 constexpr Rgb kHead = rgb(16, 16, 16);
 constexpr Rgb kLensDark = rgb(40, 40, 38);
-
-struct Pt {
-    float x, y;
-};
 
 void trackLine(Canvas& c, Pt a, Pt b) { c.fill(capsule(a.x, a.y, b.x, b.y, 1.6f), kTrack); }
 
@@ -659,44 +643,36 @@ void windowOntoThroat(Canvas& c) {
     c.fill(rect(w - 10, top, w, sill), rgb(205, 199, 176));
 }
 
-std::vector<PictureRecipe> makeSet() {
-    std::vector<PictureRecipe> v;
-    auto add = [&](std::string name, int w, int h, bool transparent, std::function<void(Canvas&)> draw) {
-        v.push_back({std::move(name), w, h, transparent, std::move(draw)});
-    };
-    add("Ram", 8, 90, false, lockingBox);
-    add("Blok", 8, 520, false, cabinet);
-    add("DeskaSt1", 690, 440, false, diagramSt1);
-    add("DeskaSt2", 880, 440, false, diagramSt2);
-    add("RamPaka1", 60, 355, false, [](Canvas& c) { leverFrame(c, 12, 35); });
-    add("RamPaka2", 100, 355, false, [](Canvas& c) { leverFrame(c, 19, 62); });
-    add("Hradla", 250, 480, false, blockCasing);
-    add("PakaHradla", 88, 50, true, blockHandle);
-    add("PakaZaver", 21, 50, true, routeHandle);
-    add("Induktor", 40, 40, true, inductor);
-    add("Zvonek", 27, 27, true, bellPush);
-    add("LampaBila", 6, 6, true, [](Canvas& c) { lamp(c, rgb(250, 250, 240)); });
-    add("LampaCervena", 6, 6, true, [](Canvas& c) { lamp(c, rgb(240, 30, 20)); });
-    add("LampaZelena", 6, 6, true, [](Canvas& c) { lamp(c, rgb(40, 220, 60)); });
-    add("LampaZluta", 6, 6, true, [](Canvas& c) { lamp(c, rgb(250, 210, 30)); });
-    add("NVZZapecetena", 12, 26, true, sealedRelease);
-    add("Cedulka", 118, 131, true, warningTag);
-    add("DenNoc", 8, 9, true, dayNightLever);
-    add("Ciselnik", 300, 196, false, routeTable);
-    add("Stavedlo", 120, 84, true, signalBoxBuilding);
-    add("NavestidloVjezd", 26, 96, true, entranceSignal);
-    add("Predvest", 22, 80, true, distantSignal);
-    add("Prejezd", 80, 100, true, levelCrossing);
-    add("PlanPak", 400, 300, false, routeTable);
-    v.push_back({"OknoSt2", 420, 330, false, windowOntoThroat, true});
-    return v;
-}
-
 }  // namespace
 
-const std::vector<PictureRecipe>& pictures() {
-    static const std::vector<PictureRecipe> set = makeSet();
-    return set;
+std::vector<PictureRecipe> pictures() {
+    PictureSet set;
+    set.add("Ram", 8, 90, false, lockingBox);
+    set.add("Blok", 8, 520, false, cabinet);
+    set.add("DeskaSt1", 690, 440, false, diagramSt1);
+    set.add("DeskaSt2", 880, 440, false, diagramSt2);
+    set.add("RamPaka1", 60, 355, false, [](Canvas& c) { leverFrame(c, 12, 35); });
+    set.add("RamPaka2", 100, 355, false, [](Canvas& c) { leverFrame(c, 19, 62); });
+    set.add("Hradla", 250, 480, false, blockCasing);
+    set.add("PakaHradla", 88, 50, true, blockHandle);
+    set.add("PakaZaver", 21, 50, true, routeHandle);
+    set.add("Induktor", 40, 40, true, inductor);
+    set.add("Zvonek", 27, 27, true, bellPush);
+    set.add("LampaBila", 6, 6, true, [](Canvas& c) { lamp(c, rgb(250, 250, 240)); });
+    set.add("LampaCervena", 6, 6, true, [](Canvas& c) { lamp(c, rgb(240, 30, 20)); });
+    set.add("LampaZelena", 6, 6, true, [](Canvas& c) { lamp(c, rgb(40, 220, 60)); });
+    set.add("LampaZluta", 6, 6, true, [](Canvas& c) { lamp(c, rgb(250, 210, 30)); });
+    set.add("NVZZapecetena", 12, 26, true, sealedRelease);
+    set.add("Cedulka", 118, 131, true, warningTag);
+    set.add("DenNoc", 8, 9, true, dayNightLever);
+    set.add("Ciselnik", 300, 196, false, routeTable);
+    set.add("Stavedlo", 120, 84, true, signalBoxBuilding);
+    set.add("NavestidloVjezd", 26, 96, true, entranceSignal);
+    set.add("Predvest", 22, 80, true, distantSignal);
+    set.add("Prejezd", 80, 100, true, levelCrossing);
+    set.add("PlanPak", 400, 300, false, routeTable);
+    set.add("OknoSt2", 420, 330, false, windowOntoThroat).jpeg = true;
+    return set.recipes;
 }
 
 }  // namespace art

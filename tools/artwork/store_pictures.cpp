@@ -9,26 +9,13 @@ namespace art {
 namespace {
 
 // ---- palette ------------------------------------------------------------------------------
-constexpr Rgb kPlate = rgb(32, 29, 27);          // black lacquer of an instrument face
-constexpr Rgb kBrass = rgb(196, 158, 80);
-constexpr Rgb kNickel = rgb(190, 194, 200);
-constexpr Rgb kSteel = rgb(160, 166, 174);
-constexpr Rgb kIron = rgb(56, 58, 62);           // black-painted wrought iron
-constexpr Rgb kFrameIron = rgb(52, 56, 54);      // the lever frame's cast iron
-constexpr Rgb kBakelite = rgb(28, 26, 26);
 constexpr Rgb kShutterWhite = rgb(238, 236, 228);
 constexpr Rgb kShutterBlack = rgb(22, 22, 24);
 constexpr Rgb kShutterRed = rgb(204, 30, 26);
 constexpr Rgb kShutterGreen = rgb(24, 132, 60);
-constexpr Rgb kSealRed = rgb(196, 30, 32);
-constexpr Rgb kWire = rgb(96, 98, 104);
-constexpr Rgb kShadow = rgb(0, 0, 0);
-
-float W(const Canvas& c) { return float(c.width()); }
-float H(const Canvas& c) { return float(c.height()); }
 
 // An instrument face: black lacquer, a little lighter at the top left where the light falls.
-void instrumentFace(Canvas& c, Rgb base = kPlate) {
+void instrumentFace(Canvas& c, Rgb base = kLacquer) {
     c.fill(rect(0, 0, W(c), H(c)), linear(0, 0, lighten(base, 0.07f), W(c), H(c), darken(base, 0.35f)));
 }
 
@@ -174,10 +161,6 @@ void sealDisc(Canvas& c, float x, float y, float r) {
     c.fill(outline(circle(x, y, r * 0.55f), 0.45f), darken(kSealRed, 0.35f), 0.6f);  // the stamp
 }
 
-void wire(Canvas& c, float ax, float ay, float bx, float by) {
-    c.fill(capsule(ax, ay, bx, by, 0.38f), kWire);
-}
-
 // A bare push button: a black plunger in a nickel bezel on a small iron base.
 void pushButton(Canvas& c) {
     const Shape base = roundRect(0.3f, 0.3f, 11.7f, 13.7f, 2.5f);
@@ -320,7 +303,7 @@ void leverChainColumn(Canvas& c, float x0, float w, float phase, float clampY) {
     c.fillSoft(moved(plate, 0.8f, 1.0f), kShadow, 1.5f, 0.7f);
     c.fill(plate, bevel(plate, 1.3f, rgb(28, 28, 30), kPaint));
     const Shape enamel = roundRect(cx - std::min(9.5f, w / 2 - 4), 6, cx + std::min(9.5f, w / 2 - 4), 24, 2);
-    c.fill(enamel, bevel(enamel, 1.5f, rgb(236, 232, 216), kPolished));
+    c.fill(enamel, bevel(enamel, 1.5f, kEnamel, kPolished));
 }
 
 struct ChainPosition {
@@ -420,15 +403,14 @@ void crank(Canvas& c, float angleDeg) {
     c.fill(circle(kx, ky, 1.6f), dome(kx, ky, 1.7f, 1.7f, kBrass, kPolished));
 }
 
+}  // namespace
+
 // ---- the store ----------------------------------------------------------------------------
 
-std::vector<PictureRecipe> makeStore() {
-    std::vector<PictureRecipe> v;
-    auto add = [&](std::string name, int w, int h, bool transparent, std::function<void(Canvas&)> draw) {
-        v.push_back({std::move(name), w, h, transparent, std::move(draw)});
-    };
-    add("TelBilaOff", 16, 14, false, [](Canvas& c) { telephoneLamp(c, false); });
-    add("TelBilaOn", 16, 14, false, [](Canvas& c) { telephoneLamp(c, true); });
+std::vector<PictureRecipe> pictures() {
+    PictureSet set;
+    set.add("TelBilaOff", 16, 14, false, [](Canvas& c) { telephoneLamp(c, false); });
+    set.add("TelBilaOn", 16, 14, false, [](Canvas& c) { telephoneLamp(c, true); });
 
     // Block windows: whole colours, then the shutters part way. "XY<n>": colour X above Y,
     // X covering n quarters of the window.
@@ -438,7 +420,7 @@ std::vector<PictureRecipe> makeStore() {
     } colours[] = {{'B', kShutterWhite}, {'C', kShutterBlack}, {'R', kShutterRed}, {'Z', kShutterGreen}};
     for (const auto& col : colours) {
         Rgb c0 = col.colour;
-        add(std::string("Clonka") + col.code, 23, 23, false, [c0](Canvas& c) { blockWindow(c, c0, c0, 1); });
+        set.add(std::string("Clonka") + col.code, 23, 23, false, [c0](Canvas& c) { blockWindow(c, c0, c0, 1); });
     }
     for (const auto& col : colours) {
         if (col.code == 'B') continue;
@@ -446,31 +428,31 @@ std::vector<PictureRecipe> makeStore() {
             Rgb c0 = col.colour;
             float f = float(n) / 4;
             // A shutter of the colour above white: mostly white at 1, mostly the colour at 3.
-            add(std::string("Clonka") + col.code + "B" + char('0' + n), 23, 23, false,
+            set.add(std::string("Clonka") + col.code + "B" + char('0' + n), 23, 23, false,
                 [c0, f](Canvas& c) { blockWindow(c, c0, kShutterWhite, f); });
             // White above a shutter of the colour: mostly the colour at 1, mostly white at 3.
-            add(std::string("ClonkaB") + col.code + char('0' + n), 23, 23, false,
+            set.add(std::string("ClonkaB") + col.code + char('0' + n), 23, 23, false,
                 [c0, f](Canvas& c) { blockWindow(c, kShutterWhite, c0, f); });
         }
     }
-    add("ZapadkaB", 14, 14, false, [](Canvas& c) { latchWindow(c, kShutterWhite); });
-    add("ZapadkaR", 14, 14, false, [](Canvas& c) { latchWindow(c, kShutterRed); });
-    add("ZapadkaC", 14, 14, false, [](Canvas& c) { latchWindow(c, kShutterBlack); });
+    set.add("ZapadkaB", 14, 14, false, [](Canvas& c) { latchWindow(c, kShutterWhite); });
+    set.add("ZapadkaR", 14, 14, false, [](Canvas& c) { latchWindow(c, kShutterRed); });
+    set.add("ZapadkaC", 14, 14, false, [](Canvas& c) { latchWindow(c, kShutterBlack); });
 
     const float turn = deg(38);
-    add("Klicka0", 19, 58, true, [](Canvas& c) { drawKey(c, signalBoxKey(), 0); });
-    add("KlickaL", 42, 55, true, [turn](Canvas& c) { drawKey(c, signalBoxKey(), -turn); });
-    add("KlickaP", 42, 55, true, [turn](Canvas& c) { drawKey(c, signalBoxKey(), turn); });
-    add("Zavernik0", 19, 58, true, [](Canvas& c) { drawKey(c, routeKey(), 0); });
-    add("ZavernikL", 42, 55, true, [turn](Canvas& c) { drawKey(c, routeKey(), -turn); });
-    add("ZavernikP", 42, 55, true, [turn](Canvas& c) { drawKey(c, routeKey(), turn); });
+    set.add("Klicka0", 19, 58, true, [](Canvas& c) { drawKey(c, signalBoxKey(), 0); });
+    set.add("KlickaL", 42, 55, true, [turn](Canvas& c) { drawKey(c, signalBoxKey(), -turn); });
+    set.add("KlickaP", 42, 55, true, [turn](Canvas& c) { drawKey(c, signalBoxKey(), turn); });
+    set.add("Zavernik0", 19, 58, true, [](Canvas& c) { drawKey(c, routeKey(), 0); });
+    set.add("ZavernikL", 42, 55, true, [turn](Canvas& c) { drawKey(c, routeKey(), -turn); });
+    set.add("ZavernikP", 42, 55, true, [turn](Canvas& c) { drawKey(c, routeKey(), turn); });
 
     const Rgb grey = rgb(150, 152, 156), greenGrey = rgb(116, 136, 114);
-    add("Tl", 12, 14, true, [](Canvas& c) { pushButton(c); });
-    add("Tl2", 22, 17, false, [grey](Canvas& c) { coveredButton(c, grey, false); });
-    add("Tl4", 22, 17, false, [greenGrey](Canvas& c) { coveredButton(c, greenGrey, false); });
-    add("Tl3", 26, 21, false, [grey](Canvas& c) { coveredButton(c, grey, true); });
-    add("Tl5", 26, 21, false, [greenGrey](Canvas& c) { coveredButton(c, greenGrey, true); });
+    set.add("Tl", 12, 14, true, [](Canvas& c) { pushButton(c); });
+    set.add("Tl2", 22, 17, false, [grey](Canvas& c) { coveredButton(c, grey, false); });
+    set.add("Tl4", 22, 17, false, [greenGrey](Canvas& c) { coveredButton(c, greenGrey, false); });
+    set.add("Tl3", 26, 21, false, [grey](Canvas& c) { coveredButton(c, grey, true); });
+    set.add("Tl5", 26, 21, false, [greenGrey](Canvas& c) { coveredButton(c, greenGrey, true); });
 
     const struct {
         const char* name;
@@ -479,7 +461,7 @@ std::vector<PictureRecipe> makeStore() {
                    {"Paka5", {2, 190}},        {"Paka10", {5, 52}}, {"Paka11", {8, 210}}};
     for (const auto& s : singles) {
         ChainPosition p = s.p;
-        add(s.name, 31, 274, false, [p](Canvas& c) { singleLever(c, p); });
+        set.add(s.name, 31, 274, false, [p](Canvas& c) { singleLever(c, p); });
     }
     const struct {
         const char* name;
@@ -490,40 +472,33 @@ std::vector<PictureRecipe> makeStore() {
                  {"Paka9", kReversed, kReversed}};
     for (const auto& s : pairs) {
         ChainPosition l = s.left, r = s.right;
-        add(s.name, 58, 274, false, [l, r](Canvas& c) { leverPair(c, l, r); });
+        set.add(s.name, 58, 274, false, [l, r](Canvas& c) { leverPair(c, l, r); });
     }
-    add("PakaHL", 48, 418, true, [](Canvas& c) { leverHandle(c, true, true); });
-    add("PakaHP", 48, 418, true, [](Canvas& c) { leverHandle(c, true, false); });
-    add("PakaDL", 48, 418, true, [](Canvas& c) { leverHandle(c, false, true); });
-    add("PakaDP", 48, 418, true, [](Canvas& c) { leverHandle(c, false, false); });
-    add("PakaSL", 48, 26, true, [](Canvas& c) { leverHandleMiddle(c, true); });
-    add("PakaSP", 48, 26, true, [](Canvas& c) { leverHandleMiddle(c, false); });
+    set.add("PakaHL", 48, 418, true, [](Canvas& c) { leverHandle(c, true, true); });
+    set.add("PakaHP", 48, 418, true, [](Canvas& c) { leverHandle(c, true, false); });
+    set.add("PakaDL", 48, 418, true, [](Canvas& c) { leverHandle(c, false, true); });
+    set.add("PakaDP", 48, 418, true, [](Canvas& c) { leverHandle(c, false, false); });
+    set.add("PakaSL", 48, 26, true, [](Canvas& c) { leverHandleMiddle(c, true); });
+    set.add("PakaSP", 48, 26, true, [](Canvas& c) { leverHandleMiddle(c, false); });
 
-    add("KlicOff", 25, 7, true, [](Canvas& c) { drawKey(c, officeKey(), deg(-90)); });
-    add("Klic0", 7, 25, true, [](Canvas& c) { drawKey(c, officeKey(), 0); });
-    add("KlicOn", 25, 7, true, [](Canvas& c) { drawKey(c, officeKey(), deg(90)); });
+    set.add("KlicOff", 25, 7, true, [](Canvas& c) { drawKey(c, officeKey(), deg(-90)); });
+    set.add("Klic0", 7, 25, true, [](Canvas& c) { drawKey(c, officeKey(), 0); });
+    set.add("KlicOn", 25, 7, true, [](Canvas& c) { drawKey(c, officeKey(), deg(90)); });
 
-    add("NVTOff", 12, 34, true, [](Canvas& c) { emergencyPlunger(c, 1, 20, 33.5f, false, false); });
-    add("NVTOn", 12, 34, true, [](Canvas& c) { emergencyPlunger(c, 9, 20, 33.5f, false, false); });
-    add("NVTStop", 12, 35, true, [](Canvas& c) { emergencyPlunger(c, 9, 21, 34.5f, true, false); });
-    add("NVTStop2", 12, 39, true, [](Canvas& c) { emergencyPlunger(c, 1, 20, 32.5f, false, true); });
-    add("NVZ", 12, 14, true, [](Canvas& c) { emergencyRelease(c, 6, 6, false); });
-    add("NVZStop", 20, 20, true, [](Canvas& c) { emergencyRelease(c, 9, 8, true); });
+    set.add("NVTOff", 12, 34, true, [](Canvas& c) { emergencyPlunger(c, 1, 20, 33.5f, false, false); });
+    set.add("NVTOn", 12, 34, true, [](Canvas& c) { emergencyPlunger(c, 9, 20, 33.5f, false, false); });
+    set.add("NVTStop", 12, 35, true, [](Canvas& c) { emergencyPlunger(c, 9, 21, 34.5f, true, false); });
+    set.add("NVTStop2", 12, 39, true, [](Canvas& c) { emergencyPlunger(c, 1, 20, 32.5f, false, true); });
+    set.add("NVZ", 12, 14, true, [](Canvas& c) { emergencyRelease(c, 6, 6, false); });
+    set.add("NVZStop", 20, 20, true, [](Canvas& c) { emergencyRelease(c, 9, 8, true); });
 
-    add("KlikaLOff", 76, 117, false, [](Canvas& c) { crank(c, 200); });
-    add("KlikaLOn", 76, 117, false, [](Canvas& c) { crank(c, 20); });
-    add("KlikaPOff", 76, 117, false, [](Canvas& c) { crank(c, 160); });
-    add("KlikaPOn", 76, 117, false, [](Canvas& c) { crank(c, 340); });
+    set.add("KlikaLOff", 76, 117, false, [](Canvas& c) { crank(c, 200); });
+    set.add("KlikaLOn", 76, 117, false, [](Canvas& c) { crank(c, 20); });
+    set.add("KlikaPOff", 76, 117, false, [](Canvas& c) { crank(c, 160); });
+    set.add("KlikaPOn", 76, 117, false, [](Canvas& c) { crank(c, 340); });
 
-    add("VozidloPrazdne", 1, 64, false, [](Canvas& c) { c.fill(rect(-1, -1, 2, 65), rgb(0, 128, 0)); });
-    return v;
-}
-
-}  // namespace
-
-const std::vector<PictureRecipe>& pictures() {
-    static const std::vector<PictureRecipe> store = makeStore();
-    return store;
+    set.add("VozidloPrazdne", 1, 64, false, [](Canvas& c) { c.fill(rect(-1, -1, 2, 65), rgb(0, 128, 0)); });
+    return set.recipes;
 }
 
 }  // namespace art

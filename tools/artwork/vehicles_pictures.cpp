@@ -20,8 +20,7 @@ constexpr Rgb kUnderframe = rgb(36, 36, 38);
 constexpr Rgb kBogie = rgb(48, 48, 50);
 constexpr Rgb kWheel = rgb(70, 68, 66);
 constexpr Rgb kGlass = rgb(54, 70, 84);
-constexpr Rgb kSteel = rgb(150, 154, 160);
-constexpr Rgb kShadow = rgb(0, 0, 0);
+constexpr Rgb kGearSteel = rgb(150, 154, 160);  // buffers, axle caps, springs, steps
 
 // Levels, from the top (the picture is 64 rows high, the rail head at the bottom).
 constexpr float kRoofTop = 9, kBodyTop = 14, kBodyBottom = 47, kSoleBottom = 51;
@@ -30,9 +29,9 @@ constexpr float kAxleY = 57.5f, kWheelR = 5.5f;
 // A buffer at the end of the body, x0..x1 its length (the head at the outer end).
 void buffer(Canvas& c, float x0, float x1, bool headLeft) {
     const float y = 49;
-    c.fill(rect(x0, y - 1.2f, x1, y + 1.2f), tube(x0, y, x1, y, 1.2f, kSteel, kMetal));
+    c.fill(rect(x0, y - 1.2f, x1, y + 1.2f), tube(x0, y, x1, y, 1.2f, kGearSteel, kMetal));
     const float hx = headLeft ? x0 : x1 - 1.6f;
-    c.fill(roundRect(hx, y - 3.2f, hx + 1.6f, y + 3.2f, 0.6f), bevel(rect(hx, y - 3.2f, hx + 1.6f, y + 3.2f), 0.8f, kSteel, kMetal));
+    c.fill(roundRect(hx, y - 3.2f, hx + 1.6f, y + 3.2f, 0.6f), bevel(rect(hx, y - 3.2f, hx + 1.6f, y + 3.2f), 0.8f, kGearSteel, kMetal));
 }
 
 // A two-axle bogie with its axles at ax0 and ax1: side frame, springs, axle boxes and wheels.
@@ -40,7 +39,7 @@ void bogie(Canvas& c, float ax0, float ax1) {
     for (float ax : {ax0, ax1}) {
         c.fill(circle(ax, kAxleY, kWheelR), ring(ax, kAxleY, 0, kWheelR, kWheel, kMetal));
         c.fill(outline(circle(ax, kAxleY, kWheelR - 0.6f), 0.6f), darken(kWheel, 0.5f));
-        c.fill(circle(ax, kAxleY, 1.4f), dome(ax, kAxleY, 1.4f, 1.4f, kSteel, kMetal));
+        c.fill(circle(ax, kAxleY, 1.4f), dome(ax, kAxleY, 1.4f, 1.4f, kGearSteel, kMetal));
     }
     const float x0 = ax0 - kWheelR - 2.5f, x1 = ax1 + kWheelR + 2.5f;
     c.fill(roundRect(x0, 51.5f, x1, 55.5f, 1.2f), bevel(roundRect(x0, 51.5f, x1, 55.5f, 1.2f), 1.2f, kBogie, kPaint));
@@ -48,7 +47,7 @@ void bogie(Canvas& c, float ax0, float ax1) {
         c.fill(roundRect(ax - 2.2f, 53.5f, ax + 2.2f, 59.5f, 0.8f), bevel(roundRect(ax - 2.2f, 53.5f, ax + 2.2f, 59.5f, 0.8f), 0.8f, kBogie, kPaint));
     const float mid = (ax0 + ax1) / 2;
     for (int i = 0; i < 3; ++i)  // the bolster's coil springs
-        c.fill(rect(mid - 3.5f + float(i) * 2.6f, 51, mid - 2.3f + float(i) * 2.6f, 55), kSteel);
+        c.fill(rect(mid - 3.5f + float(i) * 2.6f, 51, mid - 2.3f + float(i) * 2.6f, 55), kGearSteel);
 }
 
 // Glazing: dark glass with the sky reflected in its upper part and a light frame.
@@ -64,8 +63,8 @@ void door(Canvas& c, float x0, float x1, Rgb body) {
     c.fill(rect(x0, kBodyTop + 2, x0 + 0.8f, kBodyBottom), darken(body, 0.55f));
     c.fill(rect(x1 - 0.8f, kBodyTop + 2, x1, kBodyBottom), darken(body, 0.55f));
     window(c, x0 + 2.5f, 19, x1 - 2.5f, 30, 1.2f, lighten(body, 0.25f));
-    c.fill(capsule(x1 - 3, 36, x1 - 3, 40, 0.5f), kSteel);
-    c.fill(rect(x0 + 1, kBodyBottom + 1, x1 - 1, kBodyBottom + 2.2f), kSteel);  // the step
+    c.fill(capsule(x1 - 3, 36, x1 - 3, 40, 0.5f), kGearSteel);
+    c.fill(rect(x0 + 1, kBodyBottom + 1, x1 - 1, kBodyBottom + 2.2f), kGearSteel);  // the step
 }
 
 void roofVentilator(Canvas& c, float x) {
@@ -124,7 +123,7 @@ void locomotive(Canvas& c) {
         c.fill(rect(gx, 36, gx + 1, 44), darken(kRed, 0.5f), 0.7f);
     c.fill(outline(rect(49, 35.5f, W - 49, 44.5f), 0.7f), darken(kRed, 0.55f));
     // Handrails along the cab doors.
-    for (float hx : {25.f, W - 25.f}) c.fill(capsule(hx, 34, hx, 46, 0.45f), kSteel);
+    for (float hx : {25.f, W - 25.f}) c.fill(capsule(hx, 34, hx, 46, 0.45f), kGearSteel);
 }
 
 void coach(Canvas& c) {
@@ -173,12 +172,11 @@ void coach(Canvas& c) {
 
 }  // namespace
 
-const std::vector<PictureRecipe>& pictures() {
-    static const std::vector<PictureRecipe> v = {
+std::vector<PictureRecipe> pictures() {
+    return {
         {"Lokomotiva", 179, 64, true, locomotive},
         {"Vuz", 247, 64, true, coach},
     };
-    return v;
 }
 
 }  // namespace art
