@@ -1,6 +1,7 @@
 #include "steps.h"
 
 #include <cctype>
+#include <cstdio>
 #include <sstream>
 
 #include "harness.h"
@@ -40,6 +41,87 @@ bool writeCell(Control* c, const std::string& value) {
         return false;
     }
     return true;
+}
+
+// A cell's value as `set` takes it: memo lines joined by "|", a text (a spin edit's number), a
+// check box "1" or "0", a list's item index. False when the control holds no value.
+bool readCell(Control* c, std::string& value) {
+    if (auto* m = dynamic_cast<Memo*>(c)) {
+        value.clear();
+        for (size_t i = 0; i < m->lines().size(); ++i) value += (i ? "|" : "") + m->lines()[i];
+    } else if (auto* t = dynamic_cast<TextControl*>(c)) {
+        value = t->text();
+    } else if (auto* b = dynamic_cast<CheckBox*>(c)) {
+        value = b->checked() ? "1" : "0";
+    } else if (auto* l = dynamic_cast<ListBox*>(c)) {
+        value = std::to_string(l->itemIndex());
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// A colour written "255,128,0".
+bool parseColor(const std::string& v, Color& c) {
+    int r = -1, g = -1, b = -1;
+    char tail = 0;
+    if (std::sscanf(v.c_str(), "%d,%d,%d%c", &r, &g, &b, &tail) != 3) return false;
+    if (r < 0 || r > 255 || g < 0 || g > 255 || b < 0 || b > 255) return false;
+    c = Color(uint8_t(r), uint8_t(g), uint8_t(b));
+    return true;
+}
+
+// What a step writes or awaits: a control's value ("A1.TratC"), or one of its properties
+// ("A2.I5.color", "A1.TimerVlakCDo.on"): color (r,g,b), visible (0/1), left, top, and a timer's
+// on (0/1) and interval.
+struct Target {
+    Control* control = nullptr;
+    std::string property;  // empty: the value
+
+    bool write(const std::string& v) const {
+        int64_t n = 0;
+        const bool isNumber = text::tryStrToInt(v, n);
+        auto* timer = dynamic_cast<Timer*>(control);
+        Color c;
+        if (property.empty()) return writeCell(control, v);
+        if (property == "color" && parseColor(v, c)) control->setColor(c);
+        else if (property == "visible" && (v == "0" || v == "1")) control->setVisible(v == "1");
+        else if (property == "left" && isNumber) control->setLeft(int(n));
+        else if (property == "top" && isNumber) control->setTop(int(n));
+        else if (property == "on" && timer && (v == "0" || v == "1")) timer->setOn(v == "1");
+        else if (property == "interval" && timer && isNumber && n > 0) timer->setInterval(int(n));
+        else return false;
+        return true;
+    }
+    bool read(std::string& v) const {
+        auto* timer = dynamic_cast<Timer*>(control);
+        if (property.empty()) return readCell(control, v);
+        if (property == "color") {
+            const Color c = control->color();
+            v = std::to_string(c.r) + "," + std::to_string(c.g) + "," + std::to_string(c.b);
+        } else if (property == "visible") {
+            v = control->visible() ? "1" : "0";
+        } else if (property == "left") {
+            v = std::to_string(control->left());
+        } else if (property == "top") {
+            v = std::to_string(control->top());
+        } else if (property == "on" && timer) {
+            v = timer->on() ? "1" : "0";
+        } else if (property == "interval" && timer) {
+            v = std::to_string(timer->interval());
+        } else {
+            return false;
+        }
+        return true;
+    }
+};
+
+// "A1.TratC" or "A2.I5.color"; a target without a control when there is none.
+Target targetAt(Application& app, const std::string& path) {
+    const auto dot = path.find('.');
+    const auto second = dot == std::string::npos ? std::string::npos : path.find('.', dot + 1);
+    if (second == std::string::npos) return {controlAt(app, path), {}};
+    return {controlAt(app, path.substr(0, second)), path.substr(second + 1)};
 }
 
 // A key by its name: the virtual-key code and the character it types.
@@ -95,13 +177,32 @@ void runSteps(StepDriver& d, const std::vector<std::string>& words) {
             const std::string s = next();
             const auto eq = s.find('=');
             if (eq == std::string::npos) throw StepError("set takes Window.Control=value");
-            Control* c = controlAt(app, s.substr(0, eq));
-            if (!c) throw StepError("set: no control " + s.substr(0, eq));
+            const Target t = targetAt(app, s.substr(0, eq));
+            if (!t.control) throw StepError("set: no control " + s.substr(0, eq));
             bool ok = true;
-            d.run([&] { ok = writeCell(c, s.substr(eq + 1)); });
-            if (!ok) throw StepError("set: " + s.substr(0, eq) + " holds no value");
+            d.run([&] { ok = t.write(s.substr(eq + 1)); });
+            if (!ok) throw StepError("set: " + s.substr(0, eq) + " cannot take " + s.substr(eq + 1));
         } else if (step == "advance") {
             d.advance(number(step, next()));
+        } else if (step == "until") {
+            const std::string s = next();
+            const auto eq = s.find('=');
+            if (eq == std::string::npos) throw StepError("until takes Window.Control=value");
+            const std::string path = s.substr(0, eq), wanted = s.substr(eq + 1);
+            if (!targetAt(app, path).control) throw StepError("until: no control " + path);
+            int64_t limit = 3'600'000, n = 0;
+            if (a + 1 < words.size() && text::tryStrToInt(words[a + 1], n)) limit = n, ++a;
+            std::string value;
+            // The control is looked up anew after each millisecond: a window may be re-created.
+            for (int64_t t = 0;; ++t) {
+                const Target target = targetAt(app, path);
+                if (!target.control || !target.read(value)) throw StepError("until: " + path + " holds no value");
+                if (value == wanted) break;
+                if (t >= limit)
+                    throw StepError("until: " + path + " reads \"" + value + "\" after " + std::to_string(limit) + " ms, not \"" +
+                                    wanted + "\"");
+                d.advance(1);
+            }
         } else if (step == "key") {
             const std::string k = next();
             uint16_t code = 0;

@@ -6,7 +6,14 @@
 //   show A6            shows a window (and hides the other views and the menu window A0)
 //   set A1.C06=Volno   writes a cell: a number or text, memo lines ("a|b|c"), a check box (0/1),
 //                      a list's item index
+//   set A2.I5.color=0,255,0
+//                      writes a property of a control: color (r,g,b), visible (0/1), left, top,
+//                      or a timer's on (0/1) and interval
 //   advance 1500       lets this many milliseconds of virtual time pass
+//   until A1.ZpravaC=Telefonická odhláška 2601 [60000]
+//                      lets time pass, a millisecond at a time, until a cell or a property reads
+//                      the value as `set` writes it (a value with blanks is one word: quote it in the shell);
+//                      at most the given milliseconds, an hour when none is given
 //   key F5 | key p     a key as the player presses it (F1..F12, Esc, Enter, Left, Up, Right,
 //                      Down, or one letter or digit)
 //   click X Y          a left click at a point of the screen
