@@ -4,11 +4,11 @@
 // the station's entry timer once S shows a proceed aspect. It runs onto the track that St.2's
 // levers route line B to and stands at the stop marker; its arrival is reported to Hutnice and it
 // is offered to Viktorín by telephone, and once departed towards Viktorín it leaves the station
-// past exit signal L3, runs along line C past its level crossings and track circuits, and is
-// reported arrived by Viktorín.
+// past exit signal L3, runs along line C past its level crossings and track circuits, is reported
+// arrived by Viktorín, and the player's acknowledgement finishes its row and frees line C.
 #include <set>
 
-#include "support/traffic.h"
+#include "support/telephone.h"
 #include "tracks/platform.h"
 
 namespace {
@@ -22,12 +22,13 @@ using forms::colors::White;
 using forms::colors::Yellow;
 using timetable::Row;
 namespace col = timetable::col;
+using Lines = std::vector<std::string>;
 
-class Train2601Test : public testing_support::TrafficTest {};
+class Train2601Test : public testing_support::TelephoneScenario {};
 
-TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
-    startAt(7, 20);
-    tickUntil("7:35:00");
+TEST_F(Train2601Test, TheWholeRoadByTelephone) {
+    startAt("7:20");
+    untilClock("7:35");
     const Row row(6);  // the second train of group B entered this game (6010 took row 5 at 7:30)
     ASSERT_EQ(row.text(col::Number), "2601");
     EXPECT_EQ(row.text(col::From), "Hutnice");
@@ -35,7 +36,7 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
     EXPECT_EQ(row.color(col::NeighbourDeparture), White);
 
     // Five minutes before the neighbour's departure the row falls due and Hutnice rings at once.
-    tickUntil("7:39:59");
+    untilClock("7:39:59");
     EXPECT_EQ(row.color(col::NeighbourDeparture), White);
     tick();
     EXPECT_EQ(row.color(col::NeighbourDeparture), Orange);
@@ -47,12 +48,10 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
 
     // At 7:40:01 the player lifts the handset and answers line B: Hutnice offers the train leaving
     // at 7:45, and the answers are offered.
-    A6->show();
-    A6->Frame.B4->setPosition(100);  // the telephone at the right end of the desk
-    h.click("A6.E1");
-    h.click("A6.F1");
+    liftHandset();
+    answer('B');
     EXPECT_EQ(A1->ZpravaB->color(), Yellow);
-    EXPECT_EQ(A6->G1->lines(), std::vector<std::string>{"Přijmete vlak 2601 s odjezdem z Hutnice v 7:45? Červený."});
+    EXPECT_EQ(memo(), Lines{"Přijmete vlak 2601 s odjezdem z Hutnice v 7:45? Červený."});
     EXPECT_EQ(row.text(col::CasOdjezdu), "7:45");
     EXPECT_TRUE(A6->I3->visible());
     EXPECT_EQ(A6->I4->caption(), "Ano, přijímám vlak 2601 s odjezdem z Hutnice v 7:45. Modrý.");
@@ -60,12 +59,12 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
 
     // The player accepts and hangs up: the train is on line B's far section, its row yellow, and
     // the departure notice comes 5 x 60 ticks later.
-    h.click("A6.I4");
+    accept();
     EXPECT_FALSE(A6->I3->visible());
-    EXPECT_TRUE(A6->G1->lines().empty());
+    EXPECT_TRUE(memo().empty());
     EXPECT_EQ(row.color(col::NeighbourDeparture), Yellow);
     EXPECT_EQ(A1->ZpravaB->text(), "");
-    h.click("A6.F1");
+    hangUp('B');
     EXPECT_EQ(A1->ZpravaB->color(), White);
     EXPECT_EQ(A1->TratB2->text(), "2601");
     EXPECT_EQ(A1->StavVlakB2->value(), 12 * 30);
@@ -81,23 +80,23 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
     EXPECT_EQ(A1->StavVlakB2->value(), 12 * 30 - 1);  // counted in the tick of the notice
 
     // The player answers the notice, acknowledges it and hangs up.
-    h.click("A6.F1");
-    EXPECT_EQ(A6->G1->lines(), std::vector<std::string>{"Vlak 2601 odjel z Hutnice v 7:45. Červený."});
+    answer('B');
+    EXPECT_EQ(memo(), Lines{"Vlak 2601 odjel z Hutnice v 7:45. Červený."});
     EXPECT_EQ(A6->I6->caption(), "Vlak 2601 odjel z Hutnice v 7:45. Rozuměl Modrý.");
     EXPECT_TRUE(A6->I6->visible());
-    h.click("A6.I6");
+    acknowledge();
     EXPECT_FALSE(A6->I3->visible());
     EXPECT_EQ(A1->TratB2->text(), "2601");
-    h.click("A6.F1");
+    hangUp('B');
     EXPECT_EQ(A1->ZpravaB->color(), White);
 
     // Six minutes on B2, then B1; S shows stop: warned at 120 and 61, held at 59/60.
-    ASSERT_TRUE(h.runUntil([] { return A1->TratB1->text() == "2601"; }, 1'000'000));
+    until("2601 to reach B1", [] { return A1->TratB1->text() == "2601"; });
     EXPECT_EQ(A1->TratB2->text(), "Volná");
     EXPECT_EQ(A1->StavVlakB1->value(), 12 * 30);
-    ASSERT_TRUE(h.runUntil([] { return A1->StavVlakB1->value() == 120; }, 1'000'000));
+    until("the distant signal's warning", [] { return A1->StavVlakB1->value() == 120; });
     EXPECT_EQ(A1->Varovani->text(), " Vlak 2601 minul předvěst s návěstí Výstraha ! ");
-    ASSERT_TRUE(h.runUntil([] { return A1->StavVlakB1->value() == 61; }, 1'000'000));
+    until("the entrance signal's warning", [] { return A1->StavVlakB1->value() == 61; });
     EXPECT_EQ(A1->Varovani->text(), " Vlak 2601 stojí u vjezového návěstidla ! ");
     tick(600);
     EXPECT_EQ(A1->StavVlakB1->value(), 60);
@@ -105,7 +104,8 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
     EXPECT_FALSE(A1->TimerVlakBOd->on());
     EXPECT_EQ(row.color(col::Number), Yellow);
 
-    // S clears: the train passes the signal (number lime) and 24 ticks later enters the station.
+    // S clears (written as St.2 writes it): the train passes the signal (number lime) and 24 ticks
+    // later enters the station.
     A1->C06->setText("Volno");
     ASSERT_EQ(A1->C07->color(), Lime);
     tick();
@@ -129,73 +129,69 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
     tick();
     EXPECT_EQ(A1->KolejStavB->value(), 3);
     EXPECT_EQ(A1->KolejCisloB->text(), "2601");
-    ASSERT_TRUE(h.runUntil([] { return A1->KolejStavB->value() == 1; }, 60'000));
+    until("2601 to run onto track 3", [] { return A1->KolejStavB->value() == 1; }, 60'000);
     EXPECT_EQ(A1->Kolej3->text(), "2601");
     EXPECT_EQ(A5->Posun3->text(), "10");
-    ASSERT_TRUE(h.runUntil([] { return !A1->TimerVlakBOd->on(); }, 60'000));
+    until("2601 to stop at the marker", [] { return !A1->TimerVlakBOd->on(); }, 60'000);
     EXPECT_EQ(track.slots[9]->left() + track.slots[9]->width(), 900 - 2);
-    EXPECT_EQ(track.slots[9]->picture(), Row(6).vehicle(0).picture());  // the locomotive in front
+    EXPECT_EQ(track.slots[9]->picture(), row.vehicle(0).picture());  // the locomotive in front
     EXPECT_EQ(row.color(col::NeighbourDeparture), Fuchsia);
     EXPECT_EQ(A1->TratB1->text(), "2601");  // until the arrival is reported to Hutnice
 
-    // The player reports the arrival to Hutnice: connects line B, dials, and once Hutnice answers
-    // tells the arrival report of 2601. Hutnice acknowledges; the arrival half of the row is
-    // cleared (the train goes on to Viktorín, so the row keeps its number and departure) and line
-    // B's near section is released for the next train.
-    h.click("A6.F1");
-    h.mouseDown("A6.E2");
-    h.mouseUp("A6.E2");
-    EXPECT_EQ(A6->G1->lines(), std::vector<std::string>{"Hutnice - vytáčí se ..."});
-    ASSERT_TRUE(h.runUntil([] { return A6->G2->enabled(); }, 20'000));
-    EXPECT_EQ(A6->G1->lines(), std::vector<std::string>{"Hutnice."});
-    h.choose("A6.G2", "Telefonická odhláška");
-    h.click("A6." + A6->TrainLabels[5]->name());
-    EXPECT_EQ(A6->G1->lines(), std::vector<std::string>{"Vlak 2601 v Lorenově. Modrý."});
-    h.click("A6.G5");
-    EXPECT_EQ(A6->G1->lines(),
-              (std::vector<std::string>{"Vlak 2601 v Lorenově. Modrý.", "", "Vlak 2601 v Lorenově. Rozuměl Červený."}));
+    // The player reports the arrival to Hutnice. Hutnice acknowledges; the arrival half of the
+    // row is cleared (the train goes on to Viktorín, so the row keeps its number and departure)
+    // and line B's near section is released for the next train.
+    pressLineKey('B');
+    dial();
+    EXPECT_EQ(memo(), Lines{"Hutnice - vytáčí se ..."});
+    until("Hutnice to answer", [] { return A6->G2->enabled(); }, 20'000);
+    EXPECT_EQ(memo(), Lines{"Hutnice."});
+    compose("Telefonická odhláška", "2601");
+    EXPECT_EQ(memo(), Lines{"Vlak 2601 v Lorenově. Modrý."});
+    tell();
+    EXPECT_EQ(memo(), (Lines{"Vlak 2601 v Lorenově. Modrý.", "", "Vlak 2601 v Lorenově. Rozuměl Červený."}));
     EXPECT_EQ(A1->TratB1->text(), "Volná");
+    EXPECT_EQ(A1->StavVlakB1->value(), 0);
     EXPECT_EQ(row.text(col::Number), "2601");
-    EXPECT_EQ(row.text(col::From), "");
+    for (int c : {col::From, col::NeighbourDeparture, col::Arrival, col::RunningTimeIn}) EXPECT_EQ(row.text(c), "") << c;
     EXPECT_EQ(row.color(col::NeighbourDeparture), White);
     EXPECT_EQ(row.text(col::Direction), "Viktorín");
-    h.click("A6.F1");
+    hangUp('B');
     EXPECT_EQ(A1->ZpravaB->color(), White);
 
-    // The departure towards Viktorín falls due (written as the outbound traffic marks it, column 7
-    // orange). Viktorín is calling with an offer of its own train 2622, which would take line C:
-    // the player answers and refuses it, and on the same call offers 2601 to Viktorín. Viktorín
-    // agrees, reserving line C for its 8 minutes' run, and the row takes the agreed time.
-    row.setColor(col::Departure, Orange);
+    // The departure at 8:00 has fallen due while the train stood at S (the outbound traffic
+    // marked it orange at 7:55). Viktorín is calling with an offer of its own train 2622, which
+    // would take line C: the player answers and refuses it, and on the same call offers 2601 to
+    // Viktorín. Viktorín agrees, reserving line C for its 8 minutes' run, and the row takes the
+    // agreed time.
+    EXPECT_EQ(row.color(col::Departure), Orange);
     ASSERT_EQ(A1->ZpravaC->text(), "Nabídka vlaku 2622");
-    h.click("A6.F2");
-    h.click("A6.I5");
-    h.mouseDown("A6.E2");
-    h.mouseUp("A6.E2");
-    ASSERT_TRUE(h.runUntil([] { return A6->G1->lines() == std::vector<std::string>{"Viktorín."}; }, 20'000));
-    h.choose("A6.G2", "Nabídka vlaku");
-    h.click("A6." + A6->TrainLabels[5]->name());
+    answer('C');
+    refuse();
+    dial();
+    until("Viktorín to answer", [] { return memo() == Lines{"Viktorín."}; }, 20'000);
+    compose("Nabídka vlaku", "2601");
     const std::string agreed = A6->G3->text();
-    h.click("A6.G5");
-    EXPECT_EQ(A6->G1->lines(), (std::vector<std::string>{
-                                   "Přijmete vlak 2601 s odjezdem z Lorenova v " + agreed + "? Modrý.", "",
-                                   "Ano, přijímám vlak 2601 s odjezdem z Lorenova v " + agreed + ". Žlutý."}));
+    tell();
+    EXPECT_EQ(memo(), (Lines{"Přijmete vlak 2601 s odjezdem z Lorenova v " + agreed + "? Modrý.", "",
+                             "Ano, přijímám vlak 2601 s odjezdem z Lorenova v " + agreed + ". Žlutý."}));
     EXPECT_EQ(A1->TratC->text(), "2601");
     EXPECT_EQ(A1->StavVlakC->value(), 8 * -60);
     EXPECT_EQ(A1->StavVlakC->color(), White);
     EXPECT_EQ(row.color(col::Departure), Yellow);
     EXPECT_EQ(row.text(col::CasOdjezdu), agreed);
-    h.click("A6.F2");
+    hangUp('C');
 
-    // The agreed time has come (the departure cell aqua, as the outbound traffic turns it); St.2
-    // has cleared L3 for the exit towards Viktorín and turned its key NavF for it; the office shows
-    // its departure indicator.
-    row.setColor(col::Departure, Aqua);
+    // At the agreed time the outbound traffic lets the train depart (column 7 aqua). St.2 clears
+    // L3 for the exit towards Viktorín and turns its key NavF for it; the office shows its
+    // departure indicator (written as the signal box writes them).
+    until("the agreed time", [&] { return row.color(col::Departure) == Aqua; });
+    EXPECT_EQ(clockText(), agreed + ":00");
     A1->C25->setText("40 a volno");
     A8->NavF->setLeft(A8->Ram->left() + 423);
     A6->OdjF->setVisible(true);
 
-    // The dispatcher departs it from track 3: what the departure writes.
+    // The dispatcher departs it from track 3: what the platform view's departure writes.
     row.setColor(col::Departure, Lime);
     A1->TimerVlakCDo->setOn(true);
     A1->TimerVlakCDo->setInterval(1000);
@@ -209,26 +205,26 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
 
     // Its head passes L3 at the left edge of the platform: L3 back to stop, the indicator out, the
     // departure block closed, the line's end occupied, and the train appears on St.2's overview.
-    ASSERT_TRUE(h.runUntil([] { return A1->StavVlakC->value() == -2; }, 600'000));
+    until("2601's head to pass L3", [] { return A1->StavVlakC->value() == -2; }, 600'000);
     EXPECT_EQ(A1->C25->text(), "Stůj");
     EXPECT_FALSE(A6->OdjF->visible());
     EXPECT_EQ(A1->HrFDo->value(), 5);
     EXPECT_EQ(A1->IKC->text(), "Obsazená");
     // The overview's train takes the row's pictures vehicle by vehicle: the locomotive, which no
     // shunting has run round, is at its rear.
-    EXPECT_EQ(A8->VlakCj->picture(), Row(6).vehicle(0).picture());
+    EXPECT_EQ(A8->VlakCj->picture(), row.vehicle(0).picture());
     EXPECT_EQ(A1->Kolej3->text(), "2601");
 
     // It crosses the overview towards the line: the crossings of line C start counting as its head
     // reaches the overview's left edge; its tail leaves the platform and frees the track; beyond
     // the overview it occupies the exit section, and once it is gone line C counts it out for its
     // running time of 8 minutes.
-    ASSERT_TRUE(h.runUntil([] { return A1->OdjezdVlakC->value() == 1; }, 600'000));
+    until("2601 to reach the overview's edge", [] { return A1->OdjezdVlakC->value() == 1; }, 600'000);
     EXPECT_EQ(A8->VlakCa->left(), 0);
-    ASSERT_TRUE(h.runUntil([] { return A1->StavVlakC->value() == -3; }, 600'000));
+    until("2601's tail to leave track 3", [] { return A1->StavVlakC->value() == -3; }, 600'000);
     EXPECT_EQ(A1->Kolej3->text(), "Volná");
     EXPECT_EQ(A5->Posun3->text(), "0");
-    ASSERT_TRUE(h.runUntil([] { return !A1->TimerVlakCDo->on(); }, 600'000));
+    until("2601 to leave the station", [] { return !A1->TimerVlakCDo->on(); }, 600'000);
     EXPECT_EQ(A1->IK10->text(), "Obsazená");
     EXPECT_EQ(A1->IKC->text(), "Volná");
     EXPECT_EQ(A1->TratC->text(), "2601");
@@ -242,7 +238,7 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
     const auto watch = [&seen] {
         for (forms::Edit* cell : {A1->PZA, A1->PZX, A1->KO1, A1->KO5}) seen.insert(cell->name() + "=" + cell->text());
     };
-    ASSERT_TRUE(h.runUntil([&] { watch(); return A1->OdjezdVlakC->value() == 0; }, 600'000));
+    until("2601 to pass line C's crossings", [&] { watch(); return A1->OdjezdVlakC->value() == 0; }, 600'000);
     for (const char* e : {"PZA=Uzavřený", "PZX=Uzavřený", "KO1=Obsazená", "KO5=Obsazená"}) EXPECT_TRUE(seen.count(e)) << e;
     tick(10);
     for (forms::Edit* cell : {A1->KO1, A1->KO2, A1->KO3, A1->KO4, A1->KO5}) EXPECT_EQ(cell->text(), "Volná") << cell->name();
@@ -250,10 +246,32 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
     EXPECT_EQ(A1->PZX->text(), "Otevřený");
     // With line C taken by 2601, Viktorín does not offer its refused 2622 again: the line is idle.
     EXPECT_EQ(A1->ZpravaC->color(), White);
-    ASSERT_TRUE(h.runUntil([] { return A1->ZpravaC->color() == Red; }, 600'000));
-    EXPECT_EQ(A1->ZpravaC->text(), "Telefonická odhláška 2601");
+    untilRings('C', "Telefonická odhláška 2601");
     EXPECT_EQ(row.color(col::Departure), Fuchsia);
     EXPECT_EQ(A1->StavVlakC->value(), -5);
+
+    // The player answers Viktorín's report and acknowledges it: the departure half of the row is
+    // cleared and, the arrival half being reported already, the row is free; line C is free.
+    answer('C');
+    EXPECT_EQ(memo(), Lines{"Vlak 2601 ve Viktoríně. Žlutý."});
+    EXPECT_EQ(A6->I6->caption(), "Vlak 2601 ve Viktoríně. Rozuměl Modrý.");
+    acknowledge();
+    EXPECT_FALSE(A6->I3->visible());
+    EXPECT_TRUE(memo().empty());
+    for (int c = col::Number; c <= col::Note; ++c) EXPECT_EQ(row.text(c), "") << "column " << c;
+    EXPECT_EQ(row.text(col::CasOdjezdu), "");
+    for (int c : {col::Number, col::NeighbourDeparture, col::Departure}) EXPECT_EQ(row.color(c), White) << "column " << c;
+    hangUp('C');
+    EXPECT_EQ(A1->ZpravaC->color(), White);
+
+    // The road is over: every section of lines B and C is free and idle, and so is track 3.
+    tick();
+    for (forms::ComboBox* section : {A1->TratB2, A1->TratB1, A1->TratC}) EXPECT_EQ(section->text(), "Volná") << section->name();
+    for (forms::SpinEdit* counter : {A1->StavVlakB2, A1->StavVlakB1, A1->StavVlakC}) {
+        EXPECT_EQ(counter->value(), 0) << counter->name();
+        EXPECT_EQ(counter->color(), White) << counter->name();
+    }
+    EXPECT_EQ(A1->Kolej3->text(), "Volná");
     EXPECT_TRUE(h.messages().empty()) << h.messages().front();
 }
 
@@ -261,18 +279,16 @@ TEST_F(Train2601Test, FromTheTimetableToTheEntryTimer) {
 // due again; the call stays connected, so Hutnice offers the train again only once the player has
 // hung up, quoting the same departure from a minute counter one lower.
 TEST_F(Train2601Test, RefusedAndOfferedAgain) {
-    startAt(7, 20);
-    tickUntil("7:40:01");
+    startAt("7:20");
+    untilRings('B', "Nabídka vlaku 2601");
+    EXPECT_EQ(clockText(), "7:40:01");
     const Row row(6);
-    ASSERT_EQ(A1->ZpravaB->text(), "Nabídka vlaku 2601");
-    A6->show();
-    A6->Frame.B4->setPosition(100);
-    h.click("A6.E1");
-    h.click("A6.F1");
-    h.click("A6.I5");
+    liftHandset();
+    answer('B');
+    refuse();
     EXPECT_EQ(row.color(col::NeighbourDeparture), Red);
     EXPECT_EQ(row.text(col::CekaniPoOdmitnuti), "60");
-    EXPECT_TRUE(A6->G1->lines().empty());
+    EXPECT_TRUE(memo().empty());
     EXPECT_FALSE(A6->I3->visible());
 
     tick(59);
@@ -284,12 +300,12 @@ TEST_F(Train2601Test, RefusedAndOfferedAgain) {
     tick(10);
     EXPECT_EQ(A1->ZpravaB->color(), Yellow);  // still connected: no new offer
 
-    h.click("A6.F1");
+    hangUp('B');
     tick();
     EXPECT_EQ(A1->ZpravaB->text(), "Nabídka vlaku 2601");
     EXPECT_EQ(A1->ZpravaB->color(), Red);
-    h.click("A6.F1");
-    EXPECT_EQ(A6->G1->lines(), std::vector<std::string>{"Přijmete vlak 2601 s odjezdem z Hutnice v 7:45? Červený."});
+    answer('B');
+    EXPECT_EQ(memo(), Lines{"Přijmete vlak 2601 s odjezdem z Hutnice v 7:45? Červený."});
     EXPECT_TRUE(A6->I4->visible() && A6->I5->visible());
     EXPECT_TRUE(h.messages().empty()) << h.messages().front();
 }

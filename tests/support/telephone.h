@@ -1,0 +1,101 @@
+#pragma once
+// Stories told on the office telephone: a game with the built-in timetable, its trains' due flags
+// cleared for each story, and the player's verbs at the telephone set, each made by the clicks a
+// player makes (the handset, the line keys, the dial, the kinds list, the train labels, "Sdělit"
+// and the answers):
+//
+//   untilRings('B', "Nabídka vlaku 2601");
+//   answer('B');
+//   accept();
+//   hangUp('B');
+//   call('C');
+//   tell("Nabídka vlaku", "2601");
+#include <string>
+#include <vector>
+
+#include "support/scenario.h"
+#include "timetable/builtin.h"
+#include "timetable/grid.h"
+
+namespace testing_support {
+
+class TelephoneScenario : public ScenarioTest {
+protected:
+    void SetUp() override {
+        timetable::VestaveneVlaky().fill(timetable::NotAnnounced);
+        ScenarioTest::SetUp();
+    }
+    void TearDown() override {
+        ScenarioTest::TearDown();
+        timetable::VestaveneVlaky().fill(timetable::NotAnnounced);
+    }
+
+    // ---- what the player sees
+
+    // The line cell of line A, B or C: its text is the pending call, its colour the line's state.
+    static forms::Edit& lineCell(char line) {
+        return *(line == 'A' ? A1->ZpravaA : line == 'B' ? A1->ZpravaB : A1->ZpravaC);
+    }
+    // The conversation memo of the panel "Telefon".
+    static std::vector<std::string> memo() { return A6->G1->lines(); }
+    // The first timetable row holding the train (fails the story when none does).
+    static timetable::Row rowOf(const std::string& train) {
+        for (timetable::Row r : timetable::rows())
+            if (r.text(timetable::col::Number) == train) return r;
+        throw std::runtime_error("no timetable row holds train " + train);
+    }
+
+    // ---- waits
+
+    // Until line `line` rings with `message` ("Nabídka vlaku 2601").
+    void untilRings(char line, const std::string& message) {
+        until(std::string("line ") + line + " to ring with \"" + message + "\"", [&] {
+            return lineCell(line).text() == message && lineCell(line).color() == forms::colors::Red;
+        });
+    }
+
+    // ---- the player's verbs
+
+    // The office view shown, its desk slid to the telephone at its right end, and the handset
+    // lifted: the panel "Telefon" opens.
+    void liftHandset() {
+        A6->show();
+        A6->Frame.B4->setPosition(100);
+        h.click("A6.E1");
+    }
+    // The line key of a ringing line answers the call; of a connected line, hangs it up; of an
+    // idle line, connects it for a call of the player's own.
+    void pressLineKey(char line) { h.click(std::string("A6.F") + char('0' + (line - 'A'))); }
+    void answer(char line) { pressLineKey(line); }
+    void hangUp(char line) { pressLineKey(line); }
+    // The dial button pressed and let go: every connected line is dialled.
+    void dial() {
+        h.mouseDown("A6.E2");
+        h.mouseUp("A6.E2");
+    }
+    // Line `line` connected, dialled and answered by its neighbour, whose name the memo shows.
+    void call(char line) {
+        pressLineKey(line);
+        dial();
+        const std::string neighbour = (line == 'A' ? A1->StaniceA1 : line == 'B' ? A1->StaniceB1 : A1->StaniceC1)->text();
+        until(neighbour + " to answer the call", [&] { return memo() == std::vector<std::string>{neighbour + "."}; }, 60'000);
+    }
+    // A kind chosen from the kinds list and a train by the label of its row: the message is
+    // composed in the memo, its time in the time field.
+    void compose(const std::string& kind, const std::string& train) {
+        h.choose("A6.G2", kind);
+        h.click("A6." + A6->TrainLabels[size_t(rowOf(train).number() - 1)]->name());
+    }
+    // "Sdělit": the composed message told to every connected line, whose neighbours reply.
+    void tell() { h.click("A6.G5"); }
+    void tell(const std::string& kind, const std::string& train) {
+        compose(kind, train);
+        tell();
+    }
+    // The answers of the panel: accepting, refusing, acknowledging.
+    void accept() { h.click("A6.I4"); }
+    void refuse() { h.click("A6.I5"); }
+    void acknowledge() { h.click("A6.I6"); }
+};
+
+}  // namespace testing_support
