@@ -70,6 +70,17 @@ TEST_F(GameTest, OneStepLanguageDrivesTheProgramHeadless) {
     }
 }
 
+// A script's words: blanks and line ends separate them, double quotes keep blanks inside a word,
+// and "#" comments to the end of its line.
+TEST(StepScriptTest, WordsOfAScript) {
+    using forms::headless::scriptWords;
+    EXPECT_EQ(scriptWords("# the clock\nset \"A1.C25=40 a volno\"  # L3\n\tuntil \"A1.ZpravaB=Nabídka vlaku 2601\" 500\n"),
+              (Words{"set", "A1.C25=40 a volno", "until", "A1.ZpravaB=Nabídka vlaku 2601", "500"}));
+    EXPECT_EQ(scriptWords("set A6.G1=\"\""), (Words{"set", "A6.G1="}));
+    EXPECT_TRUE(scriptWords("  \n# nothing\n").empty());
+    EXPECT_THROW(scriptWords("set \"A1.C25=40 a"), StepError);
+}
+
 // A wait on a cell lets time pass until the cell reads the value as `set` writes it (memo lines
 // joined by "|", a value with blanks as one word), for at most the given time.
 TEST_F(GameTest, TheUntilStepWaitsForACellToReadAValue) {

@@ -6,8 +6,11 @@
 // is offered to Viktorín by telephone, and once departed towards Viktorín it leaves the station
 // past exit signal L3, runs along line C past its level crossings and track circuits, is reported
 // arrived by Viktorín, and the player's acknowledgement finishes its row and frees line C.
+#include <fstream>
 #include <set>
+#include <sstream>
 
+#include "platform/headless/steps.h"
 #include "support/telephone.h"
 #include "tracks/platform.h"
 
@@ -152,10 +155,13 @@ TEST_F(Train2601Test, TheWholeRoadByTelephone) {
     EXPECT_EQ(memo(), (Lines{"Vlak 2601 v Lorenově. Modrý.", "", "Vlak 2601 v Lorenově. Rozuměl Červený."}));
     EXPECT_EQ(A1->TratB1->text(), "Volná");
     EXPECT_EQ(A1->StavVlakB1->value(), 0);
-    EXPECT_EQ(row.text(col::Number), "2601");
     for (int c : {col::From, col::NeighbourDeparture, col::Arrival, col::RunningTimeIn}) EXPECT_EQ(row.text(c), "") << c;
     EXPECT_EQ(row.color(col::NeighbourDeparture), White);
-    EXPECT_EQ(row.text(col::Direction), "Viktorín");
+    EXPECT_EQ(row.text(col::Number), "2601");
+    EXPECT_EQ(row.color(col::Number), Lime);
+    for (const auto& [c, kept] : std::vector<std::pair<int, std::string>>{
+             {col::Departure, "8:00"}, {col::NeighbourArrival, "8:08"}, {col::RunningTimeOut, "8"}, {col::Direction, "Viktorín"}, {col::CasOdjezdu, "7:45"}})
+        EXPECT_EQ(row.text(c), kept) << "column " << c;
     hangUp('B');
     EXPECT_EQ(A1->ZpravaB->color(), White);
 
@@ -261,6 +267,10 @@ TEST_F(Train2601Test, TheWholeRoadByTelephone) {
     for (int c = col::Number; c <= col::Note; ++c) EXPECT_EQ(row.text(c), "") << "column " << c;
     EXPECT_EQ(row.text(col::CasOdjezdu), "");
     for (int c : {col::Number, col::NeighbourDeparture, col::Departure}) EXPECT_EQ(row.color(c), White) << "column " << c;
+    EXPECT_EQ(A1->TratC->text(), "Volná");
+    EXPECT_EQ(A1->StavVlakC->value(), 0);
+    EXPECT_EQ(A1->StavVlakC->color(), White);
+    EXPECT_EQ(A1->ZpravaC->color(), Yellow);  // the call stays connected until the player hangs up
     hangUp('C');
     EXPECT_EQ(A1->ZpravaC->color(), White);
 
@@ -307,6 +317,33 @@ TEST_F(Train2601Test, RefusedAndOfferedAgain) {
     answer('B');
     EXPECT_EQ(memo(), Lines{"Přijmete vlak 2601 s odjezdem z Hutnice v 7:45? Červený."});
     EXPECT_TRUE(A6->I4->visible() && A6->I5->visible());
+    EXPECT_TRUE(h.messages().empty()) << h.messages().front();
+}
+
+// The script that replays the road in the real window for pictures (tools/viewshot/examples),
+// run headless from the program's start screen: every step can be carried out, every picture is
+// reached, and the road ends as the story above ends.
+TEST_F(Train2601Test, TheReplayScriptPlaysTheWholeRoad) {
+    struct Driver : forms::headless::HarnessDriver {
+        using HarnessDriver::HarnessDriver;
+        bool shot(const std::string& file) override {
+            shots.push_back(file);
+            return true;
+        }
+        std::vector<std::string> shots;
+    } d(h);
+    std::ifstream file(std::string(LORENOV_SOURCE_DIR) + "/tools/viewshot/examples/train_2601.steps");
+    ASSERT_TRUE(file);
+    std::stringstream script;
+    script << file.rdbuf();
+    A0->C3->setDirectory(testing_support::bundledData());  // the data directory, as the options choose it
+    A0->show();
+    forms::headless::runSteps(d, script.str());
+
+    EXPECT_EQ(d.shots.size(), 14u);
+    EXPECT_EQ(d.shots.back(), "14-timetable-row-cleared.png");
+    EXPECT_TRUE(Row(6).isFree());
+    for (forms::ComboBox* section : {A1->TratB2, A1->TratB1, A1->TratC}) EXPECT_EQ(section->text(), "Volná") << section->name();
     EXPECT_TRUE(h.messages().empty()) << h.messages().front();
 }
 

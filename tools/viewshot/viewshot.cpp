@@ -1,16 +1,18 @@
 // viewshot: renders the program's windows to PNG files after a script of steps, so that a
 // developer can look at a view, a lamp or a desk in any state without playing up to it.
 //
-//   viewshot [-s WxH] STEP...
+//   viewshot [-s WxH] [-f SCRIPT] STEP...
 //
 // The steps are the platform's step language (src/platform/headless/steps.h: show, set, advance,
-// key, click, move, shot), which the tests speak too. It runs on Qt's offscreen platform unless
-// QT_QPA_PLATFORM says otherwise; sound is silent.
+// until, key, click, move, shot), which the tests speak too; those of a script file run first.
+// It runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise; sound is silent.
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -96,11 +98,26 @@ int main(int argc, char** argv) {
     forms::qt::nameRuntimeDirectory();
     QApplication qapp(argc, argv);
     int width = 1024, height = 768, i = 1;
-    if (argc > 2 && std::string(argv[1]) == "-s") {
-        if (std::sscanf(argv[2], "%dx%d", &width, &height) != 2) return fail("size is WxH");
-        i = 3;
+    std::vector<std::string> args;
+    for (; i + 1 < argc && argv[i][0] == '-'; i += 2) {
+        const std::string option = argv[i];
+        if (option == "-s") {
+            if (std::sscanf(argv[i + 1], "%dx%d", &width, &height) != 2) return fail("size is WxH");
+        } else if (option == "-f") {
+            std::ifstream file(argv[i + 1]);
+            if (!file) return fail(std::string("cannot read ") + argv[i + 1]);
+            std::stringstream script;
+            script << file.rdbuf();
+            try {
+                args = forms::headless::scriptWords(script.str());
+            } catch (const forms::headless::StepError& e) {
+                return fail(e.what());
+            }
+        } else {
+            return fail("no option " + option);
+        }
     }
-    std::vector<std::string> args(argv + i, argv + argc);
+    args.insert(args.end(), argv + i, argv + argc);
     if (args.empty()) return fail("no steps; see src/platform/headless/steps.h");
 
     int64_t clock = 0;

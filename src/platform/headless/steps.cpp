@@ -2,7 +2,6 @@
 
 #include <cctype>
 #include <cstdio>
-#include <sstream>
 
 #include "harness.h"
 #include "platform/text.h"
@@ -234,12 +233,31 @@ void runSteps(StepDriver& d, const std::vector<std::string>& words) {
     }
 }
 
-void runSteps(StepDriver& d, const std::string& script) {
-    std::istringstream in(script);
+std::vector<std::string> scriptWords(const std::string& script) {
     std::vector<std::string> words;
-    for (std::string w; in >> w;) words.push_back(w);
-    runSteps(d, words);
+    size_t i = 0;
+    const auto blank = [&] { return std::isspace(static_cast<unsigned char>(script[i])) != 0; };
+    while (i < script.size()) {
+        if (blank()) {
+            ++i;
+        } else if (script[i] == '#') {
+            while (i < script.size() && script[i] != '\n') ++i;
+        } else {
+            // A word runs to the next blank; a part in double quotes keeps its blanks.
+            std::string w;
+            bool quoted = false;
+            for (; i < script.size() && (quoted || !blank()); ++i) {
+                if (script[i] == '"') quoted = !quoted;
+                else w += script[i];
+            }
+            if (quoted) throw StepError("a quote is not closed: " + w);
+            words.push_back(w);
+        }
+    }
+    return words;
 }
+
+void runSteps(StepDriver& d, const std::string& script) { runSteps(d, scriptWords(script)); }
 
 // ---- the headless driver ---------------------------------------------------------------------
 

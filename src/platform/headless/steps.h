@@ -10,9 +10,9 @@
 //                      writes a property of a control: color (r,g,b), visible (0/1), left, top,
 //                      or a timer's on (0/1) and interval
 //   advance 1500       lets this many milliseconds of virtual time pass
-//   until A1.ZpravaC=Telefonická odhláška 2601 [60000]
+//   until "A1.ZpravaC=Telefonická odhláška 2601" [60000]
 //                      lets time pass, a millisecond at a time, until a cell or a property reads
-//                      the value as `set` writes it (a value with blanks is one word: quote it in the shell);
+//                      the value as `set` writes it (quoted when the value has blanks);
 //                      at most the given milliseconds, an hour when none is given
 //   key F5 | key p     a key as the player presses it (F1..F12, Esc, Enter, Left, Up, Right,
 //                      Down, or one letter or digit)
@@ -58,7 +58,10 @@ public:
 // Runs the steps, given as words ("show", "A6", "set", "A1.C06=Volno", ...), in order. Throws a
 // StepError at the first step that cannot be carried out.
 void runSteps(StepDriver& driver, const std::vector<std::string>& words);
-// The same, from one line of words separated by spaces.
+// The words of a script: separated by blanks and line ends; a part in double quotes keeps its
+// blanks (set "A1.C25=40 a volno"); "#" begins a comment to the end of its line.
+std::vector<std::string> scriptWords(const std::string& script);
+// The same, from the text of a script.
 void runSteps(StepDriver& driver, const std::string& script);
 
 // The headless driver: the harness's application on the virtual clock; points of the screen land
