@@ -8,8 +8,10 @@
 //   answer('B');
 //   accept();
 //   hangUp('B');
-//   call('C');
-//   tell("Nabídka vlaku", "2601");
+//   pressLineKey('C');
+//   dial();
+//   compose("Nabídka vlaku", "2601");
+//   tell();
 #include <string>
 #include <vector>
 
@@ -73,13 +75,6 @@ protected:
         h.mouseDown("A6.E2");
         h.mouseUp("A6.E2");
     }
-    // Line `line` connected, dialled and answered by its neighbour, whose name the memo shows.
-    void call(char line) {
-        pressLineKey(line);
-        dial();
-        const std::string neighbour = (line == 'A' ? A1->StaniceA1 : line == 'B' ? A1->StaniceB1 : A1->StaniceC1)->text();
-        until(neighbour + " to answer the call", [&] { return memo() == std::vector<std::string>{neighbour + "."}; }, 60'000);
-    }
     // A kind chosen from the kinds list and a train by the label of its row: the message is
     // composed in the memo, its time in the time field.
     void compose(const std::string& kind, const std::string& train) {
@@ -88,10 +83,6 @@ protected:
     }
     // "Sdělit": the composed message told to every connected line, whose neighbours reply.
     void tell() { h.click("A6.G5"); }
-    void tell(const std::string& kind, const std::string& train) {
-        compose(kind, train);
-        tell();
-    }
     // The answers of the panel: accepting, refusing, acknowledging.
     void accept() { h.click("A6.I4"); }
     void refuse() { h.click("A6.I5"); }
