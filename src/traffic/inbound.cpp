@@ -140,13 +140,14 @@ void stationEnd(const Linka& l) {
         A1->Varovani->setText(" Vlak " + u.occupant() + " minul předvěst s návěstí Výstraha ! ");
     if (stop && count == AtSignalCount)
         A1->Varovani->setText(" Vlak " + u.occupant() + " stojí u vjezového návěstidla ! ");
-    if (count == SignalCount) {
+    // A short running time starts the count past the signal's count: such a train still stops at
+    // the signal while it shows stop, and passes it the first time it finds it at proceed, so that
+    // a signal going back to stop later does not put the train back before it.
+    const bool beforeSignal = count == SignalCount || (count < SignalCount && !passedSignal(u.occupant()));
+    if (beforeSignal) {
         if (stop) u.setCount(count = HeldCount);
         else
             for (Row r : timetable::rowsOf(u.occupant())) r.setColor(col::Number, Lime);
-    } else if (count < SignalCount && stop && !passedSignal(u.occupant())) {
-        // A short running time starts the count past the signal: the train still stops at it.
-        u.setCount(count = HeldCount);
     }
     if (count <= HandOverCount) {
         // The entry timer starts the entry when it finds exactly this count.

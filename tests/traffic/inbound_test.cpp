@@ -271,8 +271,8 @@ TEST_F(InboundTest, TheStationEndByTheEntranceSignal) {
         {"handed to the station", false, true, 36, Lime, 35, "", true, true},
         {"handed over whatever the signal shows once passed", true, true, 36, Lime, 35, "", true, true},
         {"a short count stops at the signal at stop", true, false, 50, Lime, 60, "", false, false},
-        {"a short count at proceed runs on", false, false, 50, Lime, 49, "", false, false},
-        {"a count below 35 is handed over", false, false, 20, Lime, 35, "", false, true},
+        {"a short count at proceed passes the signal", false, false, 50, Lime, 49, "", true, false},
+        {"a count below 35 passes the signal and is handed over", false, false, 20, Lime, 35, "", true, true},
         {"a count below 35 stops at stop", true, false, 20, Lime, 60, "", false, false},
         {"a count that is not counted is left alone", true, false, 121, White, 121, "", false, false},
     };
@@ -341,6 +341,26 @@ TEST_F(InboundTest, ShortRunningTimesStillReachTheStation) {
             Row(4).clearInbound();
         }
     }
+}
+
+TEST_F(InboundTest, AShortCountThatPassedTheSignalAtProceedRunsOnWhenItReturnsToStop) {
+    // A running time of three minutes starts line A's station end at 45, past the signal's count.
+    // Found at proceed, the train passes the signal there; the signal going back to stop (by hand
+    // or a technical fault) does not put it back before the signal.
+    const Linka& l = line('A');
+    const UsekTrati& end = l.stationEnd().usek;
+    const Row r(8);
+    r.setText(col::Number, "777");
+    r.setColor(col::Number, Yellow);
+    end.setOccupant("777");
+    end.setCount(45, Lime);
+    setList(l, Lime);
+    tick();
+    EXPECT_EQ(r.color(col::Number), Lime);
+    setList(l, Red);
+    tick(9);
+    EXPECT_EQ(end.count(), 35);
+    EXPECT_TRUE((A1->*l.entryTimer)->on());
 }
 
 }  // namespace
