@@ -150,9 +150,16 @@ void stationEnd(const Linka& l) {
             for (Row r : timetable::rowsOf(u.occupant())) r.setColor(col::Number, Lime);
     }
     if (count <= HandOverCount) {
+        forms::Timer& timer = *(A1->*l.entryTimer);
+        if (timer.on()) {
+            // The line's previous train is still entering the station (line A's end can be freed
+            // while it brakes on the platform): this one waits just short of the hand-over, as
+            // taking the entry timer over would leave that train where it is or take its vehicles.
+            u.setCount(HandOverCount + 1);
+            return;
+        }
         // The entry timer starts the entry when it finds exactly this count.
         u.setCount(HandOverCount, White);
-        forms::Timer& timer = *(A1->*l.entryTimer);
         timer.setInterval(10);
         timer.setOn(true);
         (A1->*l.entrySpeed)->setValue(400);

@@ -363,4 +363,40 @@ TEST_F(InboundTest, AShortCountThatPassedTheSignalAtProceedRunsOnWhenItReturnsTo
     EXPECT_TRUE((A1->*l.entryTimer)->on());
 }
 
+TEST_F(InboundTest, ATrainWaitsShortOfTheStationWhileTheLinesPreviousTrainStillEnters) {
+    // Line A's station end can be freed while its last train still brakes on the platform; the
+    // next train reaching the station then waits for the entry timer instead of taking it over.
+    for (const Linka& l : traffic::linky()) {
+        SCOPED_TRACE(std::string(1, l.name));
+        const UsekTrati& end = l.stationEnd().usek;
+        forms::Timer& timer = *(A1->*l.entryTimer);
+        forms::SpinEdit& speed = *(A1->*l.entrySpeed);
+        // The previous train on the platform, braking (no track latched, so it only runs on).
+        timer.setInterval(12);
+        timer.setOn(true);
+        (A1->*l.station.entryPhase)->setValue(1);
+        speed.setValue(150);
+        const Row r(8);
+        r.setText(col::Number, "778");
+        r.setColor(col::Number, Lime);
+        end.setOccupant("778");
+        end.setCount(37, Lime);
+        setList(l, Lime);
+        tick(3);
+        EXPECT_EQ(end.count(), 36);
+        EXPECT_EQ(end.countColor(), Lime);
+        EXPECT_EQ(speed.value(), 150);
+        // It stands: the waiting train is handed over on the next tick.
+        timer.setOn(false);
+        (A1->*l.station.entryPhase)->setValue(0);
+        tick();
+        EXPECT_EQ(end.count(), 35);
+        EXPECT_EQ(end.countColor(), White);
+        EXPECT_TRUE(timer.on());
+        EXPECT_EQ(speed.value(), 400);
+        timer.setOn(false);
+        end.release();
+    }
+}
+
 }  // namespace
