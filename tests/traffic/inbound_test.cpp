@@ -45,6 +45,17 @@ protected:
         return s;
     }
     static void setList(const Linka& l, forms::Color c) { (A1->*l.entranceList)->setColor(c); }
+    // Train 777 of row 8 running in the line's station-end section at the count, the entrance
+    // signal at proceed; its number cell lime when it has passed the signal.
+    static Row runningIn(const Linka& l, int64_t count, bool passed) {
+        const Row r(8);
+        r.setText(col::Number, "777");
+        r.setColor(col::Number, passed ? Lime : Yellow);
+        l.stationEnd().usek.setOccupant("777");
+        l.stationEnd().usek.setCount(count, Lime);
+        setList(l, Lime);
+        return r;
+    }
 };
 
 TEST_F(InboundTest, RowsFallDueFiveMinutesAheadAndCountTheirMinutes) {
@@ -349,12 +360,7 @@ TEST_F(InboundTest, AShortCountThatPassedTheSignalAtProceedRunsOnWhenItReturnsTo
     // or a technical fault) does not put it back before the signal.
     const Linka& l = line('A');
     const UsekTrati& end = l.stationEnd().usek;
-    const Row r(8);
-    r.setText(col::Number, "777");
-    r.setColor(col::Number, Yellow);
-    end.setOccupant("777");
-    end.setCount(45, Lime);
-    setList(l, Lime);
+    const Row r = runningIn(l, 45, false);
     tick();
     EXPECT_EQ(r.color(col::Number), Lime);
     setList(l, Red);
@@ -376,12 +382,7 @@ TEST_F(InboundTest, ATrainWaitsShortOfTheStationWhileTheLinesPreviousTrainStillE
         timer.setOn(true);
         (A1->*l.station.entryPhase)->setValue(1);
         speed.setValue(150);
-        const Row r(8);
-        r.setText(col::Number, "778");
-        r.setColor(col::Number, Lime);
-        end.setOccupant("778");
-        end.setCount(37, Lime);
-        setList(l, Lime);
+        runningIn(l, 37, true);
         tick(3);
         EXPECT_EQ(end.count(), 36);
         EXPECT_EQ(end.countColor(), Lime);
