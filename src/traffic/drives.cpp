@@ -101,16 +101,21 @@ struct Box {
 // St.1's arrival block given back with the office's arrival block at rest: the block post's field
 // of trains to the station falls too (skipping 2), and under the semi-automatic block the train at
 // line A's station end has arrived: its rows' arrival halves are cleared and the section freed.
+// A train whose count still runs there (one coming in, or one of ours going out) has not arrived
+// and is left alone: freeing the section under it would leave its count running with no train, and
+// the next departure to line A, whose count must stand still in the station, would never leave.
 void st1ArrivalGivenBack() {
     if (A1->PHDOd->value() != 1) return;
     stepDown(*A1->NavBDo);
     if (A1->NavBDo->value() == 2) A1->NavBDo->setValue(1);
     if (A1->SmerA->text() != "Poloautoblok") return;
-    const std::vector<timetable::Row> rows = timetable::rowsOf(A1->TratA4->text());
+    const UsekTrati& end = linka('A').stationEnd().usek;
+    if (end.inbound() || end.outbound()) return;
+    const std::vector<timetable::Row> rows = timetable::rowsOf(end.occupant());
     for (timetable::Row r : rows) r.clearInbound();
     if (!rows.empty()) {
-        A1->TratA4->setText(Volna);
-        A1->StavVlakA4->setValue(0);
+        end.setOccupant(Volna);
+        end.setCount(0);
     }
 }
 

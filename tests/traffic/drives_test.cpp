@@ -2,6 +2,7 @@
 // switched on, as the box's handlers do) steps the block fields every 200 ms after an armed first
 // tick, gives blocks back, locks routes with their consents and raises the office's desk plates;
 // the inductor lamps blink and the cranks turn while a drive runs.
+#include "core/speed.h"
 #include "support/traffic.h"
 #include "traffic/drives.h"
 
@@ -104,6 +105,32 @@ TEST_F(DrivesTest, St1ArrivalFinishesLineAsTrainUnderTheSemiAutomaticBlock) {
     EXPECT_EQ(through.text(col::From), "");
     EXPECT_EQ(through.color(col::NeighbourDeparture), White);
     EXPECT_EQ(ending.text(col::Number), "");
+}
+
+// Only a train that has arrived is finished: one still running in at line A's end, or one of ours
+// running out there, keeps its section, its count and its row.
+TEST_F(DrivesTest, St1ArrivalLeavesATrainStillRunningAtLineAsEnd) {
+    core::pause();  // the counts stand still while the handle is held
+    A1->SmerA->setText("Poloautoblok");
+    A1->PHDOd->setValue(1);
+    const Row row(4);
+    row.setText(col::Number, "1911");
+    row.setText(col::From, "Kralín");
+    for (auto [count, colour] : {std::pair<int64_t, forms::Color>{50, Lime}, {-100, forms::colors::Aqua}}) {
+        SCOPED_TRACE(count);
+        A1->TratA4->setText("1911");
+        A1->StavVlakA4->setValue(count);
+        A1->StavVlakA4->setColor(colour);
+        A1->NavBDo->setValue(3);
+        hold(A7->PakaNavDOd, A1->ZaverSt1);
+        steps(2, {});
+        letGo(A7->PakaNavDOd, A1->ZaverSt1);
+        EXPECT_EQ(A1->NavBDo->value(), 1);  // the block post's field still falls
+        EXPECT_EQ(A1->TratA4->text(), "1911");
+        EXPECT_EQ(A1->StavVlakA4->value(), count);
+        EXPECT_EQ(A1->StavVlakA4->color(), colour);
+        EXPECT_EQ(row.text(col::From), "Kralín");
+    }
 }
 
 TEST_F(DrivesTest, RouteLocksNeedTheirConsents) {
