@@ -328,6 +328,8 @@ TEST_F(InputTest, AWindowLargerThanTheLogicalScreenIsScaledUpAndInputScaledDown)
     press(logical * 2);
     release(logical * 2);
     EXPECT_EQ(events, (std::vector<std::string>{"down Lamp 15,15", "click Lamp", "up Lamp 15,15"}));
+    // The window's pixel for a logical point is the middle of the pixels that show it.
+    EXPECT_EQ(screen->toWindow(logical), QPointF(logical * 2) + QPointF(1, 1));
     // A window no larger than the limit is not scaled.
     screen->setMaxLogicalSize(2000, 2000);
     EXPECT_DOUBLE_EQ(screen->scale(), 1.0);

@@ -430,6 +430,11 @@ TEST_F(RenderTest, ALoneSmallWindowIsDrawnLargerOnALargeScreen) {
     EXPECT_EQ(img.pixelColor(820, 614), theme::Desktop);
     click(QPoint(824 + 30, 618 + 30));  // on the drawn mark, beyond its unmagnified 20 x 20
     EXPECT_EQ(clicks, 1);
+    // A tool that names a logical point finds where the window shows it: the mark's logical
+    // (934, 703) is drawn at (844, 638) to (846, 640).
+    EXPECT_EQ(screen->toWindow(QPoint(924 + 10, 693 + 10)), QPointF(845, 639));
+    click(screen->toWindow(QPoint(924 + 15, 693 + 15)).toPoint());
+    EXPECT_EQ(clicks, 2);
     // A window as large as the screen shows everything at its own size.
     f->setBounds(0, 0, 2048, 1536);
     f->show();

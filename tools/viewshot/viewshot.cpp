@@ -78,8 +78,9 @@ private:
             default: return ch ? int(QChar(ch).toUpper().unicode()) : int(vk);
         }
     }
+    // The steps name points of the logical screen; the window may draw it scaled up or zoomed.
     void send(QEvent::Type type, int x, int y) {
-        QPointF p(x, y);
+        const QPointF p = screen_.toWindow(QPoint(x, y));
         Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
         Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton;
         QMouseEvent e(type, p, screen_.mapToGlobal(p), b, held, Qt::NoModifier);

@@ -601,6 +601,15 @@ QPoint Screen::toLogical(const QPointF& p) const {
     return QPoint(int(std::floor(x)), int(std::floor(y)));
 }
 
+QPointF Screen::toWindow(const QPoint& logical) const {
+    QPointF q(logical.x() + 0.5, logical.y() + 0.5);
+    if (zoom_ != 1.0) {
+        QPointF c(logicalSize().width() / 2.0, logicalSize().height() / 2.0);
+        q = c + (q - c) * zoom_;
+    }
+    return q * scale_;
+}
+
 double Screen::islandZoom() const {
     QSize l = logicalSize();
     double k = std::min(double(l.width()) / IslandWidth, double(l.height()) / IslandHeight);

@@ -77,6 +77,9 @@ public:
     // are drawn larger about the screen's centre, as large in proportion as on a screen of this size.
     static constexpr int IslandWidth = 1024, IslandHeight = 768;
     double zoom() const { return zoom_; }
+    // The window's pixel at the middle of a logical pixel: where a pointer must be for the screen
+    // to read that logical point (scaled up and zoomed as the screen draws now).
+    QPointF toWindow(const QPoint& logical) const;
 
 signals:
     // The main form closed: the program ends.
