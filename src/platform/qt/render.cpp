@@ -339,7 +339,10 @@ QRect Renderer::drawnRect(const Control& c) const {
 }
 
 void Renderer::forget(const Form& f) {
-    for (const auto& c : f.controls()) drawn_.erase(c.get());
+    for (const auto& c : f.controls()) {
+        drawn_.erase(c.get());
+        captions_.forget(c.get());
+    }
 }
 
 void Renderer::drawControl(QPainter& p, Control& c, const QPoint& origin, const QRect& clip) {
@@ -363,7 +366,7 @@ void Renderer::drawControl(QPainter& p, Control& c, const QPoint& origin, const 
     for (Control* k : c.children()) drawControl(p, *k, inner, cl);
 }
 
-void Renderer::drawText(QPainter& p, const Control& c, const QRect& r, const std::string& s, int flags, bool enabled) {
+void Renderer::drawText(QPainter& p, const Control& c, const QRect& r, const std::string& s, int flags, bool enabled, const Control* owner) {
     if (s.empty()) return;
     p.setFont(fonts_.font(c.font()));
     p.setPen(enabled ? toQColor(c.font().color) : theme::GrayText);
@@ -371,7 +374,7 @@ void Renderer::drawText(QPainter& p, const Control& c, const QRect& r, const std
     // down by it, centred text by half of it (Qt centres within the rest), bottom-aligned not at all.
     // The painter's clip (the control) bounds the text, not the box, which the accents leave.
     int room = (flags & Qt::AlignBottom) ? 0 : fonts_.accentRoom(c.font());
-    p.drawText(r.adjusted(0, room, 0, 0), flags | Qt::TextDontClip, qs(s));
+    captions_.draw(p, owner ? owner : &c, r.adjusted(0, room, 0, 0), flags | Qt::TextDontClip, s);
 }
 
 void Renderer::drawOne(QPainter& p, Control& c, const QRect& r) {
@@ -750,7 +753,7 @@ void Renderer::drawPageControl(QPainter& p, PageControl& pc, const QRect& r) {
         p.drawPoint(tr.left() + 1, tr.top() + 1);
         line(p, tr.right(), tr.top() + 2, tr.right(), face.bottom() - (active ? 1 : 0), theme::DarkShadow);
         line(p, tr.right() - 1, tr.top() + 1, tr.right() - 1, face.bottom() - (active ? 1 : 0), theme::Shadow);
-        drawText(p, pc, tr.adjusted(0, active ? 0 : 1, 0, 0), sheet->caption(), Qt::AlignCenter | Qt::TextSingleLine, pc.enabled());
+        drawText(p, pc, tr.adjusted(0, active ? 0 : 1, 0, 0), sheet->caption(), Qt::AlignCenter | Qt::TextSingleLine, pc.enabled(), sheet);
     }
 }
 

@@ -19,6 +19,7 @@
 #include "platform/control.h"
 #include "platform/form.h"
 #include "platform/parts.h"
+#include "text_cache.h"
 
 namespace forms::qt {
 
@@ -128,6 +129,7 @@ public:
     explicit Renderer(Application& app) : app_(app) {}
     FontCache& fonts() { return fonts_; }
     PictureCache& pictures() { return pictures_; }
+    TextLayoutCache& captions() { return captions_; }
 
     // Draws one form (frame, client area, controls) at its place on the screen. With `damage`
     // (logical pixels), only what lies in it is drawn; the painter must be clipped to it.
@@ -153,7 +155,8 @@ public:
 private:
     void drawControl(QPainter& p, Control& c, const QPoint& origin, const QRect& clip);
     void drawOne(QPainter& p, Control& c, const QRect& r);
-    void drawText(QPainter& p, const Control& c, const QRect& r, const std::string& text, int flags, bool enabled);
+    // The text's layout is kept for `owner` (default: the control) while it stays as it is.
+    void drawText(QPainter& p, const Control& c, const QRect& r, const std::string& text, int flags, bool enabled, const Control* owner = nullptr);
     void drawLabel(QPainter& p, Label& l, const QRect& r);
     void drawImage(QPainter& p, Image& i, const QRect& r);
     void drawShape(QPainter& p, Shape& s, const QRect& r);
@@ -174,6 +177,7 @@ private:
     Application& app_;
     FontCache fonts_;
     PictureCache pictures_;
+    TextLayoutCache captions_;
     // Where each control was drawn last, on the logical screen: a control that changes is
     // repainted there and where it is now. Kept by every frame, full or partial: a control that
     // a partial frame skips has not moved, or its old and new places would lie in the damage.
