@@ -139,18 +139,26 @@ std::unique_ptr<Control> makeControl(Kind k, Form* f, const std::string& n) {
     return nullptr;
 }
 
-PicturePtr loadPicture(const std::string& path, const LayoutError& err) {
+// How a layout's pictures are made. The program defers decoding: a picture's size is read from its
+// header, which is all that building a window needs, and its pixels are decoded when first drawn
+// (or ahead of that, off the start path). Checking a layout decodes every picture it names at once,
+// so that a picture the program could not draw fails the build.
+enum class Decode { Deferred, Now };
+
+PicturePtr loadPicture(const std::string& path, const LayoutError& err, Decode how) {
     PictureStore& s = pictureStore();
     auto d = s.decoded.find(path);
-    if (d != s.decoded.end()) return d->second;
+    if (d != s.decoded.end() && how == Decode::Deferred) return d->second;
     auto f = s.files.find(path);
     if (f == s.files.end()) err.fail("picture", "'" + path + "' is not embedded");
     PicturePtr p;
     try {
-        p = Picture::fromMemory(f->second.first, f->second.second, path);
+        const auto [data, size] = f->second;
+        p = how == Decode::Now ? Picture::fromMemory(data, size, path) : Picture::deferred(data, size, path);
     } catch (const Failure& e) {
         err.fail("picture", e.what());
     }
+    if (d != s.decoded.end()) return d->second;
     s.decoded[path] = p;
     return p;
 }
@@ -185,7 +193,7 @@ const std::initializer_list<std::pair<const char*, Bevel>> bevels = {
     {"none", Bevel::None}, {"lowered", Bevel::Lowered}, {"raised", Bevel::Raised}};
 
 // Properties of the control's kind. Returns false when the key is not one of them.
-bool applyKind(Control& c, const std::string& k, const json& v, const LayoutError& err) {
+bool applyKind(Control& c, const std::string& k, const json& v, const LayoutError& err, Decode pictures) {
     switch (c.kind()) {
         case Kind::Panel: {
             auto& p = static_cast<Panel&>(c);
@@ -225,7 +233,7 @@ bool applyKind(Control& c, const std::string& k, const json& v, const LayoutErro
         }
         case Kind::Image: {
             auto& i = static_cast<Image&>(c);
-            if (k == "picture") i.setPicture(loadPicture(toStr(v, err, k), err));
+            if (k == "picture") i.setPicture(loadPicture(toStr(v, err, k), err, pictures));
             else if (k == "autoSize") i.setAutoSize(toBool(v, err, k));
             else if (k == "stretch") i.setStretch(toBool(v, err, k));
             else if (k == "transparent") i.setTransparent(toBool(v, err, k));
@@ -504,7 +512,7 @@ void build(Form& form, const char* fileName, const char* text, const EmbeddedFil
         Control* raw = c.get();
         form.adopt(std::move(c), parent);
         for (auto& [k, v] : j.items())
-            if (!applyCommon(*raw, k, v, err) && !applyKind(*raw, k, v, err)) err.fail(k, std::string("unknown property of a ") + kindName(kind));
+            if (!applyCommon(*raw, k, v, err) && !applyKind(*raw, k, v, err, handlers ? Decode::Deferred : Decode::Now)) err.fail(k, std::string("unknown property of a ") + kindName(kind));
         applyLate(*raw, j, err);
         built.emplace_back(raw, index);
     }
@@ -546,6 +554,15 @@ void checkLayout(Form& form, const char* fileName, const char* text, const Embed
     build(form, fileName, text, files, fileCount, nullptr);
 }
 
-PicturePtr embeddedPicture(const std::string& path) { return loadPicture(path, LayoutError("(pictures)", "")); }
+PicturePtr embeddedPicture(const std::string& path) {
+    return loadPicture(path, LayoutError("(pictures)", ""), Decode::Deferred);
+}
+
+std::vector<PicturePtr> embeddedPicturesToDecode() {
+    std::vector<PicturePtr> out;
+    for (const auto& [path, p] : pictureStore().decoded)
+        if (!p->decoded()) out.push_back(p);
+    return out;
+}
 
 }  // namespace forms

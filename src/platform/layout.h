@@ -9,6 +9,7 @@
 // An error names the layout file, the control and the property.
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "failure.h"
 #include "form.h"
@@ -59,5 +60,9 @@ T* bindControl(Form& form, const char* fileName, const char* name) {
 // A picture embedded with some layout, by its path relative to layouts/ ("pictures/A3/Tl.bmp").
 // Fails when no layout embeds it.
 PicturePtr embeddedPicture(const std::string& path);
+
+// The pictures that building windows has made so far and that are not decoded yet: a program may
+// decode them ahead of their first use (Picture::pixels() may be called from any thread).
+std::vector<PicturePtr> embeddedPicturesToDecode();
 
 }  // namespace forms

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -184,6 +186,7 @@ struct JpegJob {
     void* owner;
     bool tooLarge;
     bool complete;
+    bool headerOnly;          // stop after the header: only the size is wanted
 };
 
 // All the libjpeg calls, with no C++ object in this frame, so that a longjmp out of the library
@@ -221,6 +224,10 @@ bool runJpeg(JpegJob* job) {
         jpeg_destroy_decompress(cinfo);
         return true;
     }
+    if (job->headerOnly) {
+        jpeg_destroy_decompress(cinfo);
+        return true;
+    }
     jpeg_start_decompress(cinfo);
     job->components = cinfo->output_components;
     job->space = cinfo->out_color_space;
@@ -250,6 +257,41 @@ uint8_t* allocateInto(void* owner, size_t bytes) {
     return v->data();
 }
 
+// The size a BMP or JPEG file states in its header, without decoding it; false when the header is
+// not one of them or states no usable size.
+bool encodedSize(const uint8_t* data, size_t size, int& width, int& height) {
+    uint64_t w = 0, h = 0;
+    if (size >= 26 && data[0] == 'B' && data[1] == 'M') {
+        const uint32_t headerSize = le32(data + 14);
+        const uint8_t* hd = data + 14;
+        if (headerSize == 12) {
+            w = le16(hd + 4);
+            h = le16(hd + 6);
+        } else if (headerSize >= 40 && size >= 14 + 12) {
+            const int32_t sw = int32_t(le32(hd + 4)), sh = int32_t(le32(hd + 8));
+            if (sw <= 0 || sh == INT32_MIN) return false;
+            w = uint64_t(sw);
+            h = uint64_t(sh < 0 ? -int64_t(sh) : sh);
+        } else {
+            return false;
+        }
+    } else if (size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF) {
+        JpegJob job{};
+        job.data = data;
+        job.size = size;
+        job.headerOnly = true;
+        if (!runJpeg(&job) || job.tooLarge) return false;
+        w = job.width;
+        h = job.height;
+    } else {
+        return false;
+    }
+    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide || w * h > kMaxPixels) return false;
+    width = int(w);
+    height = int(h);
+    return true;
+}
+
 bool endsWith(const std::string& lowerName, const char* ext) {
     const size_t n = std::strlen(ext);
     return lowerName.size() >= n && lowerName.compare(lowerName.size() - n, n, ext) == 0;
@@ -263,6 +305,49 @@ Picture::Picture(int width, int height, std::vector<uint32_t> pixels)
         throw Failure("A picture of " + std::to_string(width) + "x" + std::to_string(height) + " cannot have " +
                       std::to_string(pixels_.size()) + " pixels");
 }
+
+struct Picture::Source {
+    const uint8_t* data;
+    size_t size;
+    std::string name;
+    std::once_flag once;
+    PicturePtr decoded;            // the decoded picture, once it is
+    std::atomic<bool> done{false};
+};
+
+Picture::~Picture() = default;
+
+PicturePtr Picture::deferred(const uint8_t* data, size_t size, const std::string& name) {
+    int w = 0, h = 0;
+    if (!encodedSize(data, size, w, h)) return fromMemory(data, size, name);
+    auto source = std::make_unique<Source>();
+    source->data = data;
+    source->size = size;
+    source->name = name;
+    std::shared_ptr<Picture> p(new Picture());
+    p->width_ = w;
+    p->height_ = h;
+    p->source_ = std::move(source);
+    return p;
+}
+
+const std::vector<uint32_t>& Picture::decodedPixels() const {
+    Source& s = *source_;
+    std::call_once(s.once, [&] {
+        PicturePtr p;
+        try {
+            p = fromMemory(s.data, s.size, s.name);
+        } catch (const Failure&) {
+        }
+        if (!p || p->width() != width_ || p->height() != height_)
+            p = std::make_shared<Picture>(width_, height_, std::vector<uint32_t>(size_t(width_) * size_t(height_), 0));
+        s.decoded = std::move(p);
+        s.done.store(true, std::memory_order_release);
+    });
+    return s.decoded->pixels_;
+}
+
+bool Picture::decoded() const { return !source_ || source_->done.load(std::memory_order_acquire); }
 
 Color Picture::keyColor() const {
     if (empty()) return Color{};

@@ -18,12 +18,17 @@ class Picture {
 public:
     // Pixels row by row from the top, each 0xAARRGGBB.
     Picture(int width, int height, std::vector<uint32_t> pixels);
+    ~Picture();
 
     int width() const { return width_; }
     int height() const { return height_; }
-    uint32_t pixel(int x, int y) const { return pixels_[size_t(y) * size_t(width_) + size_t(x)]; }
-    const std::vector<uint32_t>& pixels() const { return pixels_; }
+    uint32_t pixel(int x, int y) const { return pixels()[size_t(y) * size_t(width_) + size_t(x)]; }
+    // A deferred picture decodes its pixels here on first use; any thread may ask, and a second
+    // one asking meanwhile waits for the first.
+    const std::vector<uint32_t>& pixels() const { return source_ ? decodedPixels() : pixels_; }
     bool empty() const { return width_ == 0 || height_ == 0; }
+    // Whether the pixels are there (always, unless the picture is deferred and not used yet).
+    bool decoded() const;
 
     // The colour that a transparent image leaves out: its bottom-left pixel.
     Color keyColor() const;
@@ -41,9 +46,22 @@ public:
     static PicturePtr fromMemory(const uint8_t* data, size_t size, const std::string& name);
     static PicturePtr fromFile(const std::string& path);
 
+    // A picture whose size is read from the header now and whose pixels are decoded as
+    // fromMemory decodes them when they are first used. For pictures built into the program:
+    // `data` must live as long as the picture, and the bytes must be known to decode (the
+    // layout compiler decodes every one), since a fault found later has nobody to tell: such
+    // pixels come out transparent. Bytes whose header cannot be read are decoded at once, so
+    // their fault is reported here.
+    static PicturePtr deferred(const uint8_t* data, size_t size, const std::string& name);
+
 private:
+    struct Source;
+    Picture() = default;
+    const std::vector<uint32_t>& decodedPixels() const;
+
     int width_ = 0, height_ = 0;
     std::vector<uint32_t> pixels_;
+    std::unique_ptr<Source> source_;   // only for a deferred picture
 };
 
 // A 24-bit BMP file of the picture (alpha dropped): for the artwork generators and tests.

@@ -15,6 +15,7 @@
 #include "platform/headless/harness.h"
 #include "platform/layout.h"
 #include "support/example_handlers.h"
+#include "support/failure.h"
 
 using layouts::TExample1;
 using layouts::TExample2;
@@ -748,6 +749,29 @@ TEST(LayoutTest, FamiliesAndFragmentsBindEachWindowsOwnControls) {
     }
     EXPECT_EQ(e3->Bar.Faster->left(), 30);
     EXPECT_EQ(e4->Bar.Faster->left(), 60);  // the window's own copy differs
+}
+
+// The program builds its windows with their pictures' sizes and decodes the pixels later; checking
+// a layout (as the layout compiler does for every window) decodes them, so damage behind a sound
+// header fails the build even when the program has built that window before.
+TEST(LayoutTest, CheckingDecodesEveryPictureThatBuildingDefers) {
+    Harness h;
+    // A 2x1 24-bit BMP whose pixel rows are cut off.
+    const std::vector<unsigned char> cut = {'B', 'M', 62, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 2, 0, 0, 0, 1, 0, 0, 0,
+                                            1, 0, 24, 0, 0, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    const EmbeddedFile files[] = {{"deferred/cut.bmp", cut.data(), cut.size()}};
+    const char* json = R"({"form": {"name": "Scratch"}, "controls": [{"kind": "Image", "name": "I", "autoSize": true, "picture": "deferred/cut.bmp"}]})";
+    class Built : public Form {
+    public:
+        Built(Application& app, const char* json, const EmbeddedFile* files) : Form(app, "Scratch") { buildLayout(*this, "Scratch.json", json, files, 1); }
+    };
+    Built built(h.app(), json, files);
+    auto* image = bindControl<Image>(built, "Scratch.json", "I");
+    EXPECT_EQ(image->width(), 2);
+    EXPECT_EQ(image->height(), 1);
+    Form checked(h.app(), "Scratch");
+    EXPECT_EQ(testing_support::failureOf([&] { checkLayout(checked, "Scratch.json", json, files, 1); }),
+              "layout Scratch.json: control 'I': property 'picture': Picture \"deferred/cut.bmp\" cannot be read: the file is truncated");
 }
 
 TEST(LayoutTest, AHandlerOfTheWrongShapeIsRefused) {

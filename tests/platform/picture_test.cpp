@@ -9,6 +9,7 @@
 #include <new>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/failure.h"
@@ -501,4 +502,65 @@ TEST(Picture, FromFile) {
     EXPECT_EQ(failureOf([&] { Picture::fromFile(dir + "/none.bmp"); }),
               "Cannot open file \"" + dir + "/none.bmp\". No such file or directory");
     std::filesystem::remove_all(dir);
+}
+
+// ------------------------------------------------------------------------ deferred decoding
+
+TEST(PictureDeferred, HasItsSizeAtOnceAndDecodesAsFromMemoryOnFirstUse) {
+    struct Case {
+        std::string name;
+        Bytes bytes;
+    };
+    std::vector<Case> cases;
+    for (const auto& c : bmpCases()) cases.push_back({std::string(c.name) + ".bmp", c.bmp.build()});
+    cases.push_back({"baseline.jpg", redBlueJpeg()});
+    cases.push_back({"progressive.jpg", redBlueJpeg(true)});
+    cases.push_back({"jpeg-named.bmp", redBlueJpeg()});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PicturePtr eager = Picture::fromMemory(c.bytes.data(), c.bytes.size(), c.name);
+        const PicturePtr lazy = Picture::deferred(c.bytes.data(), c.bytes.size(), c.name);
+        EXPECT_EQ(lazy->width(), eager->width());
+        EXPECT_EQ(lazy->height(), eager->height());
+        EXPECT_FALSE(lazy->decoded());
+        EXPECT_EQ(lazy->pixels(), eager->pixels());
+        EXPECT_TRUE(lazy->decoded());
+        EXPECT_EQ(lazy->keyColor(), eager->keyColor());
+    }
+}
+
+TEST(PictureDeferred, AnUnreadableHeaderFailsAtOnceWithTheDecodersText) {
+    const Bytes bmp = bmpCases()[0].bmp.build();
+    const Bytes png = {0x89, 'P', 'N', 'G', 0, 0, 0, 0};
+    const Bytes shortBmp(bmp.begin(), bmp.begin() + 20);
+    Bytes noWidth = bmp;
+    noWidth[18] = noWidth[19] = noWidth[20] = noWidth[21] = 0;
+    for (const auto& [bytes, name] : {std::pair{png, "x.png"}, {shortBmp, "short.bmp"}, {noWidth, "flat.bmp"}, {Bytes{}, "empty.jpg"}}) {
+        SCOPED_TRACE(name);
+        const std::string expected = failureOf([&] { Picture::fromMemory(bytes.data(), bytes.size(), name); });
+        EXPECT_NE(expected, "(no failure)");
+        EXPECT_EQ(failureOf([&] { Picture::deferred(bytes.data(), bytes.size(), name); }), expected);
+    }
+}
+
+TEST(PictureDeferred, DamageBehindASoundHeaderGivesTransparentPixelsOfTheStatedSize) {
+    // Only bytes known to decode are deferred (the layout compiler decodes every built-in
+    // picture); should they not, the picture keeps its size and draws nothing, never crashes.
+    const Bytes full = bmpCases()[0].bmp.build();
+    const Bytes cut(full.begin(), full.end() - 8);
+    const PicturePtr p = Picture::deferred(cut.data(), cut.size(), "cut.bmp");
+    ASSERT_EQ(p->width(), 3);
+    ASSERT_EQ(p->height(), 2);
+    EXPECT_EQ(p->pixels(), std::vector<uint32_t>(6, 0));
+}
+
+TEST(PictureDeferred, ReadersOnSeveralThreadsShareOneDecoding) {
+    const Bytes jpg = redBlueJpeg(true);
+    const PicturePtr p = Picture::deferred(jpg.data(), jpg.size(), "shared.jpg");
+    std::vector<const std::vector<uint32_t>*> seen(4);
+    std::vector<std::thread> readers;
+    for (size_t i = 0; i < seen.size(); ++i) readers.emplace_back([&, i] { seen[i] = &p->pixels(); });
+    for (auto& t : readers) t.join();
+    for (const auto* s : seen) EXPECT_EQ(s, &p->pixels());
+    expectNear(p->pixel(4, 8), R);
 }
