@@ -8,10 +8,12 @@
 #include <QPixmap>
 #include <QScreen>
 #include <cstdio>
+#include <thread>
 
 #include "app/program.h"
 #include "platform/application.h"
 #include "platform/audio/sdl_sound.h"
+#include "platform/layout.h"
 #include "platform/qt/screen.h"
 #include "platform/qt/session.h"
 
@@ -61,6 +63,15 @@ int HlavniProgram(int argc, char** argv) {
     window.showFullScreen();
     window.sync();
     if (app.terminated()) return 0;
+    // The windows' pictures are decoded when first drawn; a worker decodes the others meanwhile,
+    // so that opening a window later does not wait for them. It only fills in the pixels of
+    // immutable pictures; a picture drawn while the worker decodes it waits for that decoding.
+    std::jthread decoder([pictures = forms::embeddedPicturesToDecode()](std::stop_token stop) {
+        for (const forms::PicturePtr& p : pictures) {
+            if (stop.stop_requested()) return;
+            p->pixels();
+        }
+    });
     return qapp.exec();
 }
 
