@@ -7,10 +7,12 @@
 #include <QScreen>
 #include <cstdio>
 #include <ctime>
+#include <thread>
 
 #include "app/program.h"
 #include "platform/application.h"
 #include "platform/audio/sdl_sound.h"
+#include "platform/layout.h"
 #include "platform/qt/screen.h"
 #include "platform/qt/session.h"
 
@@ -53,5 +55,11 @@ int main(int argc, char** argv) {
     window.runEvent([&] { lorenov::startProgram(app); });
     window.showFullScreen();
     window.sync();
+    std::jthread decoder([pictures = forms::embeddedPicturesToDecode()](std::stop_token stop) {
+        for (const forms::PicturePtr& p : pictures) {
+            if (stop.stop_requested()) return;
+            p->pixels();
+        }
+    });
     return qapp.exec();
 }
