@@ -1,6 +1,8 @@
 // Composing a message and telling it to the neighbours.
 #include "telephone/composer.h"
 
+#include <limits>
+
 #include "platform/program_state.h"
 #include "platform/text.h"
 #include "telephone/lines.h"
@@ -19,19 +21,29 @@ const std::string& station() { return A1->Stanice1->text(); }
 const std::string& stationFrom() { return A1->Stanice2->text(); }
 const std::string& stationAt() { return A1->Stanice3->text(); }
 
+// The clock lines may hold any 64-bit number typed by hand in the diagnostics window: the sums
+// are worked out wider and a result beyond the 64-bit range is held at its end.
+int64_t held(__int128 v) {
+    constexpr __int128 lo = std::numeric_limits<int64_t>::min(), hi = std::numeric_limits<int64_t>::max();
+    return int64_t(v < lo ? lo : v > hi ? hi : v);
+}
+
 // The message time: now + the minutes, five minutes earlier for a departure notice (a notice tells
 // a departure that has happened), with the carry past the hour and midnight either way. H:MM.
 std::string messageTime(const std::string& kind) {
     int64_t hour = forms::text::strToInt(A1->Hodina->line(0));
-    int64_t minute = forms::text::strToInt(A1->Minuta->line(0)) + A6->G4->position();
-    if (kind == zpravy::OznameniOdjezdu) minute -= 5;
+    __int128 sum = __int128(forms::text::strToInt(A1->Minuta->line(0))) + A6->G4->position();
+    if (kind == zpravy::OznameniOdjezdu) sum -= 5;
+    int64_t minute = held(sum);
     if (minute < 0) {
         minute += 60;
-        if (--hour < 0) hour += 24;
+        hour = held(__int128(hour) - 1);
+        if (hour < 0) hour += 24;
     }
     if (minute >= 60) {
         minute -= 60;
-        if (++hour >= 24) hour -= 24;
+        hour = held(__int128(hour) + 1);
+        if (hour >= 24) hour -= 24;
     }
     const std::string mm = std::to_string(minute);
     return std::to_string(hour) + ":" + (mm.size() == 1 ? "0" + mm : mm);

@@ -54,6 +54,36 @@ TEST_F(Composer, TimeOfTheMessage) {
     EXPECT_TRUE(h.messages().empty()) << h.messages().front();
 }
 
+// Clock lines typed by hand at the ends of the 64-bit range: the sums are held at the range's end
+// rather than overflowing, and the carry still applies.
+TEST_F(Composer, ATimeFromClockLinesAtTheEndsOfTheRange) {
+    struct Case {
+        const char* hour;
+        const char* minute;
+        int position;
+        const char* kind;
+        const char* time;
+    };
+    const Case cases[] = {
+            {"7", "9223372036854775807", 5, "Nabídka vlaku", "8:9223372036854775747"},
+            {"9223372036854775807", "58", 5, "Předvídaný odjezd", "9223372036854775783:03"},
+            {"-9223372036854775808", "02", 1, "Oznámení odjezdu", "-9223372036854775784:58"},
+    };
+    train(6, "2601");
+    callOn("B");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.hour) + ":" + c.minute);
+        clockAt(7, 40);
+        choose("Nabídka vlaku");
+        minutes(c.position);
+        A1->Hodina->setLine(0, c.hour);
+        A1->Minuta->setLine(0, c.minute);
+        choose(c.kind);
+        EXPECT_EQ(A6->G3->text(), c.time);
+    }
+    EXPECT_TRUE(h.messages().empty()) << h.messages().front();
+}
+
 // Each kind's sentence with the names as the game starts; the formal sentences come one for each
 // connected line in the order A, B, C at the time now, and the time and minutes open only for the
 // three kinds that carry a time.
