@@ -175,6 +175,23 @@ TEST_F(Replies, SilenceAndTheTypedTime) {
     EXPECT_TRUE(h.messages().empty()) << h.messages().front();
 }
 
+// Two rows of the chosen number, both due to the neighbour: both are agreed, in row order, with the
+// same time, and the near section keeps the later row's running time.
+TEST_F(Replies, TwoRowsOfOneNumberAgreed) {
+    const Row first = outbound(3, 'C');
+    const Row second = outbound(9, 'C');
+    second.setText(col::RunningTimeOut, "2");
+    tell("C", "Nabídka vlaku", 3);
+    const std::string said = "Ano, přijímám vlak 2601 s odjezdem z Lorenova v 7:45. Žlutý.";
+    EXPECT_EQ(replies(), (std::vector<std::string>{"", said, said}));
+    EXPECT_EQ(A1->TratC->text(), "2601");
+    EXPECT_EQ(A1->StavVlakC->value(), -120);
+    for (const Row& r : {first, second}) {
+        EXPECT_EQ(r.color(col::Departure), Yellow);
+        EXPECT_EQ(r.text(col::CasOdjezdu), "7:45");
+    }
+}
+
 // A running time that is not a number: "Error A6T-SB" and nothing said or written; "Sdělit" stops
 // there, so line C, connected too, gets no reply and the composer stays open.
 TEST_F(Replies, AnAgreementWhoseRunningTimeDoesNotRead) {
@@ -337,6 +354,38 @@ TEST_F(Replies, Cancellations) {
         EXPECT_EQ(cell(c.line).color(), Yellow);
         press(c.line);
     }
+    EXPECT_TRUE(h.messages().empty()) << h.messages().front();
+}
+
+// A train agreed as a predicted departure under the block is cancelled, after the line went over to
+// telephone dispatching, with the kind of the new working; a second connected line keeps its own
+// train. The train is then due again and is agreed anew with the new time.
+TEST_F(Replies, ACancelledTrainIsOfferedAgain) {
+    const Row r = outbound(8, 'A');
+    tell("A", "Předvídaný odjezd", 8);
+    ASSERT_EQ(A1->TratA4->text(), "2601");
+    tell("A", "Zavedení telefoniky", 8);
+    ASSERT_EQ(A1->SmerA->text(), "Telefonika");
+
+    A1->TratC->setText("1910");
+    A1->StavVlakC->setValue(-240);
+    tell("AC", "Rušení nabídky vlaku", 8);
+    EXPECT_EQ(replies(), (std::vector<std::string>{"", "Rozuměl Zelený.", ""}));
+    EXPECT_EQ(A1->TratA4->text(), "Volná");
+    EXPECT_EQ(A1->StavVlakA4->value(), 0);
+    EXPECT_EQ(A1->TratC->text(), "1910");
+    EXPECT_EQ(A1->StavVlakC->value(), -240);
+    EXPECT_EQ(r.color(col::Departure), Orange);
+    EXPECT_EQ(r.text(col::CasOdjezdu), "");
+    press('C');
+
+    clockAt(7, 50);
+    tell("A", "Nabídka vlaku", 8);
+    EXPECT_EQ(replies(), (std::vector<std::string>{"", "Ano, přijímám vlak 2601 s odjezdem z Lorenova v 7:55. Zelený."}));
+    EXPECT_EQ(A1->TratA4->text(), "2601");
+    EXPECT_EQ(A1->StavVlakA4->value(), -60);
+    EXPECT_EQ(r.color(col::Departure), Yellow);
+    EXPECT_EQ(r.text(col::CasOdjezdu), "7:55");
     EXPECT_TRUE(h.messages().empty()) << h.messages().front();
 }
 
