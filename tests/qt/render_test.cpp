@@ -93,6 +93,26 @@ TEST_F(RenderTest, ColoursTransparencyHidingAndClipping) {
     EXPECT_EQ(pixel(at(*f, 10 + 4, 10 + 4)), q(FormColor));
 }
 
+TEST_F(RenderTest, TheClientAreaShowsWhereNoOpaquePanelCoversIt) {
+    // Two panels cover the whole client area but a two-pixel gap between them.
+    Form* g = window("Canvas", 300, 200, 200, 100, FormColor);
+    Panel* left = g->add<Panel>("Left");
+    left->setBounds(-5, -5, 105, 110);
+    Panel* right = g->add<Panel>("Right");
+    right->setBounds(102, 0, 120, 100);
+    for (Panel* pn : {left, right}) {
+        pn->setColor(PanelColor);
+        pn->setBevelOuter(Bevel::None);
+    }
+    g->show();
+    EXPECT_EQ(pixel(at(*g, 100, 50)), q(FormColor));
+    EXPECT_EQ(pixel(at(*g, 101, 99)), q(FormColor));
+    EXPECT_EQ(pixel(at(*g, 99, 50)), q(PanelColor));
+    EXPECT_EQ(pixel(at(*g, 102, 0)), q(PanelColor));
+    right->setVisible(false);
+    EXPECT_EQ(pixel(at(*g, 150, 50)), q(FormColor));
+}
+
 TEST_F(RenderTest, FramedWindowHasTitleBarAndCloseBox) {
     QImage img = screen->renderToImage();
     QRect cap = geometry::captionRect(*f);

@@ -301,13 +301,13 @@ void Renderer::drawForm(QPainter& p, Form& f, bool active, const QRegion* damage
     QRect clip = client & outer;
     if (clip.isEmpty()) return;
     p.setClipRect(clip);
-    // The client area shows only where no opaque child covers it.
-    const int cw = client.width(), ch = client.height();
-    bool covered = std::any_of(f.children().begin(), f.children().end(), [&](const Control* c) {
-        return c->visible() && geometry::opaque(*c) && c->left() <= 0 && c->top() <= 0 && c->left() + c->width() >= cw &&
-               c->top() + c->height() >= ch;
-    });
-    if (!covered) p.fillRect(client, toQColor(f.color()));
+    // The client area is filled only where no opaque child covers it (a view's canvas and the
+    // panels along its edges together cover it all).
+    QRegion bare(clip);
+    for (const Control* c : f.children())
+        if (c->visible() && geometry::opaque(*c)) bare -= QRect(client.left() + c->left(), client.top() + c->top(), c->width(), c->height());
+    if (damage) bare &= *damage;
+    for (const QRect& r : bare) p.fillRect(r, toQColor(f.color()));
     damage_ = damage;
     for (Control* c : f.children()) drawControl(p, *c, client.topLeft(), clip);
     damage_ = nullptr;
