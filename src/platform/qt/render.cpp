@@ -313,21 +313,31 @@ void Renderer::drawForm(QPainter& p, Form& f, bool active, const QRegion* damage
     damage_ = nullptr;
 }
 
+namespace {
+// Where the children of `c` are drawn, as drawControl goes down the tree: the clip of each parent
+// on the way (its rectangle within the form's client area) and the origin of its client area.
+void childFrame(const Control& c, const Form& f, QRect& clip, QPoint& origin) {
+    if (&c == &f) {
+        const QRect client = geometry::clientRect(f);
+        clip = client & geometry::formRect(f);
+        origin = client.topLeft();
+        return;
+    }
+    const Control* up = c.parent();
+    childFrame(up ? *up : f, f, clip, origin);
+    const QRect r(origin.x() + c.left(), origin.y() + c.top(), c.width(), c.height());
+    clip &= r;
+    origin = QPoint(r.left() + c.clientOriginX(), r.top() + c.clientOriginY());
+}
+}  // namespace
+
 QRect Renderer::visibleRect(const Control& c) const {
     const Form* f = c.form();
     if (!f || !c.isVisual() || !c.showing()) return {};
-    std::vector<const Control*> chain;
-    for (const Control* a = c.parent(); a && a != f; a = a->parent()) chain.push_back(a);
-    QRect client = geometry::clientRect(*f);
-    QRect clip = client & geometry::formRect(*f);
-    QPoint origin = client.topLeft();
-    // As drawControl goes down the tree: each parent clips its children to its rectangle.
-    for (auto it = chain.rbegin(); it != chain.rend(); ++it) {
-        const Control& a = **it;
-        QRect r(origin.x() + a.left(), origin.y() + a.top(), a.width(), a.height());
-        clip &= r;
-        origin = QPoint(r.left() + a.clientOriginX(), r.top() + a.clientOriginY());
-    }
+    QRect clip;
+    QPoint origin;
+    const Control* up = c.parent();
+    childFrame(up ? *up : *f, *f, clip, origin);
     QRect r(origin.x() + c.left(), origin.y() + c.top(), c.width(), c.height());
     int m = geometry::overflow(c);
     return clip & r.adjusted(-m, -m, m, m);

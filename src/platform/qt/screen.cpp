@@ -157,8 +157,17 @@ void Screen::sync() {
     bool all = false;
     QRegion damage;
     auto add = [&](const Control& c) {
-        damage += renderer_.drawnRect(c);
-        damage += renderer_.visibleRect(c);
+        const QRect was = renderer_.drawnRect(c), now = renderer_.visibleRect(c);
+        // A control that moved along a row or a column, or changed in place, covers one rectangle
+        // with its old and new places: one union instead of two.
+        const QRect both = was | now;
+        auto area = [](const QRect& r) { return r.isEmpty() ? int64_t(0) : int64_t(r.width()) * r.height(); };
+        if (area(both) == area(was) + area(now) - area(was & now)) {
+            damage += both;
+        } else {
+            damage += was;
+            damage += now;
+        }
     };
     for (Form* f : app_.forms()) {
         const std::vector<Control*> changed = f->takeChanges();
