@@ -113,6 +113,25 @@ TEST_F(RenderTest, TheClientAreaShowsWhereNoOpaquePanelCoversIt) {
     EXPECT_EQ(pixel(at(*g, 150, 50)), q(FormColor));
 }
 
+TEST_F(RenderTest, PicturesWithAndWithoutSeeThroughPixels) {
+    // Drawn over the yellow panel: an opaque picture as it is, and one with a half see-through
+    // pixel blended with what lies below.
+    auto pic = [](uint32_t first) { return std::make_shared<Picture>(2, 1, std::vector<uint32_t>{first, 0xFF0000FFu}); };
+    Image* opaque = f->add<Image>("Opaque", panel);
+    opaque->setBounds(50, 20, 2, 1);
+    opaque->setPicture(pic(0xFFFF0000u));
+    Image* half = f->add<Image>("Half", panel);
+    half->setBounds(50, 30, 2, 1);
+    half->setPicture(pic(0x80FF0000u));
+    QImage img = screen->renderToImage();
+    EXPECT_EQ(img.pixelColor(at(*opaque, 0, 0)), QColor(255, 0, 0));
+    EXPECT_EQ(img.pixelColor(at(*opaque, 1, 0)), QColor(0, 0, 255));
+    const QColor blended = img.pixelColor(at(*half, 0, 0));
+    EXPECT_NEAR(blended.red(), (255 + PanelColor.r) / 2, 2);
+    EXPECT_NEAR(blended.green(), PanelColor.g / 2, 2);
+    EXPECT_EQ(img.pixelColor(at(*half, 1, 0)), QColor(0, 0, 255));
+}
+
 TEST_F(RenderTest, FramedWindowHasTitleBarAndCloseBox) {
     QImage img = screen->renderToImage();
     QRect cap = geometry::captionRect(*f);

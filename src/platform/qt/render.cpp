@@ -206,7 +206,14 @@ const QImage& PictureCache::image(const PicturePtr& pic, bool keyed) {
                     if ((row[x] & 0xFFFFFFu) == key) row[x] = 0;
             }
         }
-        out = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        // A picture without see-through pixels is kept without alpha: the painter then copies
+        // its pixels instead of blending each of them.
+        bool opaque = true;
+        for (int y = 0; y < img.height() && opaque; ++y) {
+            const auto* row = reinterpret_cast<const uint32_t*>(img.constScanLine(y));
+            for (int x = 0; x < img.width(); ++x) opaque = opaque && (row[x] >> 24) == 0xFFu;
+        }
+        out = img.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     }
     return out;
 }
