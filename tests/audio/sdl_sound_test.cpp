@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/audio/sdl_sound.h"
 #include "platform/failure.h"
@@ -192,6 +193,46 @@ TEST(SdlSoundSilent, WithoutAnOutputDevicesStillWork) {
     EXPECT_FALSE(b->playing());
 }
 
+// The output opens on a worker while the program goes on: devices made before it opened play on it,
+// a device opening a sound meanwhile waits for it, and without an output the report comes once.
+TEST(SdlSoundBackground, DevicesMadeBeforeTheOutputOpensPlayOnIt) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "dummy", false);
+    int64_t now = 0;
+    bool reported = false;
+    {
+        forms::SdlSoundSystem sound([&] { return now; });
+        auto early = sound.createDevice();
+        sound.openInBackground([&](const std::string&) { reported = true; });
+        auto later = sound.createDevice();
+        early->open(soundDir + "Telefon.wav");
+        later->open(soundDir + "Zarazka.wav");
+        early->play();
+        later->play();
+        EXPECT_TRUE(static_cast<forms::SdlSoundDevice&>(*early).sounding());
+        EXPECT_TRUE(static_cast<forms::SdlSoundDevice&>(*later).sounding());
+        EXPECT_NE(static_cast<forms::SdlSoundDevice&>(*early).channel(), static_cast<forms::SdlSoundDevice&>(*later).channel());
+        EXPECT_TRUE(sound.audible());
+    }   // the system joins its worker before it goes
+    EXPECT_FALSE(reported);
+}
+
+TEST(SdlSoundBackground, WithoutAnOutputTheReasonIsReportedOnce) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "no_such_driver");
+    std::vector<std::string> reports;
+    std::string reason;
+    {
+        forms::SdlSoundSystem sound;
+        sound.openInBackground([&](const std::string& why) { reports.push_back(why); });
+        sound.openInBackground([&](const std::string& why) { reports.push_back("again: " + why); });
+        auto dev = sound.createDevice();
+        dev->open(soundDir + "Zaver1.wav");   // waits for the output, then opens silently
+        EXPECT_TRUE(dev->isOpen());
+        reason = sound.silentReason();
+    }
+    EXPECT_FALSE(reason.empty());
+    EXPECT_EQ(reports, std::vector<std::string>{reason});
+}
+
 // SDL's event subsystem, which audio starts, would catch SIGINT and SIGTERM and turn them into
 // quit events that nobody reads: the program could not be ended from outside.
 TEST(SdlSoundSignals, TheProgramStillEndsOnInterruptAndTerminate) {
@@ -201,6 +242,7 @@ TEST(SdlSoundSignals, TheProgramStillEndsOnInterruptAndTerminate) {
     for (int i = 0; i < 2; ++i) sigaction(signals[i], nullptr, &before[i]);
     {
         forms::SdlSoundSystem sound;
+        ASSERT_TRUE(sound.audible()) << sound.silentReason();   // SDL's audio is started now
         for (int i = 0; i < 2; ++i) sigaction(signals[i], nullptr, &after[i]);
     }
     for (int i = 0; i < 2; ++i) {
