@@ -7,12 +7,12 @@
 #include <QScreen>
 #include <cstdio>
 #include <ctime>
-#include <thread>
 
 #include "app/program.h"
 #include "platform/application.h"
 #include "platform/audio/sdl_sound.h"
 #include "platform/layout.h"
+#include "platform/qt/first_frame.h"
 #include "platform/qt/screen.h"
 #include "platform/qt/session.h"
 
@@ -55,11 +55,10 @@ int main(int argc, char** argv) {
     window.runEvent([&] { lorenov::startProgram(app); });
     window.showFullScreen();
     window.sync();
-    std::jthread decoder([pictures = forms::embeddedPicturesToDecode()](std::stop_token stop) {
-        for (const forms::PicturePtr& p : pictures) {
-            if (stop.stop_requested()) return;
-            p->pixels();
-        }
+    std::jthread decoder;
+    forms::qt::afterFirstFrame(window, [&] {
+        sound.openInBackground();
+        decoder = forms::decodeOnWorker(forms::embeddedPicturesToDecode());
     });
     return qapp.exec();
 }

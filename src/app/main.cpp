@@ -8,12 +8,13 @@
 #include <QPixmap>
 #include <QScreen>
 #include <cstdio>
-#include <thread>
+#include <string>
 
 #include "app/program.h"
 #include "platform/application.h"
 #include "platform/audio/sdl_sound.h"
 #include "platform/layout.h"
+#include "platform/qt/first_frame.h"
 #include "platform/qt/screen.h"
 #include "platform/qt/session.h"
 
@@ -41,8 +42,6 @@ int HlavniProgram(int argc, char** argv) {
     QApplication::setWindowIcon(windowIcon());
 
     forms::SdlSoundSystem sound;
-    // Without an audio output the game plays on in silence; one line says so.
-    if (!sound.audible()) std::fprintf(stderr, "%s: no sound output (%s); the game runs silent.\n", lorenov::Title, sound.silentReason().c_str());
     forms::Application app(&sound);
     app.setTitle(lorenov::Title);
     // The screen is known before any window exists: the windows size and centre themselves on it.
@@ -63,14 +62,15 @@ int HlavniProgram(int argc, char** argv) {
     window.showFullScreen();
     window.sync();
     if (app.terminated()) return 0;
-    // The windows' pictures are decoded when first drawn; a worker decodes the others meanwhile,
-    // so that opening a window later does not wait for them. It only fills in the pixels of
-    // immutable pictures; a picture drawn while the worker decodes it waits for that decoding.
-    std::jthread decoder([pictures = forms::embeddedPicturesToDecode()](std::stop_token stop) {
-        for (const forms::PicturePtr& p : pictures) {
-            if (stop.stop_requested()) return;
-            p->pixels();
-        }
+    // What the first window does not need waits until it is drawn: the sound output opens (the
+    // game plays on in silence without one, and one line says so), and the windows' pictures,
+    // decoded when first drawn, are decoded ahead on a worker.
+    std::jthread decoder;
+    forms::qt::afterFirstFrame(window, [&] {
+        sound.openInBackground([](const std::string& reason) {
+            std::fprintf(stderr, "%s: no sound output (%s); the game runs silent.\n", lorenov::Title, reason.c_str());
+        });
+        decoder = forms::decodeOnWorker(forms::embeddedPicturesToDecode());
     });
     return qapp.exec();
 }

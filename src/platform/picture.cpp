@@ -347,6 +347,15 @@ const std::vector<uint32_t>& Picture::decodedPixels() const {
     return s.decoded->pixels_;
 }
 
+std::jthread decodeOnWorker(std::vector<PicturePtr> pictures) {
+    return std::jthread([pictures = std::move(pictures)](std::stop_token stop) {
+        for (const PicturePtr& p : pictures) {
+            if (stop.stop_requested()) return;
+            p->pixels();
+        }
+    });
+}
+
 bool Picture::decoded() const { return !source_ || source_->done.load(std::memory_order_acquire); }
 
 Color Picture::keyColor() const {

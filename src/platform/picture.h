@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "color.h"
@@ -63,6 +64,10 @@ private:
     std::vector<uint32_t> pixels_;
     std::unique_ptr<Source> source_;   // only for a deferred picture
 };
+
+// Decodes deferred pictures one after another on a worker thread, ahead of their first use. The
+// worker stops after the picture in hand when the returned thread is destroyed.
+std::jthread decodeOnWorker(std::vector<PicturePtr> pictures);
 
 // A 24-bit BMP file of the picture (alpha dropped): for the artwork generators and tests.
 std::vector<uint8_t> encodeBmp24(const Picture& picture);
