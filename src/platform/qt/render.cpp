@@ -274,7 +274,7 @@ MessageBoxLayout layoutMessageBox(const Application& app, const Message& m, cons
 // window, panel or group box leaves its children looking as they are (they are only deaf).
 void Renderer::drawForm(QPainter& p, Form& f, bool active, const QRegion* damage) {
     QRect outer = geometry::formRect(f);
-    p.setClipRect(outer);
+    clipTo(p, outer);
     if (geometry::hasCaption(f)) {
         drawRaised(p, outer, true);
         int fw = f.frameWidth();
@@ -307,7 +307,7 @@ void Renderer::drawForm(QPainter& p, Form& f, bool active, const QRegion* damage
     QRect client = geometry::clientRect(f);
     QRect clip = client & outer;
     if (clip.isEmpty()) return;
-    p.setClipRect(clip);
+    clipTo(p, clip);
     // The client area is filled only where no opaque child covers it (a view's canvas and the
     // panels along its edges together cover it all).
     QRegion bare(clip);
@@ -355,6 +355,15 @@ QRect Renderer::drawnRect(const Control& c) const {
     return it == drawn_.end() ? QRect() : it->second;
 }
 
+void Renderer::clipTo(QPainter& p, const QRect& r) const { p.setClipRect(pass_.isNull() ? r : r & pass_); }
+
+void Renderer::unclip(QPainter& p) const {
+    if (pass_.isNull())
+        p.setClipping(false);
+    else
+        p.setClipRect(pass_);
+}
+
 void Renderer::forget(const Form& f) {
     for (const auto& c : f.controls()) {
         drawn_.erase(c.get());
@@ -374,11 +383,11 @@ void Renderer::drawControl(QPainter& p, Control& c, const QPoint& origin, const 
     drawn_[&c] = painted;
     // Outside the damage nothing of it or its children changed: they stay as they are.
     if (damage_ && !damage_->intersects(painted)) return;
-    p.setClipRect(painted);
+    clipTo(p, painted);
     drawOne(p, c, r);
     QRect cl = clip & r;
     if (cl.isEmpty() || c.children().empty()) return;  // nothing of its children can show
-    p.setClipRect(cl);
+    clipTo(p, cl);
     QPoint inner(r.left() + c.clientOriginX(), r.top() + c.clientOriginY());
     for (Control* k : c.children()) drawControl(p, *k, inner, cl);
 }
@@ -854,7 +863,7 @@ void Renderer::drawMediaPlayer(QPainter& p, const Control& c, const QRect& r) {
 }
 
 void Renderer::drawMessageBox(QPainter& p, const MessageBoxLayout& b, bool okPressed) {
-    p.setClipping(false);
+    unclip(p);
     p.fillRect(b.frame, theme::Face);
     drawRaised(p, b.frame, true);
     QLinearGradient g(b.caption.topLeft(), b.caption.topRight());
@@ -883,7 +892,7 @@ void Renderer::drawMessageBox(QPainter& p, const MessageBoxLayout& b, bool okPre
 }
 
 void Renderer::drawDropDown(QPainter& p, const ComboBox& c, const parts::DropDownLayout& d, int hot) {
-    p.setClipping(false);
+    unclip(p);
     const QRect f = toQRect(d.frame);
     p.fillRect(f, QColor(255, 255, 255));
     frame(p, f, QColor(0, 0, 0), QColor(0, 0, 0));
@@ -914,7 +923,7 @@ void Renderer::drawHint(QPainter& p, const std::string& text, const QPoint& at, 
     QString t = qs(text);
     QSize size(fm.horizontalAdvance(t), fm.height() + fonts_.accentRoom(f));
     QRect r = hintRect(size, at, screen);
-    p.setClipping(false);
+    unclip(p);
     p.fillRect(r, theme::InfoBackground);
     frame(p, r, QColor(0, 0, 0), QColor(0, 0, 0));
     p.setFont(fonts_.font(f));

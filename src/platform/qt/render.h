@@ -152,6 +152,15 @@ public:
     const Control* caretControl = nullptr;
     const Control* pressedControl = nullptr;
 
+    // Confines what is drawn from now on to a rectangle of the logical screen (empty: no limit
+    // beyond the painter's own clip). A frame whose damage is a few rectangles is painted one
+    // rectangle at a time: the raster engine fills and blends within a plain rectangle much
+    // faster than within a region of many.
+    void setPass(const QRect& r) { pass_ = r; }
+    // Clips the painter to a rectangle within the pass, or to the whole pass.
+    void clipTo(QPainter& p, const QRect& r) const;
+    void unclip(QPainter& p) const;
+
 private:
     void drawControl(QPainter& p, Control& c, const QPoint& origin, const QRect& clip);
     void drawOne(QPainter& p, Control& c, const QRect& r);
@@ -183,6 +192,7 @@ private:
     // a partial frame skips has not moved, or its old and new places would lie in the damage.
     std::unordered_map<const Control*, QRect> drawn_;
     const QRegion* damage_ = nullptr;
+    QRect pass_;
 };
 
 // Bevels in the colours of the theme.

@@ -295,7 +295,7 @@ void Screen::quitRequested() { emit quitRequestedSignal(); }
 // ---- painting ----------------------------------------------------------------------------------
 
 void Screen::paintScreen(QPainter& p, const QRegion* damage) {
-    p.setClipping(false);
+    renderer_.unclip(p);
     // The desktop shows only where no window covers the whole screen.
     const QRect screen(QPoint(0, 0), logicalSize());
     bool covered = zoom_ == 1.0 && std::any_of(z_.begin(), z_.end(), [&](const Form* f) {
@@ -316,7 +316,7 @@ void Screen::paintScreen(QPainter& p, const QRegion* damage) {
         if (damage && !damage->intersects(geometry::formRect(*f))) continue;
         renderer_.drawForm(p, *f, f == act, damage);
     }
-    p.setClipping(false);
+    renderer_.unclip(p);
     if (ComboBox* c = app_.dropDown()) renderer_.drawDropDown(p, *c, app_.dropDownLayout(), app_.dropDownHot());
     if (messageShowing()) {
         MessageBoxLayout b = messageLayout();
@@ -347,7 +347,18 @@ void Screen::paintFrame(QPainter& p, const QRegion& region) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.scale(scale_, scale_);
     }
-    paintScreen(p, whole ? nullptr : &logical);
+    if (!whole && scale_ == 1.0 && zoom_ == 1.0 && region.rectCount() <= MaxPasses) {
+        // One rectangle at a time (the logical screen is the window's pixels): each pixel of the
+        // region lies in one of them and is drawn once, as in one pass over the whole region.
+        for (const QRect& r : region) {
+            renderer_.setPass(r);
+            const QRegion one(r);
+            paintScreen(p, &one);
+        }
+        renderer_.setPass(QRect());
+    } else {
+        paintScreen(p, whole ? nullptr : &logical);
+    }
     renderer_.pictures().purge();
 }
 

@@ -66,6 +66,9 @@ public:
 
     // Frames are at least this far apart.
     static constexpr int FrameMs = 16;
+    // A damage of at most this many rectangles is painted one rectangle at a time (each pass
+    // visits every control of the windows it touches, so many small ones are painted together).
+    static constexpr int MaxPasses = 32;
 
     // The largest screen the windows can be laid out on. A larger window shows a logical screen
     // of at most this size, scaled up uniformly to fill it (0: no limit).
