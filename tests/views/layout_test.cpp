@@ -161,6 +161,28 @@ TEST_F(ViewsTest, OverviewSceneryKeepsItsPlaceAgainstTheBuilding) {
     EXPECT_EQ(ctl("A8", "KolejF").left(), 0);
 }
 
+// The overviews sit a few pixels above the window's top edge; our own scenery still shows whole
+// below the frame's top strip, and each entrance signal stands with its foot just above its track.
+TEST_F(ViewsTest, OverviewSceneryShowsWholeBelowTheFrame) {
+    for (const char* window : {"A8", "A7"}) {
+        SCOPED_TRACE(window);
+        showView(window);
+        forms::Control& overview = ctl(window, "Nahled");
+        forms::Control& strip = ctl(window, "B2");
+        for (forms::Control* c : overview.children()) {
+            if (!c->decoration()) continue;
+            EXPECT_GE(overview.top() + c->top(), strip.top() + strip.height()) << c->name();
+        }
+    }
+    struct Signal {
+        const char *window, *signal, *track;
+    } signals[] = {{"A8", "ScenaNavestidloS", "KolejK"}, {"A8", "ScenaNavestidloFS", "KolejF"}, {"A7", "ScenaNavestidloL", "KolejD"}};
+    for (const Signal& s : signals) {
+        const forms::Control& signal = ctl(s.window, s.signal);
+        EXPECT_EQ(signal.top() + signal.height(), ctl(s.window, s.track).top() - 1) << s.signal;
+    }
+}
+
 // St.2 on a 1024-wide window: horizontal position 0 puts the canvas at Left -1, 100 at -3317.
 TEST_F(ViewsTest, BarPositionsMoveTheCanvasByTheScrollFormula) {
     showView("A8");

@@ -667,7 +667,7 @@ std::vector<PictureRecipe> pictures() {
     set.add("DenNoc", 8, 9, true, dayNightLever);
     set.add("Ciselnik", 300, 196, false, routeTable);
     set.add("Stavedlo", 120, 84, true, signalBoxBuilding);
-    set.add("NavestidloVjezd", 26, 96, true, entranceSignal);
+    set.add("NavestidloVjezd", 26, 88, true, entranceSignal);
     set.add("Predvest", 22, 80, true, distantSignal);
     set.add("Prejezd", 80, 100, true, levelCrossing);
     set.add("PlanPak", 400, 300, false, routeTable);
