@@ -1,4 +1,6 @@
 // The signal boxes' day/night switches and the platform view's bottom-panel tabs and buttons.
+#include <algorithm>
+
 #include "support/game.h"
 #include "views/panels.h"
 
@@ -98,6 +100,23 @@ TEST_F(GameTest, PlatformBoardsStayAtThePlatformsEndsAndHideWithThem) {
         for (forms::Control* b : lorenov::views::platformBoards(right)) EXPECT_FALSE(b->visible()) << b->name();
     h.click("A5.PC06");
     EXPECT_TRUE(A5->TabuleP3->visible());
+}
+
+// A train standing at a platform's end covers the track-number board there unless the board is
+// drawn after (above) every vehicle of the canvas.
+TEST_F(GameTest, PlatformBoardsAreDrawnAboveTheTrains) {
+    const std::vector<forms::Control*>& drawn = A5->D5->children();
+    auto order = [&](const forms::Control* c) { return std::find(drawn.begin(), drawn.end(), c) - drawn.begin(); };
+    ptrdiff_t lastVehicle = -1;
+    for (const auto& track : A5->Tracks)
+        for (const forms::Image* slot : track.Slots) lastVehicle = std::max(lastVehicle, order(slot));
+    ASSERT_GE(lastVehicle, 0);
+    ASSERT_LT(lastVehicle, ptrdiff_t(drawn.size()));
+    for (bool right : {false, true})
+        for (forms::Control* b : lorenov::views::platformBoards(right)) {
+            ASSERT_EQ(b->parent(), A5->D5) << b->name();
+            EXPECT_GT(order(b), lastVehicle) << b->name();
+        }
 }
 
 TEST_F(GameTest, TheLargestLogicalScreenLeavesEveryScrollingCanvasASpan) {
