@@ -161,7 +161,9 @@ TEST_F(CaptionCacheTest, ACaptionIsLaidOutAgainOnlyWhenItsTextFontSizeOrAlignmen
         screen->runEvent(c.apply);
         const uint64_t laidOut = cache().layouts();
         const QImage changed = frame();
-        if (c.layouts >= 0) EXPECT_EQ(cache().layouts() - laidOut, uint64_t(c.layouts)) << c.name;
+        if (c.layouts >= 0) {
+            EXPECT_EQ(cache().layouts() - laidOut, uint64_t(c.layouts)) << c.name;
+        }
         EXPECT_EQ(firstDifference(changed, uncachedFrame()), "") << c.name << " changed";
         EXPECT_NE(changed, before) << c.name << ": the change shows";
         screen->runEvent(c.restore);

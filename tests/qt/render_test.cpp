@@ -398,7 +398,9 @@ TEST_F(RenderTest, CzechCapitalsKeepTheirAccentsInSmallLabels) {
                 // From 8 px, the size captions are read at, an accent pressed onto the letter's top
                 // (reading as a thick plain capital) is not enough: it stands two rows above it.
                 // The narrow face carries no accented capital at these sizes.
-                if (px >= 8 && std::string(family) != "Arial Narrow") EXPECT_GE(capTop - inkTop, 2);
+                if (px >= 8 && std::string(family) != "Arial Narrow") {
+                    EXPECT_GE(capTop - inkTop, 2);
+                }
                 EXPECT_EQ(capTop - inkTop, freeCap - freeAccent);
             }
         }

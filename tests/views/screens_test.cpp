@@ -93,7 +93,7 @@ TEST_F(ViewsTest, PlatformViewOnOtherScreens) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
         recreate(h, "A5");
         h.app().setScreenSize(width, height);
-        forms::Form& f = showView("A5");
+        showView("A5");
         const int panelHeight = ctl("A5", "Panel").height();
         EXPECT_EQ(ctl("A5", "D5").width(), width + 2);
         EXPECT_EQ(ctl("A5", "D5").height(), height - panelHeight + 5);
