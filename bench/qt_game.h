@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "app/program.h"
 #include "core/windows.h"
 #include "platform/form.h"
 
@@ -72,6 +73,19 @@ inline void addTrains(forms::Form& view, int count) {
         timer->setOn(true);
         timer->start();  // the window is built already: its timers started when it was
     }
+}
+
+// The program's windows made afresh on `app` with the platform view shown, the clock at `speed`
+// (no neighbour's call slows it to 1) and `trains` moving trains on the view. Run as an event of
+// the screen, as the program's start is.
+inline void showPlatformView(forms::Application& app, const std::string& speed, int trains) {
+    lorenov::resetProgramState();
+    lorenov::registerHandlers();
+    lorenov::createWindows(app);
+    A5->show();
+    A1->Rychlost->setText(speed);
+    A1->KodRychTel->setChecked(false);
+    addTrains(*A5, trains);
 }
 
 }  // namespace bench

@@ -36,15 +36,7 @@ void BM_TrainFrame(benchmark::State& state) {
     forms::qt::Screen screen(app, [&] { return clock; });
     screen.resize(width, height);
     screen.setMaxLogicalSize(lorenov::MaxScreenWidth, lorenov::MaxScreenHeight);
-    screen.runEvent([&] {
-        lorenov::resetProgramState();
-        lorenov::registerHandlers();
-        lorenov::createWindows(app);
-        A5->show();
-        A1->Rychlost->setText("1024");
-        A1->KodRychTel->setChecked(false);  // a neighbour's call would slow the clock to 1
-        bench::addTrains(*A5, 10);
-    });
+    screen.runEvent([&] { bench::showPlatformView(app, "1024", 10); });
     QImage window(screen.size(), QImage::Format_ARGB32_Premultiplied);
     {
         QPainter p(&window);

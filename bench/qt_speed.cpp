@@ -39,15 +39,7 @@ void BM_ClockSpeed(benchmark::State& state) {
     forms::qt::Screen screen(app, [&] { return int64_t(real.elapsed()); });
     screen.resize(width, height);
     screen.setMaxLogicalSize(lorenov::MaxScreenWidth, lorenov::MaxScreenHeight);
-    screen.runEvent([&] {
-        lorenov::resetProgramState();
-        lorenov::registerHandlers();
-        lorenov::createWindows(app);
-        A5->show();
-        A1->Rychlost->setText(speed);
-        A1->KodRychTel->setChecked(false);  // a neighbour's call would slow the clock to 1
-        addTrains(*A5, trains);
-    });
+    screen.runEvent([&] { bench::showPlatformView(app, speed, trains); });
     screen.show();
 
     int64_t simulated = 0;
