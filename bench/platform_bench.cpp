@@ -2,8 +2,8 @@
 // property writes that run change handlers.
 #include <benchmark/benchmark.h>
 
-#include "platform/form.h"
-#include "platform/headless/harness.h"
+#include "forms/form.h"
+#include "forms/headless/harness.h"
 
 using namespace forms;
 

@@ -12,7 +12,7 @@
 
 #include "app/program.h"
 #include "core/windows.h"
-#include "platform/form.h"
+#include "forms/form.h"
 
 namespace bench {
 

@@ -8,8 +8,8 @@
 #include <cstdlib>
 #include <memory>
 
-#include "platform/application.h"
-#include "platform/qt/screen.h"
+#include "forms/application.h"
+#include "forms/qt/screen.h"
 
 using namespace forms;
 

@@ -17,9 +17,9 @@
 
 #include "app/program.h"
 #include "core/windows.h"
-#include "platform/application.h"
-#include "platform/headless/fake_sound.h"
-#include "platform/qt/screen.h"
+#include "forms/application.h"
+#include "forms/headless/fake_sound.h"
+#include "forms/qt/screen.h"
 #include "qt_game.h"
 #include "timetable/grid.h"
 #include "traffic/inbound.h"

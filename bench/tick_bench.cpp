@@ -4,7 +4,7 @@
 
 #include "app/program.h"
 #include "core/windows.h"
-#include "platform/headless/harness.h"
+#include "forms/headless/harness.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "app/program.h"
 #include "core/windows.h"
-#include "platform/files.h"
-#include "platform/headless/harness.h"
+#include "forms/files.h"
+#include "forms/headless/harness.h"
 #include "timetable/file_feed.h"
 #include "timetable/grid.h"
 #include "timetable/file/timetable_file.h"

@@ -6,7 +6,7 @@
 
 #include "app/program.h"
 #include "core/windows.h"
-#include "platform/headless/harness.h"
+#include "forms/headless/harness.h"
 #include "timetable/grid.h"
 #include "traffic/lines.h"
 

@@ -11,12 +11,12 @@
 #include <string>
 
 #include "app/program.h"
-#include "platform/application.h"
-#include "platform/audio/sdl_sound.h"
-#include "platform/layout.h"
-#include "platform/qt/first_frame.h"
-#include "platform/qt/screen.h"
-#include "platform/qt/session.h"
+#include "forms/application.h"
+#include "forms/audio/sdl_sound.h"
+#include "forms/layout.h"
+#include "forms/qt/first_frame.h"
+#include "forms/qt/screen.h"
+#include "forms/qt/session.h"
 
 namespace {
 

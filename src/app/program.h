@@ -1,7 +1,7 @@
 #pragma once
 // The program body without any toolkit: the windows of the system and their handlers. The Qt
 // program (main.cpp) and the tests both start the system through it.
-#include "platform/application.h"
+#include "forms/application.h"
 
 namespace lorenov {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The change handlers of the signals' aspect cells and their lists, and the aspect preview.
-#include "platform/handlers.h"
+#include "forms/handlers.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The blinker, the flasher, the warning banner and the speed labels.
-#include "platform/handlers.h"
+#include "forms/handlers.h"
 
 namespace core {
 

@@ -3,7 +3,7 @@
 // keeper's and the player's hands work them alike: a lever is pressed when it stands
 // LeverTravel pixels below its rest, and the block post's drive A1.ZaverD steps the fields of the
 // levers held.
-#include "platform/control.h"
+#include "forms/control.h"
 
 namespace core {
 

@@ -8,7 +8,7 @@
 
 #include "core/refs.h"
 #include "core/windows.h"
-#include "platform/guards.h"
+#include "forms/guards.h"
 
 using layouts::TA1;
 using layouts::TA3;

@@ -1,6 +1,6 @@
 #pragma once
 // The change handlers of the block fields, which show each field's value on its block window.
-#include "platform/handlers.h"
+#include "forms/handlers.h"
 
 namespace core {
 

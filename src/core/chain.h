@@ -7,7 +7,7 @@
 #include <array>
 #include <cstddef>
 
-#include "platform/control.h"
+#include "forms/control.h"
 
 namespace core {
 

@@ -13,8 +13,8 @@
 #include "core/sound.h"
 #include "core/speed.h"
 #include "core/windows.h"
-#include "platform/guards.h"
-#include "platform/text.h"
+#include "forms/guards.h"
+#include "forms/text.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Handlers of the diagnostics face itself: scrolling the long tab and the players' buttons.
-#include "platform/handlers.h"
+#include "forms/handlers.h"
 
 namespace core {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "core/windows.h"
-#include "platform/guards.h"
+#include "forms/guards.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The change handlers of the track, section and crossing cells, which light their indicator lamps.
-#include "platform/handlers.h"
+#include "forms/handlers.h"
 
 namespace core {
 

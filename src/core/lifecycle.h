@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/application.h"
+#include "forms/application.h"
 
 namespace core {
 

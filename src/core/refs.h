@@ -4,7 +4,7 @@
 // the control itself; a window that does not exist yields nullptr.
 #include <functional>
 
-#include "platform/control.h"
+#include "forms/control.h"
 
 namespace core {
 

@@ -9,8 +9,8 @@
 #include "core/phases.h"
 #include "core/sound.h"
 #include "core/state_window.h"
-#include "platform/handlers.h"
-#include "platform/program_state.h"
+#include "forms/handlers.h"
+#include "forms/program_state.h"
 
 namespace core {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/windows.h"
-#include "platform/files.h"
+#include "forms/files.h"
 #include "core/guard.h"
 
 namespace core {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/control.h"
+#include "forms/control.h"
 
 namespace core {
 

@@ -3,8 +3,8 @@
 #include <limits>
 
 #include "core/windows.h"
-#include "platform/failure.h"
-#include "platform/text.h"
+#include "forms/failure.h"
+#include "forms/text.h"
 
 namespace core {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The state window's two faces and its closing.
-#include "platform/control.h"
+#include "forms/control.h"
 
 namespace core {
 

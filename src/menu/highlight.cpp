@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "layouts/A0_layout.h"
-#include "platform/failure.h"
-#include "platform/guards.h"
+#include "forms/failure.h"
+#include "forms/guards.h"
 
 using layouts::TA0;
 

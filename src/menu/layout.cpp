@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "core/windows.h"
-#include "platform/guards.h"
-#include "platform/handlers.h"
-#include "platform/program_state.h"
+#include "forms/guards.h"
+#include "forms/handlers.h"
+#include "forms/program_state.h"
 
 using layouts::TA0;
 

@@ -6,8 +6,8 @@
 #include "core/state_window.h"
 #include "core/windows.h"
 #include "menu/highlight.h"
-#include "platform/guards.h"
-#include "platform/handlers.h"
+#include "forms/guards.h"
+#include "forms/handlers.h"
 
 using layouts::TA0;
 

@@ -3,10 +3,10 @@
 #include "core/sound.h"
 #include "core/windows.h"
 #include "menu/layout.h"
-#include "platform/application.h"
-#include "platform/files.h"
-#include "platform/guards.h"
-#include "platform/handlers.h"
+#include "forms/application.h"
+#include "forms/files.h"
+#include "forms/guards.h"
+#include "forms/handlers.h"
 
 using layouts::TA0;
 

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "platform/text.h"
+#include "forms/text.h"
 #include "telephone/sentences.h"
 #include "traffic/messages.h"
 

@@ -3,8 +3,8 @@
 
 #include <limits>
 
-#include "platform/program_state.h"
-#include "platform/text.h"
+#include "forms/program_state.h"
+#include "forms/text.h"
 #include "telephone/lines.h"
 #include "telephone/replies.h"
 #include "telephone/sentences.h"

@@ -5,7 +5,7 @@
 // every connected line, who replies at once.
 #include <string>
 
-#include "platform/control.h"
+#include "forms/control.h"
 
 namespace telephone {
 

@@ -2,8 +2,8 @@
 #include "telephone/decisions.h"
 
 #include "core/chain.h"
-#include "platform/guards.h"
-#include "platform/text.h"
+#include "forms/guards.h"
+#include "forms/text.h"
 #include "telephone/answers.h"
 #include "telephone/lines.h"
 #include "timetable/grid.h"

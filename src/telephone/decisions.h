@@ -3,7 +3,7 @@
 // offered train or a predicted departure (A6.I4), refusing it (A6.I5), and acknowledging a
 // departure notice or an arrival report (A6.I6). None of them keeps a reference to the call: each
 // finds its rows again from the connected lines' cells or from the answer's caption.
-#include "platform/control.h"
+#include "forms/control.h"
 
 namespace telephone {
 

@@ -1,8 +1,8 @@
 // The neighbours' replies.
 #include "telephone/replies.h"
 
-#include "platform/guards.h"
-#include "platform/text.h"
+#include "forms/guards.h"
+#include "forms/text.h"
 #include "telephone/composer.h"
 #include "telephone/sentences.h"
 #include "timetable/grid.h"

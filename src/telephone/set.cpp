@@ -5,8 +5,8 @@
 
 #include "core/clock.h"
 #include "core/sound.h"
-#include "platform/guards.h"
-#include "platform/random.h"
+#include "forms/guards.h"
+#include "forms/random.h"
 #include "telephone/answers.h"
 #include "timetable/grid.h"
 

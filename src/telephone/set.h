@@ -2,7 +2,7 @@
 // The telephone set on the office desk: the handset, the three line keys and the dial button, and
 // the panel "Telefon" that the lifted handset opens. A line's state is its line cell's colour:
 // white idle, red ringing, yellow connected; the key shows it (down and lit while connected).
-#include "platform/control.h"
+#include "forms/control.h"
 #include "telephone/lines.h"
 
 namespace telephone {

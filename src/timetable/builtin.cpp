@@ -2,7 +2,7 @@
 #include "timetable/builtin.h"
 
 #include "core/windows.h"
-#include "platform/guards.h"
+#include "forms/guards.h"
 #include "timetable/grid.h"
 
 namespace timetable {

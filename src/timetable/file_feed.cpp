@@ -4,7 +4,7 @@
 
 #include "core/sound.h"
 #include "core/windows.h"
-#include "platform/guards.h"
+#include "forms/guards.h"
 #include "timetable/grid.h"
 #include "timetable/file/timetable_file.h"
 

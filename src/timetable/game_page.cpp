@@ -8,12 +8,12 @@
 #include "core/windows.h"
 #include "menu/highlight.h"
 #include "menu/pages.h"
-#include "platform/application.h"
-#include "platform/files.h"
-#include "platform/guards.h"
-#include "platform/handlers.h"
-#include "platform/program_state.h"
-#include "platform/text.h"
+#include "forms/application.h"
+#include "forms/files.h"
+#include "forms/guards.h"
+#include "forms/handlers.h"
+#include "forms/program_state.h"
+#include "forms/text.h"
 #include "timetable/file/timetable_file.h"
 
 namespace timetable {

@@ -3,7 +3,7 @@
 #include "timetable/grid.h"
 
 #include "core/windows.h"
-#include "platform/guards.h"
+#include "forms/guards.h"
 
 namespace timetable {
 

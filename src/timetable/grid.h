@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "layouts/A2_layout.h"
-#include "platform/color.h"
-#include "platform/control.h"
+#include "forms/color.h"
+#include "forms/control.h"
 
 namespace timetable {
 

@@ -1,7 +1,7 @@
 #include "timetable/register.h"
 
 #include "core/phases.h"
-#include "platform/program_state.h"
+#include "forms/program_state.h"
 #include "timetable/builtin.h"
 #include "timetable/file_feed.h"
 #include "timetable/game_page.h"

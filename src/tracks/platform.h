@@ -13,7 +13,7 @@
 #include <cstdint>
 
 #include "core/chain.h"
-#include "platform/control.h"
+#include "forms/control.h"
 
 namespace tracks {
 

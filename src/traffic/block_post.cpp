@@ -5,7 +5,7 @@
 #include "core/block_post.h"
 #include "core/sound.h"
 #include "core/windows.h"
-#include "platform/guards.h"
+#include "forms/guards.h"
 #include "traffic/lines.h"
 #include "traffic/outbound.h"
 

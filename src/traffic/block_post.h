@@ -3,7 +3,7 @@
 // dopravny", with three block fields and their levers, and the drive A1.ZaverD that steps the
 // fields while a lever is held. The player works the levers with the mouse; the clock tick (the
 // consent lever TSB) and the outbound traffic (the lever NavBOd) work them as the keeper.
-#include "platform/handlers.h"
+#include "forms/handlers.h"
 
 namespace traffic {
 

@@ -3,7 +3,7 @@
 
 #include "core/sound.h"
 #include "core/speed.h"
-#include "platform/guards.h"
+#include "forms/guards.h"
 #include "timetable/grid.h"
 #include "traffic/lines.h"
 #include "traffic/messages.h"

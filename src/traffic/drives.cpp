@@ -6,7 +6,7 @@
 #include "core/refs.h"
 #include "core/sound.h"
 #include "core/windows.h"
-#include "platform/guards.h"
+#include "forms/guards.h"
 #include "timetable/grid.h"
 #include "traffic/lines.h"
 

@@ -3,7 +3,7 @@
 // a route-lock handle or a bell, the box's drive steps the block fields of the office and the box
 // every 200 ms, locks routes, raises the office's desk plates and gives blocks back; and the
 // animation of the current sources shared by every drive (the inductor lamps and the cranks).
-#include "platform/handlers.h"
+#include "forms/handlers.h"
 
 namespace traffic {
 

@@ -6,8 +6,8 @@
 
 #include "core/chain.h"
 #include "core/sound.h"
-#include "platform/guards.h"
-#include "platform/text.h"
+#include "forms/guards.h"
+#include "forms/text.h"
 #include "timetable/grid.h"
 #include "traffic/calls.h"
 #include "traffic/lines.h"

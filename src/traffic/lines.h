@@ -11,7 +11,7 @@
 #include "core/chain.h"
 #include "core/refs.h"
 #include "core/windows.h"
-#include "platform/color.h"
+#include "forms/color.h"
 
 namespace traffic {
 

@@ -6,8 +6,8 @@
 #include <limits>
 #include <vector>
 
-#include "platform/guards.h"
-#include "platform/text.h"
+#include "forms/guards.h"
+#include "forms/text.h"
 #include "timetable/grid.h"
 #include "traffic/block_post.h"
 #include "traffic/calls.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/handlers.h"
+#include "forms/handlers.h"
 
 namespace traffic {
 

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "core/sound.h"
-#include "platform/application.h"
-#include "platform/guards.h"
-#include "platform/text.h"
+#include "forms/application.h"
+#include "forms/guards.h"
+#include "forms/text.h"
 #include "timetable/grid.h"
 #include "tracks/platform.h"
 #include "traffic/inbound.h"

@@ -5,10 +5,10 @@
 
 #include <algorithm>
 
-#include "platform/application.h"
-#include "platform/failure.h"
-#include "platform/handlers.h"
-#include "platform/program_state.h"
+#include "forms/application.h"
+#include "forms/failure.h"
+#include "forms/handlers.h"
+#include "forms/program_state.h"
 #include "views/frame_parts.h"
 
 namespace lorenov::views {

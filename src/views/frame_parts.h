@@ -7,8 +7,8 @@
 #include "core/guard.h"
 #include "core/speed.h"
 #include "core/windows.h"
-#include "platform/control.h"
-#include "platform/form.h"
+#include "forms/control.h"
+#include "forms/form.h"
 #include "views/frame.h"
 
 namespace lorenov::views {

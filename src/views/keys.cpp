@@ -1,7 +1,7 @@
 // The views' keyboard and wheel: switching views, the menu and the timetable, scrolling by keys
 // and wheel, four scroll bookmarks per view, and pausing from the keyboard. While paused every
 // key but "P"/"p" (resume) and the release of Ctrl is ignored.
-#include "platform/application.h"
+#include "forms/application.h"
 #include "views/frame_parts.h"
 
 namespace lorenov::views {

@@ -3,8 +3,8 @@
 // two buttons that clear the signals or the platforms off the view.
 #include <vector>
 
-#include "platform/control.h"
-#include "platform/handlers.h"
+#include "forms/control.h"
+#include "forms/handlers.h"
 
 namespace lorenov::views {
 

@@ -5,7 +5,7 @@
 // overview is sized to the window; the office and the signal boxes set their bars to the
 // canvas's present offset; the platform view fits its canvas and bottom panel to the window and
 // places its tracks, platforms and right-hand signals by the canvas width.
-#include "platform/application.h"
+#include "forms/application.h"
 #include "views/frame_parts.h"
 #include "views/panels.h"
 

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/audio/sdl_sound.h"
-#include "platform/failure.h"
+#include "forms/audio/sdl_sound.h"
+#include "forms/failure.h"
 #include "support/sound_files.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "layouts/A3_layout.h"
 #include "layouts/A4_layout.h"
 #include "layouts/A9_layout.h"
-#include "platform/headless/harness.h"
+#include "forms/headless/harness.h"
 
 using layouts::TA1;
 using layouts::TA2;

@@ -7,7 +7,7 @@
 
 #include "core/sound.h"
 #include "core/state_window.h"
-#include "platform/handlers.h"
+#include "forms/handlers.h"
 #include "support/game.h"
 
 using layouts::TA0;

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "check.h"
-#include "platform/text.h"
+#include "forms/text.h"
 
 namespace text = forms::text;
 

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "check.h"
-#include "platform/files.h"
-#include "platform/text.h"
+#include "forms/files.h"
+#include "forms/text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view bytes = fuzz::text(data, size);

@@ -10,9 +10,9 @@
 #include <string>
 
 #include "check.h"
-#include "platform/failure.h"
-#include "platform/files.h"
-#include "platform/text.h"
+#include "forms/failure.h"
+#include "forms/files.h"
+#include "forms/text.h"
 
 namespace files = forms::files;
 namespace fs = std::filesystem;

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "check.h"
-#include "platform/failure.h"
-#include "platform/picture.h"
+#include "forms/failure.h"
+#include "forms/picture.h"
 
 namespace fuzz {
 

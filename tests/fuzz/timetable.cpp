@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "check.h"
-#include "platform/failure.h"
-#include "platform/files.h"
-#include "platform/text.h"
+#include "forms/failure.h"
+#include "forms/files.h"
+#include "forms/text.h"
 #include "timetable/file/timetable_file.h"
 
 namespace {

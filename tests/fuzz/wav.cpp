@@ -6,8 +6,8 @@
 #include <string>
 
 #include "check.h"
-#include "platform/failure.h"
-#include "platform/wav.h"
+#include "forms/failure.h"
+#include "forms/wav.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "layouts/A0_layout.h"
 #include "menu/highlight.h"
-#include "platform/headless/harness.h"
+#include "forms/headless/harness.h"
 
 using layouts::TA0;
 

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "menu/layout.h"
-#include "platform/files.h"
+#include "forms/files.h"
 #include "menu/menu_fixture.h"
 #include "timetable/data_dir.h"
 

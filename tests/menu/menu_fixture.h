@@ -9,7 +9,7 @@
 
 #include "app/program.h"
 #include "core/windows.h"
-#include "platform/headless/harness.h"
+#include "forms/headless/harness.h"
 
 namespace testing_support {
 

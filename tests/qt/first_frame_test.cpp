@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <memory>
 
-#include "platform/qt/first_frame.h"
+#include "forms/qt/first_frame.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <QMouseEvent>
 #include <memory>
 
-#include "platform/application.h"
-#include "platform/qt/screen.h"
+#include "forms/application.h"
+#include "forms/qt/screen.h"
 
 namespace forms::qt::testing {
 

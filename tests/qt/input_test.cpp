@@ -7,8 +7,8 @@
 #include "fixture.h"
 #include "layouts/Example1_layout.h"
 #include "layouts/Example2_layout.h"
-#include "platform/handlers.h"
-#include "platform/qt/keymap.h"
+#include "forms/handlers.h"
+#include "forms/qt/keymap.h"
 #include "support/example_handlers.h"
 
 using layouts::TExample1;

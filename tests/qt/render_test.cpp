@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fixture.h"
-#include "platform/qt/keymap.h"
+#include "forms/qt/keymap.h"
 
 using namespace forms;
 using namespace forms::qt;

@@ -4,9 +4,9 @@
 #include <typeinfo>
 #include <variant>
 
-#include "platform/handlers.h"
-#include "platform/program_state.h"
-#include "platform/random.h"
+#include "forms/handlers.h"
+#include "forms/program_state.h"
+#include "forms/random.h"
 #include "support/scenario.h"
 #include "timetable/file/timetable_file.h"
 #include "views/frame.h"

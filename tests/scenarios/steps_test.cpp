@@ -1,5 +1,5 @@
 // The step language that the viewshot tool and the tests share, run headless on the program.
-#include "platform/headless/steps.h"
+#include "forms/headless/steps.h"
 #include "support/game.h"
 
 namespace {

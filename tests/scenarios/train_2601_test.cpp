@@ -10,7 +10,7 @@
 #include <set>
 #include <sstream>
 
-#include "platform/headless/steps.h"
+#include "forms/headless/steps.h"
 #include "support/telephone.h"
 #include "tracks/platform.h"
 

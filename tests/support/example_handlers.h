@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/handlers.h"
+#include "forms/handlers.h"
 
 namespace testing_support {
 

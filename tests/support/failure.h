@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/failure.h"
+#include "forms/failure.h"
 
 namespace testing_support {
 

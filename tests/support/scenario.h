@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "core/clock.h"
-#include "platform/color.h"
-#include "platform/text.h"
+#include "forms/color.h"
+#include "forms/text.h"
 #include "support/game.h"
 
 namespace testing_support {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/sound.h"
-#include "platform/random.h"
+#include "forms/random.h"
 #include "support/game.h"
 #include "telephone/lines.h"
 #include "timetable/grid.h"

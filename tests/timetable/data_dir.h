@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/picture.h"
-#include "platform/text.h"
+#include "forms/picture.h"
+#include "forms/text.h"
 
 namespace testing_support {
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/sound.h"
-#include "platform/files.h"
+#include "forms/files.h"
 #include "timetable/file_feed.h"
 #include "timetable/file_game.h"
 

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/failure.h"
-#include "platform/files.h"
-#include "platform/text.h"
+#include "forms/failure.h"
+#include "forms/files.h"
+#include "forms/text.h"
 #include "support/failure.h"
 #include "support/game.h"
 #include "timetable/data_dir.h"

@@ -4,8 +4,8 @@
 #include <functional>
 #include <sstream>
 
-#include "platform/failure.h"
-#include "platform/handlers.h"
+#include "forms/failure.h"
+#include "forms/handlers.h"
 #include "view_fixture.h"
 
 namespace viewtest {

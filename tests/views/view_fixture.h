@@ -8,7 +8,7 @@
 
 #include "app/program.h"
 #include "core/windows.h"
-#include "platform/headless/harness.h"
+#include "forms/headless/harness.h"
 #include "views/frame.h"
 
 namespace viewtest {

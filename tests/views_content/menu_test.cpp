@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "layouts/A0_layout.h"
-#include "platform/headless/harness.h"
+#include "forms/headless/harness.h"
 
 using layouts::TA0;
 

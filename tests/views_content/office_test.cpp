@@ -9,8 +9,8 @@
 
 #include "app/program.h"
 #include "layouts/A6_layout.h"
-#include "platform/headless/harness.h"
-#include "platform/picture.h"
+#include "forms/headless/harness.h"
+#include "forms/picture.h"
 
 using layouts::TA6;
 

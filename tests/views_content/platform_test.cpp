@@ -5,7 +5,7 @@
 #include <algorithm>
 
 #include "layouts/A5_layout.h"
-#include "platform/headless/harness.h"
+#include "forms/headless/harness.h"
 
 using layouts::TA5;
 

@@ -12,7 +12,7 @@
 #include "core/clock.h"
 #include "layouts/A7_layout.h"
 #include "layouts/A8_layout.h"
-#include "platform/headless/harness.h"
+#include "forms/headless/harness.h"
 #include "support/game.h"
 #if __has_include("views/frame.h")
 #include "views/frame.h"

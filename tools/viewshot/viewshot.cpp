@@ -3,7 +3,7 @@
 //
 //   viewshot [-s WxH] [-f SCRIPT] STEP...
 //
-// The steps are the platform's step language (src/platform/headless/steps.h: show, set, advance,
+// The steps are the platform's step language (src/forms/headless/steps.h: show, set, advance,
 // until, key, click, move, shot), which the tests speak too; those of a script file run first.
 // It runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise; sound is silent.
 #include <QApplication>
@@ -17,11 +17,11 @@
 #include <vector>
 
 #include "app/program.h"
-#include "platform/application.h"
-#include "platform/headless/fake_sound.h"
-#include "platform/headless/steps.h"
-#include "platform/qt/screen.h"
-#include "platform/qt/session.h"
+#include "forms/application.h"
+#include "forms/headless/fake_sound.h"
+#include "forms/headless/steps.h"
+#include "forms/qt/screen.h"
+#include "forms/qt/session.h"
 
 namespace {
 
@@ -119,7 +119,7 @@ int main(int argc, char** argv) {
         }
     }
     args.insert(args.end(), argv + i, argv + argc);
-    if (args.empty()) return fail("no steps; see src/platform/headless/steps.h");
+    if (args.empty()) return fail("no steps; see src/forms/headless/steps.h");
 
     int64_t clock = 0;
     forms::FakeSoundSystem sound([&] { return clock; });

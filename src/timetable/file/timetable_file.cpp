@@ -1,8 +1,8 @@
 #include "timetable/file/timetable_file.h"
 
-#include "platform/failure.h"
-#include "platform/files.h"
-#include "platform/text.h"
+#include "forms/failure.h"
+#include "forms/files.h"
+#include "forms/text.h"
 
 namespace timetable {
 

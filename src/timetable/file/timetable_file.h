@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/picture.h"
+#include "forms/picture.h"
 
 namespace timetable {
 

@@ -1,7 +1,7 @@
-#include "platform/wav.h"
+#include "forms/wav.h"
 
-#include "platform/failure.h"
-#include "platform/files.h"
+#include "forms/failure.h"
+#include "forms/files.h"
 
 #include <algorithm>
 

@@ -15,8 +15,8 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/hints.h"
+#include "forms/application.h"
+#include "forms/hints.h"
 #include "render.h"
 
 namespace forms::qt {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/failure.h"
-#include "platform/text.h"
+#include "forms/failure.h"
+#include "forms/text.h"
 
 namespace text = forms::text;
 

@@ -1,8 +1,8 @@
-#include "platform/sound.h"
+#include "forms/sound.h"
 
 #include <algorithm>
 
-#include "platform/failure.h"
+#include "forms/failure.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "platform/audio/sdl_sound.h"
+#include "forms/audio/sdl_sound.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -8,8 +8,8 @@
 #include <mutex>
 #include <type_traits>
 
-#include "platform/failure.h"
-#include "platform/wav.h"
+#include "forms/failure.h"
+#include "forms/wav.h"
 
 namespace forms {
 

@@ -12,8 +12,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/failure.h"
-#include "platform/picture.h"
+#include "forms/failure.h"
+#include "forms/picture.h"
 #include "support/failure.h"
 #include "support/media_files.h"
 

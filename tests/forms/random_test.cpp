@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/random.h"
+#include "forms/random.h"
 
 using forms::Random;
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/harness.h"
-#include "platform/layout.h"
+#include "forms/headless/harness.h"
+#include "forms/layout.h"
 
 using namespace forms;
 using forms::headless::Harness;

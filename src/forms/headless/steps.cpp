@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "harness.h"
-#include "platform/text.h"
+#include "forms/text.h"
 
 namespace forms::headless {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/failure.h"
-#include "platform/files.h"
+#include "forms/failure.h"
+#include "forms/files.h"
 #include "support/failure.h"
 
 namespace files = forms::files;

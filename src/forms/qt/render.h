@@ -15,10 +15,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/control.h"
-#include "platform/form.h"
-#include "platform/parts.h"
+#include "forms/application.h"
+#include "forms/control.h"
+#include "forms/form.h"
+#include "forms/parts.h"
 #include "text_cache.h"
 
 namespace forms::qt {

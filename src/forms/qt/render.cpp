@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "platform/text.h"
+#include "forms/text.h"
 
 namespace forms::qt {
 

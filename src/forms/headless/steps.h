@@ -26,7 +26,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
+#include "forms/application.h"
 
 namespace forms::headless {
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/sound.h"
+#include "forms/sound.h"
 
 namespace forms {
 

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/failure.h"
-#include "platform/headless/fake_sound.h"
-#include "platform/wav.h"
+#include "forms/failure.h"
+#include "forms/headless/fake_sound.h"
+#include "forms/wav.h"
 #include "support/media_files.h"
 #include "support/sound_files.h"
 

@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/failure.h"
-#include "platform/picture.h"
+#include "forms/failure.h"
+#include "forms/picture.h"
 
 using forms::Picture;
 using forms::PicturePtr;

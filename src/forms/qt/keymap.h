@@ -5,7 +5,7 @@
 #include <Qt>
 #include <cstdint>
 
-#include "platform/control.h"
+#include "forms/control.h"
 
 namespace forms::qt {
 

@@ -1,6 +1,6 @@
 #include "keymap.h"
 
-#include "platform/text.h"
+#include "forms/text.h"
 
 namespace forms::qt {
 

@@ -16,7 +16,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sound.h"
+#include "forms/sound.h"
 
 struct Mix_Chunk;
 

@@ -1,7 +1,7 @@
-#include "platform/headless/fake_sound.h"
+#include "forms/headless/fake_sound.h"
 
-#include "platform/failure.h"
-#include "platform/wav.h"
+#include "forms/failure.h"
+#include "forms/wav.h"
 
 namespace forms {
 

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/application.h"
-#include "platform/headless/fake_sound.h"
+#include "forms/application.h"
+#include "forms/headless/fake_sound.h"
 
 namespace forms::headless {
 
