@@ -1,5 +1,5 @@
 #pragma once
-// The sound service and the dressing of the equipment at the start of a game.
+// The sound service: the media players of A1 and the commands that play them.
 #include <string>
 #include <vector>
 
@@ -15,16 +15,11 @@ void Zvuk(const std::string& command);
 // The 31 commands, in the table's order (for tests and the diagnostics window).
 std::vector<std::string> soundCommands();
 
-// TA1.Start: opens the 22 players from <data directory>/Data/Snd/ in their order, then gives the
-// equipment images of the office and the signal boxes their shared pictures. A failure ends it
-// there: "Error 10St" is shown and the failure passed on.
-void Start();
+// Points the 22 players at their files in <data directory>/Data/Snd/ and opens them, in the
+// table's order; the first that fails to open ends it with its failure.
+void openPlayers(const std::string& dataDirectory);
 
 // TA1.SoundButtonClick: the play and stop buttons of the players in the diagnostics window.
 void soundButtonClick(forms::Control& sender);
-
-// The data directory: the directory chosen in the options dialog (A0.C3), else the working
-// directory at start.
-std::string dataDirectory();
 
 }  // namespace core

@@ -1,6 +1,6 @@
 #include "menu/start.h"
 
-#include "core/sound.h"
+#include "core/start.h"
 #include "core/windows.h"
 #include "menu/layout.h"
 #include "forms/application.h"

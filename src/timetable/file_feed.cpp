@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/sound.h"
+#include "core/start.h"
 #include "core/windows.h"
 #include "forms/guards.h"
 #include "timetable/grid.h"

@@ -4,7 +4,7 @@
 
 #include "core/clock.h"
 #include "core/lifecycle.h"
-#include "core/sound.h"
+#include "core/start.h"
 #include "core/windows.h"
 #include "menu/highlight.h"
 #include "menu/pages.h"

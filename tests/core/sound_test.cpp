@@ -1,5 +1,6 @@
 // The sound service and the dressing of the equipment at the start of a game.
 #include "core/sound.h"
+#include "core/start.h"
 #include "core/lifecycle.h"
 
 #include <unistd.h>

@@ -5,7 +5,7 @@
 #include <set>
 #include <sstream>
 
-#include "core/sound.h"
+#include "core/start.h"
 #include "core/state_window.h"
 #include "forms/handlers.h"
 #include "support/game.h"

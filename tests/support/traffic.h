@@ -4,7 +4,7 @@
 // written as the telephone writes it (answering, accepting, hanging up).
 #include <string>
 
-#include "core/sound.h"
+#include "core/start.h"
 #include "support/game.h"
 #include "timetable/builtin.h"
 #include "timetable/grid.h"

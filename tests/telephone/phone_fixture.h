@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/sound.h"
+#include "core/start.h"
 #include "forms/random.h"
 #include "support/game.h"
 #include "telephone/lines.h"

@@ -2,7 +2,7 @@
 // trains that cannot be entered, and every train of our own timetables.
 #include <gtest/gtest.h>
 
-#include "core/sound.h"
+#include "core/start.h"
 #include "forms/files.h"
 #include "timetable/file_feed.h"
 #include "timetable/file_game.h"
