@@ -1,6 +1,6 @@
-// The blinker, the flasher of signal L, the warning banner and the speed labels: the views'
-// animated and echoed indications, kept in step with the record. The blinker's phase is its own
-// interval: a tick at 500 ms sets 501 and lights, a tick at 501 sets 500 and darkens.
+// The blinker, the flasher of signal L and the warning banner: the views' animated and echoed
+// indications, kept in step with the record. The blinker's phase is its own interval: a tick at
+// 500 ms sets 501 and lights, a tick at 501 sets 500 and darkens.
 #include "core/blinker.h"
 
 #include <functional>
@@ -142,26 +142,10 @@ void varovaniChange(forms::Control&) {
     if (!text.empty()) A1->VarovaniT->setValue(6);
 }
 
-void rychlostChange(forms::Control&) {
-    if (!paused()) {
-        const std::string speed = speedText();
-        forEachViewFrame([&](layouts::ViewFrame& f) { f.H03->setCaption(speed + " x"); });
-        forEachViewFrame([](layouts::ViewFrame& f) { f.Pauza->setVisible(false); });
-        return;
-    }
-    forEachViewFrame([](layouts::ViewFrame& f) { f.H03->setCaption("Pauza"); });
-    forms::Application& app = forms::Application::instance();
-    forEachViewFrame([&](layouts::ViewFrame& f) {
-        f.Pauza->setLeft((app.screenWidth() - f.Pauza->width()) / 2 - f.D5->left());
-        f.Pauza->setTop((app.screenHeight() - f.Pauza->height()) / 2 - f.D5->top());
-    });
-}
-
 void registerBlinkerHandlers(forms::HandlerRegistry& r) {
     r.onNotify("TA1.BlikacTimer", blikacTimer);
     r.onNotify("TA1.KmitacTimer", kmitacTimer);
     r.onNotify("TA1.VarovaniChange", varovaniChange);
-    r.onNotify("TA1.RychlostChange", rychlostChange);
 }
 
 }  // namespace core

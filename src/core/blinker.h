@@ -1,5 +1,5 @@
 #pragma once
-// The blinker, the flasher, the warning banner and the speed labels.
+// The blinker, the flasher and the warning banner.
 #include "forms/handlers.h"
 
 namespace core {
@@ -7,7 +7,6 @@ namespace core {
 void blikacTimer(forms::Control& sender);     // TA1.BlikacTimer
 void kmitacTimer(forms::Control& sender);     // TA1.KmitacTimer
 void varovaniChange(forms::Control& sender);  // TA1.VarovaniChange, also of A1.PosledniVlakA
-void rychlostChange(forms::Control& sender);  // TA1.RychlostChange
 
 void registerBlinkerHandlers(forms::HandlerRegistry& r);
 

@@ -8,6 +8,7 @@
 #include "core/indicators.h"
 #include "core/phases.h"
 #include "core/sound.h"
+#include "core/speed.h"
 #include "core/state_window.h"
 #include "forms/handlers.h"
 #include "forms/program_state.h"
@@ -25,6 +26,7 @@ void registerCoreHandlers() {
     registerBlockHandlers(r);
     registerIndicatorHandlers(r);
     registerBlinkerHandlers(r);
+    r.onNotify("TA1.RychlostChange", rychlostChange);
     registerDiagnosticsHandlers(r);
     r.onNotify("TA1.SoundButtonClick", soundButtonClick);
 }

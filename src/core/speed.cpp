@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "core/windows.h"
+#include "forms/application.h"
 #include "forms/failure.h"
 #include "forms/text.h"
 
@@ -27,5 +28,20 @@ const std::string& speedText() { return A1->Rychlost->text(); }
 void setSpeed(int64_t s) { A1->Rychlost->setText(forms::text::intToStr(s)); }
 
 void pause() { A1->Rychlost->setText(kPaused); }
+
+void rychlostChange(forms::Control&) {
+    if (!paused()) {
+        const std::string speed = speedText();
+        forEachViewFrame([&](layouts::ViewFrame& f) { f.H03->setCaption(speed + " x"); });
+        forEachViewFrame([](layouts::ViewFrame& f) { f.Pauza->setVisible(false); });
+        return;
+    }
+    forEachViewFrame([](layouts::ViewFrame& f) { f.H03->setCaption("Pauza"); });
+    forms::Application& app = forms::Application::instance();
+    forEachViewFrame([&](layouts::ViewFrame& f) {
+        f.Pauza->setLeft((app.screenWidth() - f.Pauza->width()) / 2 - f.D5->left());
+        f.Pauza->setTop((app.screenHeight() - f.Pauza->height()) / 2 - f.D5->top());
+    });
+}
 
 }  // namespace core
