@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/block_post.h"
+#include "core/countdown.h"
 #include "core/phases.h"
 #include "core/sound.h"
 #include "core/speed.h"
@@ -40,11 +41,6 @@ std::string padded(int64_t v, int64_t from) {
     std::string s = intToStr(v);
     if (v >= from && v <= 9) s = "0" + s;
     return s;
-}
-
-// A countdown cell counts down: above 1 it is lowered by 1.
-void countDown(forms::SpinEdit& cell) {
-    if (cell.value() > 1) cell.setValue(cell.value() - 1);
 }
 
 void setSpeedInterval() {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/block_post.h"
+#include "core/countdown.h"
 #include "core/sound.h"
 #include "core/windows.h"
 #include "forms/guards.h"
@@ -32,10 +33,6 @@ constexpr Lever TSB{&TA1::PakaTSB, &TA1::TSB, &TA1::PakaNavBOd};
 constexpr Lever NavBOd{&TA1::PakaNavBOd, &TA1::NavBOd, &TA1::PakaTSB};
 constexpr Lever NavBDo{&TA1::PakaNavBDo, &TA1::NavBDo, &TA1::PakaTSB};
 
-void stepUp(forms::SpinEdit& field, int64_t end) {
-    if (field.value() < end) field.setValue(field.value() + 1);
-}
-
 // The hand goes down on the lever, the field's latch drops (a field at rest turns to 2) and the
 // lever goes fully down; the drive starts with its period armed.
 void press(const Lever& l) {
@@ -58,16 +55,16 @@ void drive() {
     }
     if (TSB.held()) {
         // The office's line consent turns with the block post's; its last two steps are one.
-        stepUp(*A1->TSD, 6);
-        stepUp(*A1->TSB, 6);
+        core::countUp(*A1->TSD, 6);
+        core::countUp(*A1->TSB, 6);
         if (A1->TSD->value() == 5) A1->TSD->setValue(6);
     }
     if (NavBOd.held()) {
-        stepUp(*A1->NavBOd, 6);
+        core::countUp(*A1->NavBOd, 6);
         if (A1->PHDDo->value() > 1) A1->PHDDo->setValue(A1->PHDDo->value() - 1);
         if (A1->SmerA->text() == "Poloautoblok") finishArrival(linka('A'));
     }
-    if (NavBDo.held()) stepUp(*A1->NavBDo, 6);
+    if (NavBDo.held()) core::countUp(*A1->NavBDo, 6);
 }
 
 // The instrument is taller than its window: the scroll bar moves it up, position 0 showing its

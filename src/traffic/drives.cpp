@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/countdown.h"
 #include "core/refs.h"
 #include "core/sound.h"
 #include "core/windows.h"
@@ -37,13 +38,6 @@ struct Handle {
         return h && r && h->top() > r->top() + offset;
     }
 };
-
-void stepDown(forms::SpinEdit& f) {
-    if (f.value() > 1) f.setValue(f.value() - 1);
-}
-void stepUp(forms::SpinEdit& f) {
-    if (f.value() < 5) f.setValue(f.value() + 1);
-}
 
 // A block given back: the office's field, the box's consent field and the box's train block run
 // down to 1.
@@ -106,7 +100,7 @@ struct Box {
 // the next departure to line A, whose count must stand still in the station, would never leave.
 void st1ArrivalGivenBack() {
     if (A1->PHDOd->value() != 1) return;
-    stepDown(*A1->NavBDo);
+    core::countDown(*A1->NavBDo);
     if (A1->NavBDo->value() == 2) A1->NavBDo->setValue(1);
     if (A1->SmerA->text() != "Poloautoblok") return;
     const UsekTrati& end = linka('A').stationEnd().usek;
@@ -167,7 +161,7 @@ bool bellHeld(const Box& b, const Bell& bell) {
 
 void giveBack(const Box& b, const GiveBack& g) {
     if (!g.handle.held() || (b.giveBackNeedsLineEnd && A1->IKA->text() != Volna)) return;
-    for (Field f : g.fields) stepDown(*(A1->*f));
+    for (Field f : g.fields) core::countDown(*(A1->*f));
     if (g.after) g.after();
 }
 
@@ -177,11 +171,11 @@ void lockRoute(const RouteLock& l) {
     if (route != (A1->*l.kolej)->value() || !l.consent()) return;
     forms::SpinEdit& office = *(A1->*l.office);
     if (office.value() == 5) {
-        stepUp(*(A1->*l.box));
+        core::countUp(*(A1->*l.box), 5);
         if (route >= 1 && route <= 4)
             if (forms::Label* label = l.labels()[size_t(route - 1)]) label->setVisible(true);
     }
-    if (office.value() < 5) stepUp(office);
+    core::countUp(office, 5);
 }
 
 void step(const Box& b) {

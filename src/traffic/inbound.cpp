@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/chain.h"
+#include "core/countdown.h"
 #include "core/sound.h"
 #include "forms/guards.h"
 #include "forms/text.h"
@@ -36,9 +37,7 @@ void minuteCountdown() {
     for (Row r : timetable::rows()) {
         const forms::Color c = r.color(col::NeighbourDeparture);
         if (c != Orange && c != Red) continue;
-        int64_t minutes = strToInt(r.text(col::MinutyDoOdjezdu));
-        if (minutes > 1) --minutes;
-        r.setText(col::MinutyDoOdjezdu, intToStr(minutes));
+        r.setText(col::MinutyDoOdjezdu, intToStr(core::countedDown(strToInt(r.text(col::MinutyDoOdjezdu)))));
     }
 }
 
@@ -75,8 +74,7 @@ void dueNumbersAndRefusals() {
 // line A only while the block post withholds its consent, and the office's desk plate C opens).
 void departureCountdown(const Linka& l) {
     forms::SpinEdit& countdown = *(A1->*l.odjezd);
-    if (countdown.value() <= 1) return;
-    countdown.setValue(countdown.value() - 1);
+    if (!core::countDown(countdown)) return;
     const bool held = countdown.value() < 120 && (A1->*l.smer)->text() == "Poloautoblok" &&
                       (!l.blockPost || A1->TSB->value() > 1);
     if (held) {
