@@ -7,6 +7,7 @@
 #include "menu/start.h"
 #include "forms/handlers.h"
 #include "forms/program_state.h"
+#include "station/departures.h"
 #include "telephone/register.h"
 #include "timetable/register.h"
 #include "traffic/register.h"
@@ -29,6 +30,7 @@ void registerHandlers() {
     timetable::registerTimetable(forms::HandlerRegistry::global());
     traffic::registerTraffic(forms::HandlerRegistry::global());
     telephone::registerTelephone(forms::HandlerRegistry::global());
+    station::registerDepartures(forms::HandlerRegistry::global());
 }
 
 void resetProgramState() {

@@ -3,14 +3,16 @@
 // acknowledged, runs along line B, waits at entrance signal S while it shows stop, and is handed to
 // the station's entry timer once S shows a proceed aspect. It runs onto the track that St.2's
 // levers route line B to and stands at the stop marker; its arrival is reported to Hutnice and it
-// is offered to Viktorín by telephone, and once departed towards Viktorín it leaves the station
-// past exit signal L3, runs along line C past its level crossings and track circuits, is reported
-// arrived by Viktorín, and the player's acknowledgement finishes its row and frees line C.
+// is offered to Viktorín by telephone, and once the player has departed it with a click on it in
+// the platform view it leaves the station past exit signal L3, runs along line C past its level
+// crossings and track circuits, is reported arrived by Viktorín, and the player's acknowledgement
+// finishes its row and frees line C.
 #include <fstream>
 #include <set>
 #include <sstream>
 
 #include "forms/headless/steps.h"
+#include "support/platform.h"
 #include "support/telephone.h"
 #include "tracks/platform.h"
 
@@ -27,7 +29,7 @@ using timetable::Row;
 namespace col = timetable::col;
 using Lines = std::vector<std::string>;
 
-class Train2601Test : public testing_support::TelephoneScenario {};
+class Train2601Test : public testing_support::PlatformPlayer<testing_support::TelephoneScenario> {};
 
 TEST_F(Train2601Test, TheWholeRoadByTelephone) {
     startAt("7:20");
@@ -188,23 +190,26 @@ TEST_F(Train2601Test, TheWholeRoadByTelephone) {
     EXPECT_EQ(row.text(col::CasOdjezdu), agreed);
     hangUp('C');
 
-    // At the agreed time the outbound traffic lets the train depart (column 7 aqua). St.2 clears
-    // L3 for the exit towards Viktorín and turns its key NavF for it; the office shows its
-    // departure indicator (written as the signal box writes them).
+    // At the agreed time the outbound traffic lets the train depart (column 7 aqua). St.2 sets
+    // the route from track 3 to line C (its levers 10 and 15 thrown), clears L3 for the exit
+    // towards Viktorín and turns its key NavF for it; the office shows its departure indicator
+    // (written as the signal box writes them).
     until("the agreed time", [&] { return row.color(col::Departure) == Aqua; });
     EXPECT_EQ(clockText(), agreed + ":00");
+    A8->Paka10b->setTop(A8->Paka10c->top() - 291);
+    A8->Paka15b->setTop(A8->Paka15c->top() - 291);
+    tick();
+    ASSERT_EQ(A1->KolejC->value(), 3);
     A1->C25->setText("40 a volno");
     A8->NavF->setLeft(A8->Ram->left() + 423);
     A6->OdjF->setVisible(true);
 
-    // The dispatcher departs it from track 3: what the platform view's departure writes.
-    row.setColor(col::Departure, Lime);
-    A1->TimerVlakCDo->setOn(true);
-    A1->TimerVlakCDo->setInterval(1000);
-    A1->VlakCDo->setValue(0);
-    A1->StavVlakC->setValue(-1);
-    A1->KolejVlakCDo->setValue(3);
+    // The dispatcher departs it from track 3 with a click on the train in the platform view: its
+    // row turns lime, and the exit run moves it one second later.
     const int standingAt = track.slots[0]->left();
+    depart(3);
+    EXPECT_EQ(row.color(col::Departure), Lime);
+    EXPECT_EQ(A1->KolejVlakCDo->value(), 3);
     h.advance(1000);
     EXPECT_EQ(track.slots[0]->left(), standingAt - 1);  // the first pixel after a second
     EXPECT_EQ(A1->TimerVlakCDo->interval(), 500);

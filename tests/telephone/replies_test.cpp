@@ -2,6 +2,7 @@
 // of ours, switching the line's working, acknowledging arrival reports and departure notices, and
 // releasing a cancelled train; every reply as the call display shows it and what it writes.
 #include "phone_fixture.h"
+#include "support/platform.h"
 #include "telephone/composer.h"
 #include "traffic/lines.h"
 
@@ -386,6 +387,33 @@ TEST_F(Replies, ACancelledTrainIsOfferedAgain) {
     EXPECT_EQ(A1->StavVlakA4->value(), -60);
     EXPECT_EQ(r.color(col::Departure), Yellow);
     EXPECT_EQ(r.text(col::CasOdjezdu), "7:55");
+    EXPECT_TRUE(h.messages().empty()) << h.messages().front();
+}
+
+class RepliesAfterDeparture : public testing_support::PlatformPlayer<Replies> {};
+
+// Once the player has departed the train from its platform its row is no longer aqua but lime: a
+// cancellation of its offer finds no train to give back, and the line stays taken by the train
+// that is leaving.
+TEST_F(RepliesAfterDeparture, ADepartedTrainCannotBeCancelled) {
+    const Row r = outbound(4, 'B');
+    r.setColor(col::Departure, Aqua);
+    r.setText(col::CasOdjezdu, "7:40");
+    const traffic::UsekTrati& near = trat('B').stationEnd().usek;
+    near.setOccupant("2601");
+    near.setCount(-240, White);
+    standTrain(3, "2601");
+    A1->C25->setText("Volno");
+    ASSERT_EQ(A1->KolejB->value(), 3);  // St.2's levers at rest
+    depart(3);
+    ASSERT_EQ(r.color(col::Departure), Lime);
+
+    tell("B", "Rušení nabídky vlaku", 4);
+    EXPECT_EQ(replies(), std::vector<std::string>{""});
+    EXPECT_EQ(r.color(col::Departure), Lime);
+    EXPECT_EQ(r.text(col::CasOdjezdu), "7:40");
+    EXPECT_EQ(near.occupant(), "2601");
+    EXPECT_TRUE(A1->TimerVlakBDo->on());
     EXPECT_TRUE(h.messages().empty()) << h.messages().front();
 }
 

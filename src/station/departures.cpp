@@ -1,0 +1,106 @@
+// The departure routine of the platform tracks and the vehicle clicks that call it.
+#include "station/departures.h"
+
+#include <array>
+#include <string>
+
+#include "core/windows.h"
+#include "timetable/grid.h"
+#include "tracks/platform.h"
+#include "traffic/lines.h"
+
+namespace station {
+
+namespace {
+
+using forms::colors::Aqua;
+using forms::colors::Lime;
+using timetable::Row;
+namespace col = timetable::col;
+
+// What a track's departure reads besides the track model: the letter of its vehicle row (the
+// slots' names, J5 .. JE) and the texts its order marks read once a written order has taken its
+// exit signals out of use. Track 5 has no exit signals and so no marks.
+struct Kolej {
+    int track;
+    char vehicles;
+    const char* leftMark;   // L towards lines B and C
+    const char* rightMark;  // S towards line A
+};
+constexpr std::array<Kolej, tracks::TrackCount> kKoleje = {{
+    {.track = 1, .vehicles = 'J', .leftMark = "L1", .rightMark = "S1"},
+    {.track = 2, .vehicles = 'H', .leftMark = "L2", .rightMark = "S2"},
+    {.track = 3, .vehicles = 'L', .leftMark = "L3", .rightMark = "S3"},
+    {.track = 4, .vehicles = 'F', .leftMark = "L4", .rightMark = "S4"},
+    {.track = 5, .vehicles = 'N', .leftMark = nullptr, .rightMark = nullptr},
+}};
+
+// The exits in the order a row is tested: lines C and B leave past the track's left signal (L),
+// line A past its right signal (S).
+enum class Side { Left, Right };
+struct Exit {
+    char line;
+    Side side;
+};
+constexpr std::array<Exit, 3> kExits = {{
+    {.line = 'C', .side = Side::Left},
+    {.line = 'B', .side = Side::Left},
+    {.line = 'A', .side = Side::Right},
+}};
+
+// The train may leave past the track's signal on this side: the signal shows proceed, or a
+// written order has declared it out of use. Track 5 has no exit signal to pass.
+bool sideAllowed(const tracks::KolejPeronu& k, const Kolej& t, Side side) {
+    if (!k.hasExitSignals()) return true;
+    const tracks::Navestidlo& signal = side == Side::Left ? k.left : k.right;
+    const forms::Edit* mark = side == Side::Left ? k.orderLeft : k.orderRight;
+    return signal.list->color() == Lime || mark->text() == (side == Side::Left ? t.leftMark : t.rightMark);
+}
+
+// Hands the train on track n to the line's exit run: the timer on from rest (its first pixel one
+// second later), the speed 0, the station-end section counting from -1, the run latched to the
+// track, and the row departed.
+void start(const traffic::Linka& l, int n, Row r) {
+    const traffic::Stanice& st = l.station;
+    forms::Timer& timer = *(A1->*st.exitTimer);
+    timer.setOn(true);
+    timer.setInterval(1000);
+    (A1->*st.exitSpeed)->setValue(0);
+    l.stationEnd().usek.setCount(-1);
+    (A1->*st.exitTrack)->setValue(n);
+    r.setColor(col::Departure, Lime);
+}
+
+}  // namespace
+
+void OdjezdKolej(int n) {
+    const tracks::KolejPeronu k = tracks::kolej(n);
+    const Kolej& t = kKoleje[size_t(n - 1)];
+    // A line whose exit timer already runs a train out takes no other until it is done; the rows
+    // of this one call may all start their departures, one after another.
+    std::array<bool, 3> busy{};
+    for (size_t i = 0; i < busy.size(); ++i) busy[i] = (A1->*traffic::linky()[i].station.exitTimer)->on();
+
+    const std::string& occupant = k.occupant->text();
+    for (Row r : timetable::rows()) {
+        if (r.text(col::Number) != occupant || r.color(col::Departure) != Aqua) continue;
+        const std::string direction = r.text(col::Direction);
+        for (const Exit& e : kExits) {
+            const traffic::Linka& l = traffic::linka(e.line);
+            if (busy[size_t(e.line - 'A')] || !sideAllowed(k, t, e.side)) continue;
+            if ((A1->*l.station.route)->value() != n || direction != (A1->*l.stanice)->text()) continue;
+            start(l, n, r);
+        }
+    }
+}
+
+void registerDepartures(forms::HandlerRegistry& r) {
+    static constexpr const char* kSlots = "56789ABCDE";
+    for (const Kolej& t : kKoleje)
+        for (const char* s = kSlots; *s; ++s) {
+            const int n = t.track;
+            r.onNotify(std::string("TA5.") + t.vehicles + *s + "Click", [n](forms::Control&) { OdjezdKolej(n); });
+        }
+}
+
+}  // namespace station

@@ -1,0 +1,94 @@
+#pragma once
+// The player's verbs at the platform view, each made of the clicks a player makes there: a click
+// on a vehicle of a track's train departs it, and the train panel ("vlaky") chooses a track and
+// places its stop mark and destination board with the panel's sliders.
+//
+//   class MyTest : public testing_support::PlatformPlayer<testing_support::TrafficTest> {};
+//   depart(3);
+//   placeStop(1, 40);                     // the stop mark of track 1 at 40 % of the view
+//   board(2, 60, "Valdeč");               // track 2's board at 60 %, reading "Valdeč"
+//
+// Setting a scene is no verb: standTrain() puts a train on a track as the entry run leaves it.
+#include <stdexcept>
+#include <string>
+
+#include "core/chain.h"
+#include "core/windows.h"
+#include "forms/headless/harness.h"
+#include "timetable/grid.h"
+#include "tracks/platform.h"
+
+namespace testing_support {
+
+template <class Base>
+class PlatformPlayer : public Base {
+protected:
+    // ---- the scene
+
+    // A locomotive and two coaches (the vehicles the first timetable row holds at start) standing
+    // on track n with slot 5 at `left`, and the track's occupant cell reading `occupant`.
+    static void standTrain(int n, const std::string& occupant, int left = 300) {
+        const tracks::KolejPeronu k = tracks::kolej(n);
+        for (int s = 0; s < tracks::SlotCount; ++s) k.slots[size_t(s)]->assignFrom(timetable::Row(1).vehicle(s));
+        k.slots[0]->setLeft(left);
+        core::Chain(k.slots, -1).lay();
+        k.occupant->setText(occupant);
+    }
+
+    // ---- the verbs
+
+    // The platform view brought forward, as the position panel's "Peron" shows it.
+    void showPlatform() {
+        if (!A5->visible()) A5->show();
+    }
+
+    // A click on a vehicle of the train standing at track n (the first one shown in the view), or
+    // on the track's first slot where nothing stands.
+    void depart(int n) {
+        showPlatform();
+        const tracks::KolejPeronu k = tracks::kolej(n);
+        forms::Image* target = k.slots[0];
+        for (int s = tracks::SlotCount - 1; s >= 0; --s) {
+            forms::Image* slot = k.slots[size_t(s)];
+            const int middle = slot->absLeft() + slot->width() / 2;
+            if (!k.isEmpty(s) && middle >= 0 && middle < A5->width()) target = slot;
+        }
+        this->h.click("A5." + target->name());
+    }
+
+    // The train panel open and track n chosen on it.
+    void chooseTrack(int n) {
+        showPlatform();
+        if (!A5->PanelA->visible()) this->h.click("A5.TlL1");
+        static const char* const kChoice[] = {"PA03", "PA04", "PA02", "PA05", "PA01"};  // tracks 1 to 5
+        if (!tracks::isTrack(n)) throw std::invalid_argument("no platform track " + std::to_string(n));
+        this->h.click(std::string("A5.") + kChoice[n - 1]);
+    }
+
+    // Track n's stop mark placed at `percent` of the view's width (-1 hides it).
+    void placeStop(int n, int percent) {
+        chooseTrack(n);
+        slide("A5.PA09", *A5->PA09, percent);
+    }
+
+    // Track n's destination board placed at `percent` of the view's width (-1 hides it) and,
+    // unless `destination` is empty, stepped on with "změň cíl.žst" until it reads it.
+    void board(int n, int percent, const std::string& destination = "") {
+        chooseTrack(n);
+        for (int i = 0; !destination.empty() && A5->PA10->caption() != destination; ++i) {
+            if (i == 8) throw std::invalid_argument("no destination " + destination + " in the panel's cycle");
+            this->h.click("A5.PA15");
+        }
+        slide("A5.PA14", *A5->PA14, percent);
+    }
+
+private:
+    // A slider moved by its arrows to the value; a slider already there is moved off it and back,
+    // so that the chosen track takes the value.
+    void slide(const std::string& path, const forms::ScrollBar& bar, int value) {
+        if (bar.position() == value) this->h.scroll(path, value < bar.max() ? 1 : -1);
+        this->h.scroll(path, value - bar.position());
+    }
+};
+
+}  // namespace testing_support
