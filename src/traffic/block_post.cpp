@@ -62,7 +62,10 @@ void drive() {
     if (NavBOd.held()) {
         core::countUp(*A1->NavBOd, 6);
         if (A1->PHDDo->value() > 1) A1->PHDDo->setValue(A1->PHDDo->value() - 1);
-        if (A1->SmerA->text() == "Poloautoblok") finishArrival(linka('A'));
+        // Under the semi-automatic block the lever reports the train of ours that has arrived at
+        // Kralín. Whatever else stands at line A's end keeps its section and count: a train of
+        // Kralín still coming in, or one of ours still counting out before it is handed on.
+        if (A1->SmerA->text() == "Poloautoblok" && heldAtNeighbour(linka('A'))) finishArrival(linka('A'));
     }
     if (NavBDo.held()) core::countUp(*A1->NavBDo, 6);
 }

@@ -182,6 +182,11 @@ void finishArrival(const Linka& l) {
     if (!rows.empty()) end.release();
 }
 
+bool heldAtNeighbour(const Linka& l) {
+    const UsekTrati& end = l.stationEnd().usek;
+    return end.outbound() && (end.count() == l.arrivalHold - 1 || end.count() == l.arrivalHold);
+}
+
 void VlakyDo() { forms::guardError("A1H-VD", run); }
 
 }  // namespace traffic

@@ -16,6 +16,10 @@ void VlakyDo();
 // every row of its number is cleared and, if there was one, the section is freed.
 void finishArrival(const Linka& l);
 
+// Whether the station's end of the line holds a train of ours that has arrived at the neighbour
+// and waits there to be finished (its count going out, standing at the line's hold).
+bool heldAtNeighbour(const Linka& l);
+
 // The station-end counts of a train going out (it counts up from its running time x -factor).
 inline constexpr int64_t OutboundRetryCount = -9;     // the next section was occupied: try again
 inline constexpr int64_t OutboundHandOverCount = -8;  // handed on to the next section

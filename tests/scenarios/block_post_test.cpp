@@ -4,6 +4,8 @@
 // end on to the line, and once it is past the station's end the keeper reports it with his NavBOd
 // lever: his drive gives the office's departure block back and finishes the train's row; he lets
 // the lever go and the train runs past his post to Kralín.
+#include "core/lifecycle.h"
+#include "core/state_window.h"
 #include "support/scenario.h"
 #include "timetable/builtin.h"
 #include "timetable/grid.h"
@@ -17,7 +19,18 @@ using forms::colors::Yellow;
 using timetable::Row;
 namespace col = timetable::col;
 
-class BlockPostScenario : public testing_support::ScenarioTest {};
+class BlockPostScenario : public testing_support::ScenarioTest {
+protected:
+    // The player opens "Sousední dopravny" from the menu, holds the block post's middle lever
+    // (NavBOd) for two seconds while the clock runs, lets it go and closes the window.
+    void holdNavBOdLever() {
+        core::showStateWindow(core::StateFace::NeighbourStations);
+        h.mouseDown("A1.PakaNavBOd");
+        h.advance(2000);
+        h.mouseUp("A1.PakaNavBOd");
+        h.click("A1.Label1");  // "zavřít"
+    }
+};
 
 TEST_F(BlockPostScenario, ATrainToKralinPassesTheBlockPostWithTheKeepersLever) {
     timetable::VestaveneVlaky().fill(timetable::Entered);  // only this train on line A
@@ -76,6 +89,63 @@ TEST_F(BlockPostScenario, ATrainToKralinPassesTheBlockPostWithTheKeepersLever) {
     until("line A is free", [] { return A1->TratA1->text() == "Volná"; });
     EXPECT_EQ(A1->StavVlakA1->color(), White);
     EXPECT_TRUE(h.messages().empty()) << h.messages().front();
+}
+
+// The player's NavBOd lever under the semi-automatic block finishes only a train of ours held at
+// Kralín. A train of Kralín still coming in, and one of ours still counting out towards the hand-over
+// at the station's end, keep their section, count and row and go on.
+TEST_F(BlockPostScenario, ThePlayersLeverLeavesATrainStillRunningAtLineAsEnd) {
+    struct Case {
+        const char* what;
+        bool inbound;
+    };
+    for (const Case& c : {Case{"a train of Kralín coming in", true}, Case{"a train of ours going out", false}}) {
+        SCOPED_TRACE(c.what);
+        core::recreateGameWindows(h.app());
+        timetable::VestaveneVlaky().fill(timetable::Entered);  // only this train on line A
+        startAt("9:50");
+        untilClock("9:50");
+        ASSERT_EQ(A1->SmerA->text(), "Poloautoblok");
+        A1->PHDDo->setValue(5);
+        const Row row(1);
+        row.setText(col::Number, "1913");
+        if (c.inbound) {
+            row.setText(col::From, A1->StaniceA1->text());
+            row.setText(col::NeighbourDeparture, "9:40");
+            row.setText(col::RunningTimeIn, "20");
+            row.setColor(col::Number, Yellow);
+            row.setColor(col::NeighbourDeparture, Lime);
+            A1->TratA4->setText("1913");
+            A1->StavVlakA4->setValue(300);
+            A1->StavVlakA4->setColor(Lime);
+            A1->C03->setText("Stůj");
+        } else {
+            row.setText(col::Departure, "9:45");
+            row.setText(col::RunningTimeOut, "8");
+            row.setText(col::Direction, A1->StaniceA1->text());
+            row.setColor(col::Departure, Lime);
+            A1->TratA4->setText("1913");
+            A1->StavVlakA4->setValue(-100);
+            A1->StavVlakA4->setColor(Aqua);
+        }
+
+        holdNavBOdLever();
+        EXPECT_EQ(A1->NavBOd->value(), 6);  // the lever did its work on the fields
+        EXPECT_EQ(A1->PHDDo->value(), 1);
+        EXPECT_EQ(A1->TratA4->text(), "1913");
+        EXPECT_EQ(A1->StavVlakA4->color(), c.inbound ? Lime : Aqua);
+        EXPECT_EQ(row.text(col::Number), "1913");
+        if (c.inbound) {
+            EXPECT_EQ(row.text(col::From), A1->StaniceA1->text());
+            // It comes on to the entrance signal at stop and waits there.
+            until("1913 waits at the entrance signal", [] { return A1->StavVlakA4->value() == 60; });
+            EXPECT_EQ(A1->TratA4->text(), "1913");
+        } else {
+            EXPECT_EQ(row.text(col::Departure), "9:45");
+            until("1913 is handed on to A3", [] { return A1->TratA3->text() == "1913"; });
+            EXPECT_EQ(A1->StavVlakA3->color(), Aqua);
+        }
+    }
 }
 
 }  // namespace
