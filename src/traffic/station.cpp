@@ -129,6 +129,18 @@ void handToExit(const Linka& x, int n) {
     }
 }
 
+// Whether platform track n holds a train (its cell is not "Volná"), or another line's train is on
+// its way onto it and has not yet reached it. Its ten vehicle images carry one train: a second
+// train entering would take them over, and the first would vanish from the platform and its row.
+bool trackTaken(const Linka& l, int n) {
+    if (tracks::kolej(n).occupant->text() != Volna) return true;
+    for (const Linka& x : linky()) {
+        const Stanice& st = x.station;
+        if (&x != &l && (A1->*st.entryPhase)->value() != 0 && (A1->*st.entryTrack)->value() == n) return true;
+    }
+    return false;
+}
+
 void entry(const Linka& l) {
     const Stanice& st = l.station;
     const UsekTrati& u = l.stationEnd().usek;
@@ -140,11 +152,11 @@ void entry(const Linka& l) {
     const core::Chain lineTrain(l.stationEnd().pictures(), d);
     const OverviewEdges edge = overviewEdges(st);
 
-    // The start: the line hands its train over at this count. Without a route to a platform track
-    // the train waits at the count, and the next tick tries again.
+    // The start: the line hands its train over at this count. Without a route to a platform track,
+    // or while that track is taken, the train waits at the count, and the next tick tries again.
     if (u.count() == HandOverCount) {
         const int64_t route = (A1->*st.route)->value();
-        if (!tracks::isTrack(route)) return;
+        if (!tracks::isTrack(route) || trackTaken(l, int(route))) return;
         track.setValue(route);
         (A1->*st.entryNumber)->setText(u.occupant());
         phase.setValue(3);
@@ -230,8 +242,10 @@ void exitEnd(const Linka& l, const std::optional<tracks::KolejPeronu>& k) {
     const Stanice& st = l.station;
     const UsekTrati& u = l.stationEnd().usek;
     forms::Timer& timer = *(A1->*st.exitTimer);
+    // The track was freed when the tail left the platform, and a train waiting for it may have
+    // entered it since: only a cell still naming the leaving train is freed again.
     auto trackFree = [&] {
-        if (k) k->occupant->setText(Volna);
+        if (k && k->occupant->text() == u.occupant()) k->occupant->setText(Volna);
         (A1->*st.exitTrack)->setValue(0);
     };
     std::string minutes;

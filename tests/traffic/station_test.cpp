@@ -445,6 +445,52 @@ TEST_F(StationTest, WithoutARouteTheTrainWaitsAtTheSignalUntilOneIsSet) {
     EXPECT_EQ(A1->Kolej4->text(), "2601");
 }
 
+// Lines A and C routed to track 1, as the stored levers leave them: a train never enters a track
+// that another train holds or is entering; it waits at the signal and comes in once the track is
+// free.
+TEST_F(StationTest, ATrainWaitsAtTheSignalWhileItsTrackIsTaken) {
+    auto track1 = [] { return tracks::kolej(1); };  // of the windows of the case
+    auto waits = [&](char c, const std::string& onTrack) {
+        for (int i = 0; i < 50; ++i) tickOf(entryTimer(c));
+        EXPECT_EQ(section(c).count(), traffic::HandOverCount);
+        EXPECT_EQ(phase(c).value(), 0);
+        EXPECT_TRUE(entryTimer(c).on());
+        EXPECT_EQ(track1().occupant->text(), onTrack);
+    };
+
+    // A train stands on track 1: 2602 from line C waits until it has left towards line B, and
+    // stays on the track when the leaving train's exit ends after it has come in.
+    standing(1, "2601", 'A', 200);
+    const forms::PicturePtr engine = track1().slots[0]->picture();
+    handOver('C', "2602", 1);
+    waits('C', "2601");
+    EXPECT_EQ(track1().slots[0]->picture(), engine);
+    EXPECT_EQ(track1().slots[0]->left(), 200);
+    row(1, "2601");
+    section('B').setOccupant("2601");
+    depart('B', 1);
+    ASSERT_TRUE(h.runUntil([&] { return track1().occupant->text() == "Volná"; }, 600'000));
+    ASSERT_TRUE(runOut(entryTimer('C')));
+    ASSERT_TRUE(runOut(exitTimer('B')));
+    EXPECT_EQ(track1().occupant->text(), "2602");
+    EXPECT_EQ(A1->KolejVlakC->value(), 1);
+    EXPECT_EQ(section('B').count(), 4 * -30);
+
+    // 4711 from line A is still crossing St.1's overview towards track 1 (whose cell it has not
+    // written yet) when 2602 comes: 2602 waits, and 4711 comes to stand on the track.
+    fresh();
+    handOver('A', "4711", 1);
+    tickOf(entryTimer('A'));
+    ASSERT_EQ(phase('A').value(), 3);
+    handOver('C', "2602", 1);
+    waits('C', "Volná");
+    ASSERT_TRUE(runOut(entryTimer('A')));
+    EXPECT_EQ(track1().occupant->text(), "4711");
+    waits('C', "4711");
+    EXPECT_EQ(track1().slots[0]->picture(), Row(1).vehicle(0).picture());
+    EXPECT_TRUE(h.messages().empty()) << h.messages().front();
+}
+
 TEST_F(StationTest, HandEditedSpeedsNeverDivideByZeroAndTrainsComeToRest) {
     for (int64_t bad : {-15, -10, 1001, 401, 7}) {
         SCOPED_TRACE(bad);
