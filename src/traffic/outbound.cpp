@@ -68,7 +68,8 @@ void moveOn(const Section& from, const Section& to) {
 
 // The train leaves the station's end for the next section. Its running time is read from every
 // row of its number before anything is written: a row whose running time is not a number hands
-// nothing over, and the train goes on to its arrival as if no row carried it.
+// nothing over, and the train goes on to its arrival as if no row carried it. So does a row whose
+// running time is below one minute (edited since the train left), whose count would never end.
 void handOver(const Linka& l) {
     const UsekTrati& end = l.stationEnd().usek;
     const UsekTrati& next = l.sections[l.sections.size() - 2].usek;
@@ -87,7 +88,7 @@ void handOver(const Linka& l) {
             forms::showMessage("Error A1H-VD");
             return;
         }
-        trains.push_back({r.text(col::Number), sectionCount(minutes, l.factor)});
+        if (minutes >= 1) trains.push_back({r.text(col::Number), sectionCount(minutes, l.factor)});
     }
     for (const Train& t : trains) {
         next.setOccupant(t.number);

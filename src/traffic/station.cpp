@@ -237,7 +237,9 @@ void putBackExitSignal(const Linka& l, const tracks::KolejPeronu& k) {
 // The train has left the overview: the station-end section counts it out along the line for the
 // running time of its timetable row. A row that cannot give one (none holds the train's number,
 // or its running time is no number) ends the exit all the same: the section is freed and the
-// failure reported once.
+// failure reported once. A running time below one minute (a file's "00" or "-5", or a cell edited
+// by hand) would start the count at 0 or above, where it counts up for ever and the line stays
+// busy: such an exit ends with the line freed too.
 void exitEnd(const Linka& l, const std::optional<tracks::KolejPeronu>& k) {
     const Stanice& st = l.station;
     const UsekTrati& u = l.stationEnd().usek;
@@ -259,7 +261,8 @@ void exitEnd(const Linka& l, const std::optional<tracks::KolejPeronu>& k) {
         trackFree();
         throw;
     }
-    u.setCount(running * -l.factor, Aqua);
+    if (running < 1) u.release();
+    else u.setCount(running * -l.factor, Aqua);
     trackFree();
     timer.setOn(false);
 }

@@ -286,7 +286,7 @@ TEST_F(OutboundTest, LinesBAndCReportTheArrivalOrFinishTheRowAtOnce) {
     }
 }
 
-TEST_F(OutboundTest, AStationEndWithoutARowOrWithANonNumberHandsNothingOver) {
+TEST_F(OutboundTest, AStationEndWithoutARowOrAUsableRunningTimeHandsNothingOver) {
     A1->SmerB->setText("Telefonika");
     // No row carries the number: nothing is handed over and nothing turns magenta.
     A1->TratB1->setText("9999");
@@ -310,6 +310,25 @@ TEST_F(OutboundTest, AStationEndWithoutARowOrWithANonNumberHandsNothingOver) {
     EXPECT_EQ(h.messages(), std::vector<std::string>{"Error A1H-VD"});
     EXPECT_EQ(r.color(col::Departure), Fuchsia);
     EXPECT_EQ(A1->ZpravaB->text(), "Telefonická odhláška 2604");
+    hangUp('B');
+    h.clearMessages();
+
+    // A running time edited below one minute after the train left: its count would never end, so
+    // nothing is handed over either, without a message, and the train goes on to its arrival.
+    for (const char* minutes : {"0", "-5"}) {
+        SCOPED_TRACE(minutes);
+        A1->TratB1->setText("2604");
+        r.setText(col::RunningTimeOut, minutes);
+        r.setColor(col::Departure, Lime);
+        A1->StavVlakB1->setValue(-9);
+        A1->StavVlakB1->setColor(Aqua);
+        tick(10);
+        EXPECT_EQ(A1->TratB2->text(), "Volná");
+        EXPECT_EQ(A1->StavVlakB2->value(), 0);
+        EXPECT_EQ(r.color(col::Departure), Fuchsia);
+        EXPECT_TRUE(h.messages().empty()) << h.messages().front();
+        hangUp('B');
+    }
 }
 
 TEST_F(OutboundTest, TwoRowsOfOneNumberAreBothTreated) {

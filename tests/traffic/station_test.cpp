@@ -558,6 +558,32 @@ TEST_F(StationTest, AnExitWithoutARunningTimeEndsOnceAndFreesTheLine) {
     }
 }
 
+// A running time below one minute (a timetable file's "00" or "-5", or a cell edited by hand)
+// would start the line's count at 0 or above, aqua, counting up for ever: the neighbour would
+// never offer on that line again and our departures would be refused as the line busy. The exit
+// ends and frees the line instead, as without a running time, and says nothing: the time is a
+// number.
+TEST_F(StationTest, AnExitWithARunningTimeBelowOneMinuteFreesTheLine) {
+    struct Case {
+        char line;
+        const char* runningTime;
+    };
+    for (const Case c : {Case{'C', "0"}, Case{'B', "-5"}, Case{'A', "-120"}}) {
+        SCOPED_TRACE(std::string(1, c.line) + " '" + c.runningTime + "'");
+        fresh();
+        standing(3, "2601", c.line == 'A' ? 'B' : 'A', 200);
+        row(1, "2601", "8:00", "", c.runningTime);
+        section(c.line).setOccupant("2601");
+        depart(c.line, 3);
+        ASSERT_TRUE(runOut(exitTimer(c.line)));
+        EXPECT_EQ(section(c.line).occupant(), "Volná");
+        EXPECT_EQ(section(c.line).count(), 0);
+        EXPECT_EQ(section(c.line).countColor(), White);
+        EXPECT_EQ(A1->Kolej3->text(), "Volná");
+        EXPECT_TRUE(h.messages().empty()) << h.messages().front();
+    }
+}
+
 TEST_F(StationTest, AThroughTrainFromARoutedToBothLinesLeavesByItsDirection) {
     struct Case {
         int routeB, routeC;
