@@ -3,6 +3,7 @@
 #include "traffic/inbound.h"
 
 #include <limits>
+#include <vector>
 
 #include "core/chain.h"
 #include "core/countdown.h"
@@ -119,9 +120,21 @@ void handOver(const Section& from, const Section& to) {
     movePictures(from, to);
 }
 
-// Whether the train has passed the entrance signal: its number cell is lime.
-bool passedSignal(const std::string& number) {
-    for (Row r : timetable::rowsOf(number))
+// The timetable rows of the train at the line's end: those of its number that come from this
+// line's neighbour. A file may use one number twice, on two lines: the other train's row is not
+// this one's. A row typed in by hand without its neighbour still counts when no row names it.
+std::vector<Row> ownRows(const Linka& l, const std::string& number) {
+    std::vector<Row> rows = timetable::rowsOf(number);
+    const std::string& neighbour = (A1->*l.stanice)->text();
+    std::vector<Row> own;
+    for (Row r : rows)
+        if (r.text(col::From) == neighbour) own.push_back(r);
+    return own.empty() ? rows : own;
+}
+
+// Whether the train has passed the entrance signal: its own row's number cell is lime.
+bool passedSignal(const Linka& l, const std::string& number) {
+    for (Row r : ownRows(l, number))
         if (r.color(col::Number) == Lime) return true;
     return false;
 }
@@ -141,11 +154,11 @@ void stationEnd(const Linka& l) {
     // A short running time starts the count past the signal's count: such a train still stops at
     // the signal while it shows stop, and passes it the first time it finds it at proceed, so that
     // a signal going back to stop later does not put the train back before it.
-    const bool beforeSignal = count == SignalCount || (count < SignalCount && !passedSignal(u.occupant()));
+    const bool beforeSignal = count == SignalCount || (count < SignalCount && !passedSignal(l, u.occupant()));
     if (beforeSignal) {
         if (stop) u.setCount(count = HeldCount);
         else
-            for (Row r : timetable::rowsOf(u.occupant())) r.setColor(col::Number, Lime);
+            for (Row r : ownRows(l, u.occupant())) r.setColor(col::Number, Lime);
     }
     if (count <= HandOverCount) {
         forms::Timer& timer = *(A1->*l.entryTimer);

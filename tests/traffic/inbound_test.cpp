@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "support/traffic.h"
+#include "timetable/file_game.h"
 #include "traffic/inbound.h"
 
 namespace {
@@ -398,6 +399,57 @@ TEST_F(InboundTest, ATrainWaitsShortOfTheStationWhileTheLinesPreviousTrainStillE
         timer.setOn(false);
         end.release();
     }
+}
+
+// A timetable file that uses one number twice, on lines B and C, both trains with a running time
+// of one minute, so short that their count starts past the entrance signal's. Line C's 2611
+// passes FS at proceed while line B's 2611 is on its way: B's 2611 still stops at S at stop, as
+// its own row has not passed any signal.
+class InboundFileTest : public testing_support::FileGameTest {};
+
+TEST_F(InboundFileTest, ATrainDecidesFromItsOwnRowWhetherItHasPassedTheSignal) {
+    using testing_support::with;
+    auto train = [](char origin, const char* track) {
+        std::string t = with(testing_support::Line2601, 2, "02611");
+        for (auto [at, field] : {std::pair<size_t, std::string>{7, std::string(1, origin)}, {8, "0730"}, {12, "0731"},
+                                 {16, "01"}, {20, track}, {22, "0"}})
+            t = with(t, at, field);
+        return t;
+    };
+    withTraffic();
+    timetable("a.47g", "Dvakrát 2611", {train('2', "2"), train('3', "1")});
+    listTimetables();
+    chooseNext();
+    startGame();
+    tickUntil("7:25:05");
+    auto rowFrom = [](const std::string& neighbour) {
+        for (Row r : timetable::rowsOf("2611"))
+            if (r.text(col::From) == neighbour) return r;
+        throw std::runtime_error("no row of 2611 from " + neighbour);
+    };
+    const Row b = rowFrom(A1->StaniceB1->text()), c = rowFrom(A1->StaniceC1->text());
+    ASSERT_EQ(A1->ZpravaB->text(), "Nabídka vlaku 2611");
+    ASSERT_EQ(A1->ZpravaC->text(), "Nabídka vlaku 2611");
+    ASSERT_EQ(A1->C07->color(), Red);  // S and FS at stop, as the game starts them
+    accept('B', b);
+    tick(10);
+    accept('C', c);
+    A1->C09->setText("Volno");  // FS clears for line C's train
+    ASSERT_EQ(A1->C10->color(), Lime);
+
+    for (int i = 0; i < 600 && A1->TratB1->text() != "2611"; ++i) tick();
+    ASSERT_EQ(A1->TratB1->text(), "2611");
+    EXPECT_EQ(c.color(col::Number), Lime);  // line C's 2611 has passed FS
+    tick(5);
+    EXPECT_EQ(A1->StavVlakB1->value(), 60);  // held before S at stop
+    EXPECT_FALSE(A1->TimerVlakBOd->on());
+    EXPECT_EQ(b.color(col::Number), Yellow);
+
+    A1->C06->setText("Volno");
+    tick();
+    EXPECT_EQ(b.color(col::Number), Lime);
+    tick(24);
+    EXPECT_TRUE(A1->TimerVlakBOd->on());
 }
 
 }  // namespace
