@@ -603,172 +603,201 @@ std::string cppLiteral(const std::string& s) {
     w.fail(what);
 }
 
-int compileWindow(const fs::path& input, const fs::path& layoutsDir, const fs::path& outDir) {
-    const std::string layoutsName = layoutsDir.filename().string();
-    const std::string file = input.filename().string();
-    const std::string base = input.stem().string();
-    const Source& src = load(input, layoutsName + "/" + file);
-    const Where top{&src, ""};
-    const json& doc = src.doc;
+// A window being compiled: its layout with every include replaced by the fragment's controls, and
+// what is generated from it.
+struct Window {
+    std::string layoutsName;  // "layouts"
+    std::string file;         // "A8.json"
+    std::string base;         // "A8"
+    Where top;
+    const json* form = nullptr;
+    std::string formName{}, cls{};
+    std::deque<Fragment> fragments{};
+    std::vector<std::pair<const Fragment*, Where>> typedIncludes{};
+    std::vector<Placed> placed{};
+    std::vector<std::string> pictures{}, pictureBytes{};  // the pictures it names, in order, and their files
+    std::string text{};                                  // the layout as the program builds it
+    std::map<std::string, std::string> kinds{};          // every control's kind, as built
+    std::vector<std::pair<std::string, std::string>> members{};  // the window's own: name, kind
+    std::vector<Family> families{};
+    std::set<std::string> handlers{};  // the handlers it binds, by their registered names
+};
+
+// The layout's parts and its form: the form's name is the file's, its class "T" + name unless given.
+void readForm(Window& w) {
+    const json& doc = w.top.src->doc;
+    const Where& top = w.top;
     if (!doc.is_object() || !doc.contains("form") || !doc["form"].is_object()) top.fail("no \"form\" object");
     for (auto& [k, v] : doc.items())
         if (k != "form" && k != "controls" && k != "families") top.at(k).fail("unknown part of a layout");
     const json& form = doc["form"];
     if (!form.contains("name") || !form["name"].is_string()) top.at("form").fail("the form has no name");
-    const std::string formName = form["name"].get<std::string>();
-    if (formName != base) top.at("form").at("name").fail("the form's name '" + formName + "' differs from the file name");
-    const std::string cls = form.contains("class") && form["class"].is_string() ? form["class"].get<std::string>() : "T" + formName;
-    if (!isIdentifier(cls) || !isIdentifier(formName)) top.at("form").fail("the form's name and class must be identifiers");
+    w.form = &form;
+    w.formName = form["name"].get<std::string>();
+    if (w.formName != w.base) top.at("form").at("name").fail("the form's name '" + w.formName + "' differs from the file name");
+    w.cls = form.contains("class") && form["class"].is_string() ? form["class"].get<std::string>() : "T" + w.formName;
+    if (!isIdentifier(w.cls) || !isIdentifier(w.formName)) top.at("form").fail("the form's name and class must be identifiers");
+}
 
-    // The control list with every include replaced by the fragment's controls.
-    std::deque<Fragment> fragments;
-    std::vector<std::pair<const Fragment*, Where>> typedIncludes;
-    std::vector<Placed> placed;
-    if (doc.contains("controls")) {
-        if (!doc["controls"].is_array()) top.at("controls").fail("\"controls\" is a list");
-        const json& list = doc["controls"];
-        for (size_t i = 0; i < list.size(); ++i) {
-            const Where w = top.at("controls").at(i);
-            const json& c = list[i];
-            if (!c.is_object()) w.fail("a control is an object");
-            if (!c.contains("include")) {
-                placed.push_back({c, w});
-                continue;
+// The control list with every include replaced by the fragment's controls, as the window's
+// overrides change them.
+void placeControls(Window& w, const fs::path& layoutsDir) {
+    const json& doc = w.top.src->doc;
+    if (!doc.contains("controls")) return;
+    if (!doc["controls"].is_array()) w.top.at("controls").fail("\"controls\" is a list");
+    const json& list = doc["controls"];
+    for (size_t i = 0; i < list.size(); ++i) {
+        const Where at = w.top.at("controls").at(i);
+        const json& c = list[i];
+        if (!c.is_object()) at.fail("a control is an object");
+        if (!c.contains("include")) {
+            w.placed.push_back({c, at});
+            continue;
+        }
+        if (!c["include"].is_string() || c.size() != 1) at.fail("an include item is {\"include\": \"<fragment>\"} alone");
+        const std::string inc = c["include"].get<std::string>();
+        if (!fs::is_regular_file(layoutsDir / inc)) at.at("include").fail("the fragment '" + inc + "' does not exist in " + w.layoutsName + "/");
+        for (auto& [f, fw] : w.typedIncludes)
+            if (f->path == inc) at.fail("the fragment '" + inc + "' is included twice");
+        const Fragment& fr = w.fragments.emplace_back(loadFragment(layoutsDir, inc, w.layoutsName));
+        if (fr.typed()) w.typedIncludes.emplace_back(&fr, at);
+        const json& fd = fr.src->doc;
+        const json* ov = nullptr;
+        if (fd.contains("forms") && fd["forms"].contains(w.formName)) ov = &fd["forms"][w.formName];
+        const Where fw{fr.src, ""};
+        for (size_t k = 0; k < fd["controls"].size(); ++k) {
+            Placed p{fd["controls"][k], fw.at("controls").at(k)};
+            p.typed = fr.typed() ? &fr : nullptr;
+            const std::string n = p.name();
+            if (ov && ov->contains(n)) {
+                p.override = &(*ov)[n];
+                p.overrideWhere = fw.at("forms").at(w.formName).at(n);
+                if (p.override->contains("omit") && (*p.override)["omit"] == true) continue;
+                for (auto& [k2, v] : p.override->items()) p.obj[k2] = v;
             }
-            if (!c["include"].is_string() || c.size() != 1) w.fail("an include item is {\"include\": \"<fragment>\"} alone");
-            const std::string inc = c["include"].get<std::string>();
-            if (!fs::is_regular_file(layoutsDir / inc)) w.at("include").fail("the fragment '" + inc + "' does not exist in " + layoutsName + "/");
-            for (auto& [f, fw] : typedIncludes)
-                if (f->path == inc) w.fail("the fragment '" + inc + "' is included twice");
-            const Fragment& fr = fragments.emplace_back(loadFragment(layoutsDir, inc, layoutsName));
-            if (fr.typed()) typedIncludes.emplace_back(&fr, w);
-            const json& fd = fr.src->doc;
-            const json* ov = nullptr;
-            if (fd.contains("forms") && fd["forms"].contains(formName)) ov = &fd["forms"][formName];
-            const Where fw{fr.src, ""};
-            for (size_t k = 0; k < fd["controls"].size(); ++k) {
-                Placed p{fd["controls"][k], fw.at("controls").at(k)};
-                p.typed = fr.typed() ? &fr : nullptr;
-                const std::string n = p.name();
-                if (ov && ov->contains(n)) {
-                    p.override = &(*ov)[n];
-                    p.overrideWhere = fw.at("forms").at(formName).at(n);
-                    if (p.override->contains("omit") && (*p.override)["omit"] == true) continue;
-                    for (auto& [k2, v] : p.override->items()) p.obj[k2] = v;
-                }
-                placed.push_back(std::move(p));
-            }
+            w.placed.push_back(std::move(p));
         }
     }
+}
 
-    // Names, and the controls a typed fragment uses: the window must hold them, of their kind.
+// Names, and the controls a typed fragment uses: the window must hold them, of their kind.
+void checkNames(const Window& w) {
     std::map<std::string, std::string> written;  // name: kind, as the layout writes them
-    for (const Placed& p : placed) {
+    for (const Placed& p : w.placed) {
         const json& c = p.obj;
         if (!c.contains("name") || !c["name"].is_string()) p.where.fail("a control without a name");
         const std::string name = p.name();
         if (!isIdentifier(name)) p.fail("name", "the name is not an identifier");
         written.emplace(name, c.contains("kind") && c["kind"].is_string() ? c["kind"].get<std::string>() : "");
     }
-    for (auto& [fr, w] : typedIncludes)
+    for (auto& [fr, at] : w.typedIncludes)
         for (auto& [n, k] : fr->uses) {
             auto it = written.find(n);
-            if (it == written.end()) w.fail("the fragment '" + fr->path + "' uses the control '" + n + "', which the window does not hold");
-            if (it->second != k) w.fail("the fragment '" + fr->path + "' uses '" + n + "' as a " + k + "; the window's is a " + it->second);
+            if (it == written.end()) at.fail("the fragment '" + fr->path + "' uses the control '" + n + "', which the window does not hold");
+            if (it->second != k) at.fail("the fragment '" + fr->path + "' uses '" + n + "' as a " + k + "; the window's is a " + it->second);
         }
-    // The pictures it names are embedded with it.
-    std::vector<std::string> pictures;
+}
+
+// The pictures it names are embedded with it.
+void readPictures(Window& w, const fs::path& layoutsDir) {
     std::set<std::string> pictureSet;
-    for (const Placed& p : placed) {
+    for (const Placed& p : w.placed) {
         const json& c = p.obj;
         if (!c.contains("picture") || !c["picture"].is_string()) continue;
         const std::string pic = c["picture"].get<std::string>();
-        if (!fs::is_regular_file(layoutsDir / pic)) p.fail("picture", "'" + pic + "' does not exist in " + layoutsName + "/");
-        if (pictureSet.insert(pic).second) pictures.push_back(pic);
+        if (!fs::is_regular_file(layoutsDir / pic)) p.fail("picture", "'" + pic + "' does not exist in " + w.layoutsName + "/");
+        if (pictureSet.insert(pic).second) w.pictures.push_back(pic);
     }
-    std::vector<std::string> pictureBytes;
-    for (const std::string& pic : pictures) pictureBytes.push_back(readFile(layoutsDir / pic));
+    for (const std::string& pic : w.pictures) w.pictureBytes.push_back(readFile(layoutsDir / pic));
+}
 
-    // The layout as the program builds it, built here as the program does, with every check.
+// The layout as the program builds it, built here as the program does, with every check; the
+// kinds of its controls as built.
+void buildAsTheProgram(Window& w) {
     json built = json::object();
-    built["form"] = form;
+    built["form"] = *w.form;
     built["controls"] = json::array();
-    for (const Placed& p : placed) built["controls"].push_back(p.obj);
-    const std::string text = built.dump(1);
+    for (const Placed& p : w.placed) built["controls"].push_back(p.obj);
+    w.text = built.dump(1);
     forms::Application app;
-    forms::Form window(app, formName);
-    {
-        std::vector<forms::EmbeddedFile> files;
-        for (size_t i = 0; i < pictures.size(); ++i)
-            files.push_back({pictures[i].c_str(), reinterpret_cast<const unsigned char*>(pictureBytes[i].data()), pictureBytes[i].size()});
-        try {
-            forms::checkLayout(window, file.c_str(), text.c_str(), files.data(), files.size());
-        } catch (const forms::LayoutFailure& e) {
-            report(e, placed, top);
-        } catch (const std::exception& e) {
-            top.fail(e.what());
-        }
+    forms::Form window(app, w.formName);
+    std::vector<forms::EmbeddedFile> files;
+    for (size_t i = 0; i < w.pictures.size(); ++i)
+        files.push_back({w.pictures[i].c_str(), reinterpret_cast<const unsigned char*>(w.pictureBytes[i].data()), w.pictureBytes[i].size()});
+    try {
+        forms::checkLayout(window, w.file.c_str(), w.text.c_str(), files.data(), files.size());
+    } catch (const forms::LayoutFailure& e) {
+        report(e, w.placed, w.top);
+    } catch (const std::exception& e) {
+        w.top.fail(e.what());
     }
-    std::map<std::string, std::string> kinds;
-    for (const auto& c : window.controls()) kinds[c->name()] = forms::kindName(c->kind());
+    for (const auto& c : window.controls()) w.kinds[c->name()] = forms::kindName(c->kind());
+}
 
-    // The window's own members: its controls outside typed fragments, its families and one
-    // member per typed fragment.
+// The window's own members: its controls outside typed fragments, its families and one member per
+// typed fragment; and the handlers the layout binds, by their registered names.
+void declareMembers(Window& w) {
     std::set<std::string> taken = {"LayoutFile", "BoundHandlers"};
-    std::vector<std::pair<std::string, std::string>> members;  // name, kind
-    for (const Placed& p : placed)
+    for (const Placed& p : w.placed)
         if (!p.typed) {
-            members.emplace_back(p.name(), kinds[p.name()]);
+            w.members.emplace_back(p.name(), w.kinds[p.name()]);
             taken.insert(p.name());
         }
-    for (auto& [fr, w] : typedIncludes) {
-        if (!taken.insert(fr->member).second) w.fail("the fragment's member '" + fr->member + "' is also the name of a control");
-        if (taken.count(fr->type)) w.fail("the fragment's type '" + fr->type + "' is also the name of a control");
+    for (auto& [fr, at] : w.typedIncludes) {
+        if (!taken.insert(fr->member).second) at.fail("the fragment's member '" + fr->member + "' is also the name of a control");
+        if (taken.count(fr->type)) at.fail("the fragment's type '" + fr->type + "' is also the name of a control");
     }
-    auto kindOf = [&kinds](const std::string& n) -> const std::string* {
-        auto it = kinds.find(n);
-        return it == kinds.end() ? nullptr : &it->second;
+    auto kindOf = [&w](const std::string& n) -> const std::string* {
+        auto it = w.kinds.find(n);
+        return it == w.kinds.end() ? nullptr : &it->second;
     };
-    const std::vector<Family> families = parseFamilies(top.at("families"), kindOf, taken);
-
-    // The handlers the layout binds, by their registered names.
-    std::set<std::string> handlers;
-    auto boundBy = [&](const json& o) {
+    w.families = parseFamilies(w.top.at("families"), kindOf, taken);
+    auto boundBy = [&w](const json& o) {
         if (o.contains("events"))
-            for (auto& [ev, name] : o["events"].items()) handlers.insert(cls + "." + name.get<std::string>());
+            for (auto& [ev, name] : o["events"].items()) w.handlers.insert(w.cls + "." + name.get<std::string>());
     };
-    boundBy(form);
-    for (const Placed& p : placed) boundBy(p.obj);
+    boundBy(*w.form);
+    for (const Placed& p : w.placed) boundBy(p.obj);
+}
 
+// The window's class: its typed members, families and fragments.
+std::string windowHeader(const Window& w) {
     std::ostringstream h;
-    h << "// Generated by layoutc from " << layoutsName << "/" << file << ". Do not edit.\n"
+    h << "// Generated by layoutc from " << w.layoutsName << "/" << w.file << ". Do not edit.\n"
       << "#pragma once\n#include <array>\n\n";
-    for (auto& [fr, w] : typedIncludes) h << "#include \"layouts/fragments/" << fr->stem << ".h\"\n";
+    for (auto& [fr, at] : w.typedIncludes) h << "#include \"layouts/fragments/" << fr->stem << ".h\"\n";
     h << "#include \"forms/application.h\"\n#include \"forms/control.h\"\n#include \"forms/form.h\"\n\n"
       << "namespace layouts {\n\n"
-      << "class " << cls << " : public forms::Form {\npublic:\n"
-      << "    explicit " << cls << "(forms::Application& app);\n"
-      << "    ~" << cls << "() override;\n"
-      << "    static constexpr const char* LayoutFile = \"" << file << "\";\n"
+      << "class " << w.cls << " : public forms::Form {\npublic:\n"
+      << "    explicit " << w.cls << "(forms::Application& app);\n"
+      << "    ~" << w.cls << "() override;\n"
+      << "    static constexpr const char* LayoutFile = \"" << w.file << "\";\n"
       << "    // The handlers the layout binds, as they are registered.\n"
-      << "    static constexpr std::array<const char*, " << handlers.size() << "> BoundHandlers = {";
-    for (const std::string& n : handlers) h << (n == *handlers.begin() ? "" : ", ") << "\"" << n << "\"";
+      << "    static constexpr std::array<const char*, " << w.handlers.size() << "> BoundHandlers = {";
+    for (const std::string& n : w.handlers) h << (n == *w.handlers.begin() ? "" : ", ") << "\"" << n << "\"";
     h << "};\n\n";
-    for (auto& [n, k] : members) h << "    " << cppType(k) << "* " << n << " = nullptr;\n";
-    if (!families.empty()) h << "\n    // Families of controls.\n";
-    for (const Family& f : families) declareFamily(h, f, "    ");
-    if (!typedIncludes.empty()) h << "\n    // Shared fragments.\n";
-    for (auto& [fr, w] : typedIncludes) h << "    " << fr->type << " " << fr->member << ";\n";
+    for (auto& [n, k] : w.members) h << "    " << cppType(k) << "* " << n << " = nullptr;\n";
+    if (!w.families.empty()) h << "\n    // Families of controls.\n";
+    for (const Family& f : w.families) declareFamily(h, f, "    ");
+    if (!w.typedIncludes.empty()) h << "\n    // Shared fragments.\n";
+    for (auto& [fr, at] : w.typedIncludes) h << "    " << fr->type << " " << fr->member << ";\n";
     h << "};\n\n}  // namespace layouts\n\n"
-      << "// The window's current object (re-created windows replace it).\nextern layouts::" << cls << "* " << formName << ";\n";
+      << "// The window's current object (re-created windows replace it).\nextern layouts::" << w.cls << "* " << w.formName << ";\n";
+    return h.str();
+}
 
+// The embedded layout and pictures, and the constructor that builds the window from them and
+// binds its members.
+std::string windowSource(const Window& w) {
+    const std::string& cls = w.cls;
+    const std::string& formName = w.formName;
     std::ostringstream cpp;
-    cpp << "// Generated by layoutc from " << layoutsName << "/" << file << ". Do not edit.\n"
-        << "#include \"layouts/" << base << "_layout.h\"\n#include \"forms/layout.h\"\n\n"
+    cpp << "// Generated by layoutc from " << w.layoutsName << "/" << w.file << ". Do not edit.\n"
+        << "#include \"layouts/" << w.base << "_layout.h\"\n#include \"forms/layout.h\"\n\n"
         << "layouts::" << cls << "* " << formName << " = nullptr;\n\nnamespace {\n"
-        << "const char* const kLayout =\n" << cppLiteral(text) << ";\n";
-    for (size_t i = 0; i < pictures.size(); ++i) {
-        const std::string& bytes = pictureBytes[i];
+        << "const char* const kLayout =\n" << cppLiteral(w.text) << ";\n";
+    for (size_t i = 0; i < w.pictures.size(); ++i) {
+        const std::string& bytes = w.pictureBytes[i];
         cpp << "const unsigned char kPic" << i << "[] = {";
         for (size_t b = 0; b < bytes.size(); ++b) {
             if (b % 24 == 0) cpp << "\n    ";
@@ -777,21 +806,35 @@ int compileWindow(const fs::path& input, const fs::path& layoutsDir, const fs::p
         cpp << "\n};\n";
     }
     cpp << "const forms::EmbeddedFile kFiles[] = {\n";
-    for (size_t i = 0; i < pictures.size(); ++i) cpp << "    {\"" << pictures[i] << "\", kPic" << i << ", sizeof kPic" << i << "},\n";
-    if (pictures.empty()) cpp << "    {nullptr, nullptr, 0},\n";
+    for (size_t i = 0; i < w.pictures.size(); ++i) cpp << "    {\"" << w.pictures[i] << "\", kPic" << i << ", sizeof kPic" << i << "},\n";
+    if (w.pictures.empty()) cpp << "    {nullptr, nullptr, 0},\n";
     cpp << "};\n}  // namespace\n\nnamespace layouts {\n\n"
         << cls << "::" << cls << "(forms::Application& app) : forms::Form(app, \"" << formName << "\") {\n"
         << "    ::" << formName << " = this;\n"
         << "    try {\n"
-        << "        forms::buildLayout(*this, LayoutFile, kLayout, kFiles, " << pictures.size() << ");\n";
-    for (auto& [n, k] : members) cpp << "        " << n << " = forms::bindControl<" << cppType(k) << ">(*this, LayoutFile, \"" << n << "\");\n";
-    for (const Family& f : families) bindFamily(cpp, f, "*this", "LayoutFile", "        ");
-    for (auto& [fr, w] : typedIncludes) cpp << "        " << fr->member << ".bind(*this, LayoutFile);\n";
+        << "        forms::buildLayout(*this, LayoutFile, kLayout, kFiles, " << w.pictures.size() << ");\n";
+    for (auto& [n, k] : w.members) cpp << "        " << n << " = forms::bindControl<" << cppType(k) << ">(*this, LayoutFile, \"" << n << "\");\n";
+    for (const Family& f : w.families) bindFamily(cpp, f, "*this", "LayoutFile", "        ");
+    for (auto& [fr, at] : w.typedIncludes) cpp << "        " << fr->member << ".bind(*this, LayoutFile);\n";
     cpp << "    } catch (...) {\n        ::" << formName << " = nullptr;\n        throw;\n    }\n}\n\n"
         << cls << "::~" << cls << "() {\n    if (::" << formName << " == this) ::" << formName << " = nullptr;\n}\n\n}  // namespace layouts\n";
+    return cpp.str();
+}
 
-    writeIfChanged(outDir / (base + "_layout.h"), h.str());
-    writeIfChanged(outDir / (base + "_layout.cpp"), cpp.str());
+int compileWindow(const fs::path& input, const fs::path& layoutsDir, const fs::path& outDir) {
+    Window w{.layoutsName = layoutsDir.filename().string(),
+             .file = input.filename().string(),
+             .base = input.stem().string(),
+             .top = {nullptr, ""}};
+    w.top.src = &load(input, w.layoutsName + "/" + w.file);
+    readForm(w);
+    placeControls(w, layoutsDir);
+    checkNames(w);
+    readPictures(w, layoutsDir);
+    buildAsTheProgram(w);
+    declareMembers(w);
+    writeIfChanged(outDir / (w.base + "_layout.h"), windowHeader(w));
+    writeIfChanged(outDir / (w.base + "_layout.cpp"), windowSource(w));
     return 0;
 }
 
