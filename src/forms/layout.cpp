@@ -192,155 +192,168 @@ bool applyCommon(Control& c, const std::string& k, const json& v, const LayoutEr
 const std::initializer_list<std::pair<const char*, Bevel>> bevels = {
     {"none", Bevel::None}, {"lowered", Bevel::Lowered}, {"raised", Bevel::Raised}};
 
+// Properties of each kind. Each returns false when the key is not one of them.
+
+bool applyPanel(Panel& p, const std::string& k, const json& v, const LayoutError& err) {
+    if (k == "caption") p.setCaption(toStr(v, err, k));
+    else if (k == "bevelOuter") p.setBevelOuter(toEnum<Bevel>(v, err, k, bevels));
+    else if (k == "bevelInner") p.setBevelInner(toEnum<Bevel>(v, err, k, bevels));
+    else if (k == "border") p.setBorder(toBool(v, err, k));
+    else if (k == "bevelWidth") p.setBevelWidth(toInt(v, err, k));
+    else return false;
+    return true;
+}
+
+bool applyTabSheet(TabSheet& t, const std::string& k, const json& v, const LayoutError& err) {
+    if (k == "caption") t.setCaption(toStr(v, err, k));
+    else if (k == "tabVisible") t.setTabVisible(toBool(v, err, k));
+    else return false;
+    return true;
+}
+
+bool applyLabel(Label& l, const std::string& k, const json& v, const LayoutError& err) {
+    if (k == "caption") l.setCaption(toStr(v, err, k));
+    else if (k == "autoSize") l.setAutoSize(toBool(v, err, k));
+    else if (k == "transparent") l.setTransparent(toBool(v, err, k));
+    else if (k == "wordWrap") l.setWordWrap(toBool(v, err, k));
+    else if (k == "alignment")
+        l.setAlignment(toEnum<Alignment>(v, err, k, {{"left", Alignment::Left}, {"right", Alignment::Right}, {"center", Alignment::Center}}));
+    else if (k == "layout")
+        l.setLayout(toEnum<TextLayout>(v, err, k, {{"top", TextLayout::Top}, {"center", TextLayout::Center}, {"bottom", TextLayout::Bottom}}));
+    else return false;
+    return true;
+}
+
+bool applyImage(Image& i, const std::string& k, const json& v, const LayoutError& err, Decode pictures) {
+    if (k == "picture") i.setPicture(loadPicture(toStr(v, err, k), err, pictures));
+    else if (k == "autoSize") i.setAutoSize(toBool(v, err, k));
+    else if (k == "stretch") i.setStretch(toBool(v, err, k));
+    else if (k == "transparent") i.setTransparent(toBool(v, err, k));
+    else if (k == "center") i.setCenter(toBool(v, err, k));
+    else return false;
+    return true;
+}
+
+bool applyShape(Shape& s, const std::string& k, const json& v, const LayoutError& err) {
+    if (k == "shape")
+        s.setShape(toEnum<ShapeType>(v, err, k,
+                                     {{"rectangle", ShapeType::Rectangle}, {"square", ShapeType::Square},
+                                      {"roundRect", ShapeType::RoundRect}, {"roundSquare", ShapeType::RoundSquare},
+                                      {"ellipse", ShapeType::Ellipse}, {"circle", ShapeType::Circle}}));
+    else if (k == "penColor") s.setPenColor(toColor(v, err, k));
+    else if (k == "penWidth") s.setPenWidth(toInt(v, err, k));
+    else if (k == "penStyle")
+        s.setPenStyle(toEnum<PenStyle>(v, err, k, {{"solid", PenStyle::Solid}, {"dash", PenStyle::Dash}, {"dot", PenStyle::Dot}, {"clear", PenStyle::Clear}}));
+    else if (k == "brushColor") s.setBrushColor(toColor(v, err, k));
+    else if (k == "brushStyle")
+        s.setBrushStyle(toEnum<BrushStyle>(v, err, k, {{"solid", BrushStyle::Solid}, {"clear", BrushStyle::Clear}}));
+    else return false;
+    return true;
+}
+
+bool applyEdit(Edit& e, const std::string& k, const json& v, const LayoutError& err) {
+    if (k == "text") e.setText(toStr(v, err, k));
+    else if (k == "readOnly") e.setReadOnly(toBool(v, err, k));
+    else if (k == "maxLength") e.setMaxLength(toInt(v, err, k));
+    else return false;
+    return true;
+}
+
+bool applySpinEdit(SpinEdit& s, const std::string& k, const json& v, const LayoutError& err) {
+    if (k == "minValue" || k == "maxValue" || k == "value") return true;  // applied together
+    if (k == "text") s.setText(toStr(v, err, k));
+    else if (k == "readOnly") s.setReadOnly(toBool(v, err, k));
+    else if (k == "increment") s.setIncrement(toInt(v, err, k));
+    else return false;
+    return true;
+}
+
+bool applyMemo(Memo& m, const std::string& k, const json& v, const LayoutError& err) {
+    if (k == "lines") m.setLines(toStrings(v, err, k));
+    else if (k == "readOnly") m.setReadOnly(toBool(v, err, k));
+    else return false;
+    return true;
+}
+
+bool applyComboBox(ComboBox& cb, const std::string& k, const json& v, const LayoutError& err) {
+    if (k == "items") cb.setItems(toStrings(v, err, k));
+    else if (k == "text") cb.setText(toStr(v, err, k));
+    else if (k == "itemIndex") return true;  // applied once the items are known
+    else if (k == "readOnly") cb.setReadOnly(toBool(v, err, k));
+    else if (k == "style")
+        cb.setStyle(toEnum<ComboStyle>(v, err, k, {{"dropDown", ComboStyle::DropDown}, {"dropDownList", ComboStyle::DropDownList}}));
+    else return false;
+    return true;
+}
+
+bool applyListBox(ListBox& lb, const std::string& k, const json& v, const LayoutError& err) {
+    if (k == "items") lb.setItems(toStrings(v, err, k));
+    else if (k == "itemIndex" || k == "checked") return true;  // applied once the items are known
+    else if (k == "itemHeight") lb.setItemHeight(toInt(v, err, k));
+    else if (k == "mask" && lb.kind() == Kind::FileListBox) static_cast<FileListBox&>(lb).setMask(toStr(v, err, k));
+    else return false;
+    return true;
+}
+
+bool applyCheckBox(CheckBox& cb, const std::string& k, const json& v, const LayoutError& err) {
+    if (k == "caption") cb.setCaption(toStr(v, err, k));
+    else if (k == "checked") cb.setChecked(toBool(v, err, k));
+    else return false;
+    return true;
+}
+
+bool applyScrollBar(ScrollBar& s, const std::string& k, const json& v, const LayoutError& err) {
+    if (k == "min" || k == "max" || k == "position") return true;  // applied together
+    if (k == "horizontal") s.setHorizontal(toBool(v, err, k));
+    else if (k == "smallChange") s.setSmallChange(toInt(v, err, k));
+    else if (k == "largeChange") s.setLargeChange(toInt(v, err, k));
+    else if (k == "pageSize") s.setPageSize(toInt(v, err, k));
+    else return false;
+    return true;
+}
+
+bool applyTimer(Timer& t, const std::string& k, const json& v, const LayoutError& err) {
+    if (k == "interval") t.setInterval(toInt(v, err, k));
+    else if (k == "enabled") t.setOn(toBool(v, err, k));
+    else return false;
+    return true;
+}
+
+// A kind whose one property of its own is a text.
+template <class C, class Text>
+bool applyOneText(Control& c, const char* property, void (C::*set)(Text), const std::string& k, const json& v,
+                  const LayoutError& err) {
+    if (k != property) return false;
+    (static_cast<C&>(c).*set)(toStr(v, err, k));
+    return true;
+}
+
 // Properties of the control's kind. Returns false when the key is not one of them.
 bool applyKind(Control& c, const std::string& k, const json& v, const LayoutError& err, Decode pictures) {
     switch (c.kind()) {
-        case Kind::Panel: {
-            auto& p = static_cast<Panel&>(c);
-            if (k == "caption") p.setCaption(toStr(v, err, k));
-            else if (k == "bevelOuter") p.setBevelOuter(toEnum<Bevel>(v, err, k, bevels));
-            else if (k == "bevelInner") p.setBevelInner(toEnum<Bevel>(v, err, k, bevels));
-            else if (k == "border") p.setBorder(toBool(v, err, k));
-            else if (k == "bevelWidth") p.setBevelWidth(toInt(v, err, k));
-            else return false;
-            return true;
-        }
-        case Kind::GroupBox:
-            if (k != "caption") return false;
-            static_cast<GroupBox&>(c).setCaption(toStr(v, err, k));
-            return true;
-        case Kind::PageControl:
-            return k == "activePage";  // applied once all pages exist
-        case Kind::TabSheet: {
-            auto& t = static_cast<TabSheet&>(c);
-            if (k == "caption") t.setCaption(toStr(v, err, k));
-            else if (k == "tabVisible") t.setTabVisible(toBool(v, err, k));
-            else return false;
-            return true;
-        }
-        case Kind::Label: {
-            auto& l = static_cast<Label&>(c);
-            if (k == "caption") l.setCaption(toStr(v, err, k));
-            else if (k == "autoSize") l.setAutoSize(toBool(v, err, k));
-            else if (k == "transparent") l.setTransparent(toBool(v, err, k));
-            else if (k == "wordWrap") l.setWordWrap(toBool(v, err, k));
-            else if (k == "alignment")
-                l.setAlignment(toEnum<Alignment>(v, err, k, {{"left", Alignment::Left}, {"right", Alignment::Right}, {"center", Alignment::Center}}));
-            else if (k == "layout")
-                l.setLayout(toEnum<TextLayout>(v, err, k, {{"top", TextLayout::Top}, {"center", TextLayout::Center}, {"bottom", TextLayout::Bottom}}));
-            else return false;
-            return true;
-        }
-        case Kind::Image: {
-            auto& i = static_cast<Image&>(c);
-            if (k == "picture") i.setPicture(loadPicture(toStr(v, err, k), err, pictures));
-            else if (k == "autoSize") i.setAutoSize(toBool(v, err, k));
-            else if (k == "stretch") i.setStretch(toBool(v, err, k));
-            else if (k == "transparent") i.setTransparent(toBool(v, err, k));
-            else if (k == "center") i.setCenter(toBool(v, err, k));
-            else return false;
-            return true;
-        }
-        case Kind::Shape: {
-            auto& s = static_cast<Shape&>(c);
-            if (k == "shape")
-                s.setShape(toEnum<ShapeType>(v, err, k,
-                                             {{"rectangle", ShapeType::Rectangle}, {"square", ShapeType::Square},
-                                              {"roundRect", ShapeType::RoundRect}, {"roundSquare", ShapeType::RoundSquare},
-                                              {"ellipse", ShapeType::Ellipse}, {"circle", ShapeType::Circle}}));
-            else if (k == "penColor") s.setPenColor(toColor(v, err, k));
-            else if (k == "penWidth") s.setPenWidth(toInt(v, err, k));
-            else if (k == "penStyle")
-                s.setPenStyle(toEnum<PenStyle>(v, err, k, {{"solid", PenStyle::Solid}, {"dash", PenStyle::Dash}, {"dot", PenStyle::Dot}, {"clear", PenStyle::Clear}}));
-            else if (k == "brushColor") s.setBrushColor(toColor(v, err, k));
-            else if (k == "brushStyle")
-                s.setBrushStyle(toEnum<BrushStyle>(v, err, k, {{"solid", BrushStyle::Solid}, {"clear", BrushStyle::Clear}}));
-            else return false;
-            return true;
-        }
-        case Kind::Edit: {
-            auto& e = static_cast<Edit&>(c);
-            if (k == "text") e.setText(toStr(v, err, k));
-            else if (k == "readOnly") e.setReadOnly(toBool(v, err, k));
-            else if (k == "maxLength") e.setMaxLength(toInt(v, err, k));
-            else return false;
-            return true;
-        }
-        case Kind::SpinEdit: {
-            auto& s = static_cast<SpinEdit&>(c);
-            if (k == "minValue" || k == "maxValue" || k == "value") return true;  // applied together
-            if (k == "text") s.setText(toStr(v, err, k));
-            else if (k == "readOnly") s.setReadOnly(toBool(v, err, k));
-            else if (k == "increment") s.setIncrement(toInt(v, err, k));
-            else return false;
-            return true;
-        }
-        case Kind::Memo: {
-            auto& m = static_cast<Memo&>(c);
-            if (k == "lines") m.setLines(toStrings(v, err, k));
-            else if (k == "readOnly") m.setReadOnly(toBool(v, err, k));
-            else return false;
-            return true;
-        }
+        case Kind::Panel: return applyPanel(static_cast<Panel&>(c), k, v, err);
+        case Kind::GroupBox: return applyOneText(c, "caption", &GroupBox::setCaption, k, v, err);
+        case Kind::PageControl: return k == "activePage";  // applied once all pages exist
+        case Kind::TabSheet: return applyTabSheet(static_cast<TabSheet&>(c), k, v, err);
+        case Kind::Label: return applyLabel(static_cast<Label&>(c), k, v, err);
+        case Kind::Image: return applyImage(static_cast<Image&>(c), k, v, err, pictures);
+        case Kind::Shape: return applyShape(static_cast<Shape&>(c), k, v, err);
+        case Kind::Edit: return applyEdit(static_cast<Edit&>(c), k, v, err);
+        case Kind::SpinEdit: return applySpinEdit(static_cast<SpinEdit&>(c), k, v, err);
+        case Kind::Memo: return applyMemo(static_cast<Memo&>(c), k, v, err);
         case Kind::ComboBox:
-        case Kind::DriveComboBox: {
-            auto& cb = static_cast<ComboBox&>(c);
-            if (k == "items") cb.setItems(toStrings(v, err, k));
-            else if (k == "text") cb.setText(toStr(v, err, k));
-            else if (k == "itemIndex") return true;  // applied once the items are known
-            else if (k == "readOnly") cb.setReadOnly(toBool(v, err, k));
-            else if (k == "style")
-                cb.setStyle(toEnum<ComboStyle>(v, err, k, {{"dropDown", ComboStyle::DropDown}, {"dropDownList", ComboStyle::DropDownList}}));
-            else return false;
-            return true;
-        }
+        case Kind::DriveComboBox: return applyComboBox(static_cast<ComboBox&>(c), k, v, err);
         case Kind::ListBox:
         case Kind::CheckListBox:
         case Kind::FileListBox:
-        case Kind::DirectoryListBox: {
-            auto& lb = static_cast<ListBox&>(c);
-            if (k == "items") lb.setItems(toStrings(v, err, k));
-            else if (k == "itemIndex" || k == "checked") return true;  // applied once the items are known
-            else if (k == "itemHeight") lb.setItemHeight(toInt(v, err, k));
-            else if (k == "mask" && c.kind() == Kind::FileListBox) static_cast<FileListBox&>(c).setMask(toStr(v, err, k));
-            else return false;
-            return true;
-        }
+        case Kind::DirectoryListBox: return applyListBox(static_cast<ListBox&>(c), k, v, err);
         case Kind::CheckBox:
-        case Kind::RadioButton: {
-            auto& cb = static_cast<CheckBox&>(c);
-            if (k == "caption") cb.setCaption(toStr(v, err, k));
-            else if (k == "checked") cb.setChecked(toBool(v, err, k));
-            else return false;
-            return true;
-        }
-        case Kind::Button:
-            if (k != "caption") return false;
-            static_cast<Button&>(c).setCaption(toStr(v, err, k));
-            return true;
-        case Kind::ScrollBar: {
-            auto& s = static_cast<ScrollBar&>(c);
-            if (k == "min" || k == "max" || k == "position") return true;  // applied together
-            if (k == "horizontal") s.setHorizontal(toBool(v, err, k));
-            else if (k == "smallChange") s.setSmallChange(toInt(v, err, k));
-            else if (k == "largeChange") s.setLargeChange(toInt(v, err, k));
-            else if (k == "pageSize") s.setPageSize(toInt(v, err, k));
-            else return false;
-            return true;
-        }
-        case Kind::ProgressBar:
-            return k == "min" || k == "max" || k == "position";  // applied together
-        case Kind::MediaPlayer:
-            if (k != "fileName") return false;
-            static_cast<MediaPlayer&>(c).setFileName(toStr(v, err, k));
-            return true;
-        case Kind::Timer: {
-            auto& t = static_cast<Timer&>(c);
-            if (k == "interval") t.setInterval(toInt(v, err, k));
-            else if (k == "enabled") t.setOn(toBool(v, err, k));
-            else return false;
-            return true;
-        }
+        case Kind::RadioButton: return applyCheckBox(static_cast<CheckBox&>(c), k, v, err);
+        case Kind::Button: return applyOneText(c, "caption", &Button::setCaption, k, v, err);
+        case Kind::ScrollBar: return applyScrollBar(static_cast<ScrollBar&>(c), k, v, err);
+        case Kind::ProgressBar: return k == "min" || k == "max" || k == "position";  // applied together
+        case Kind::MediaPlayer: return applyOneText(c, "fileName", &MediaPlayer::setFileName, k, v, err);
+        case Kind::Timer: return applyTimer(static_cast<Timer&>(c), k, v, err);
         case Kind::Form: break;
     }
     return false;
