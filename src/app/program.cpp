@@ -8,6 +8,7 @@
 #include "forms/handlers.h"
 #include "forms/program_state.h"
 #include "station/departures.h"
+#include "station/train_panel.h"
 #include "telephone/register.h"
 #include "timetable/register.h"
 #include "traffic/register.h"
@@ -31,6 +32,7 @@ void registerHandlers() {
     traffic::registerTraffic(forms::HandlerRegistry::global());
     telephone::registerTelephone(forms::HandlerRegistry::global());
     station::registerDepartures(forms::HandlerRegistry::global());
+    station::registerTrainPanel(forms::HandlerRegistry::global());
 }
 
 void resetProgramState() {

@@ -125,12 +125,12 @@ TEST_F(Train2601Test, TheWholeRoadByTelephone) {
     EXPECT_EQ(A1->TimerVlakBOd->interval(), 10);
     EXPECT_EQ(A1->VlakBOd->value(), 400);
 
-    // Into the station: St.2's levers at rest route line B to track 3, where the train panel has
-    // set the stop marker.
+    // Into the station: St.2's levers at rest route line B to track 3, where the player places
+    // the stop mark with the train panel.
     ASSERT_EQ(A1->KolejB->value(), 3);
     const tracks::KolejPeronu track = tracks::kolej(3);
-    track.stop->setLeft(900);
-    track.stop->setVisible(true);
+    placeStop(3, 88);
+    const int mark = track.stop->left();
     tick();
     EXPECT_EQ(A1->KolejStavB->value(), 3);
     EXPECT_EQ(A1->KolejCisloB->text(), "2601");
@@ -138,7 +138,7 @@ TEST_F(Train2601Test, TheWholeRoadByTelephone) {
     EXPECT_EQ(A1->Kolej3->text(), "2601");
     EXPECT_EQ(A5->Posun3->text(), "10");
     until("2601 to stop at the marker", [] { return !A1->TimerVlakBOd->on(); }, 60'000);
-    EXPECT_EQ(track.slots[9]->left() + track.slots[9]->width(), 900 - 2);
+    EXPECT_EQ(track.slots[9]->left() + track.slots[9]->width(), mark - 2);
     EXPECT_EQ(track.slots[9]->picture(), row.vehicle(0).picture());  // the locomotive in front
     EXPECT_EQ(row.color(col::NeighbourDeparture), Fuchsia);
     EXPECT_EQ(A1->TratB1->text(), "2601");  // until the arrival is reported to Hutnice

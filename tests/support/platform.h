@@ -1,12 +1,13 @@
 #pragma once
 // The player's verbs at the platform view, each made of the clicks a player makes there: a click
-// on a vehicle of a track's train departs it, and the train panel ("vlaky") chooses a track and
-// places its stop mark and destination board with the panel's sliders.
+// on a vehicle of a track's train departs it, and the train panel ("vlaky") chooses a track,
+// places its stop mark and destination board with the panel's sliders and renumbers its train.
 //
 //   class MyTest : public testing_support::PlatformPlayer<testing_support::TrafficTest> {};
 //   depart(3);
 //   placeStop(1, 40);                     // the stop mark of track 1 at 40 % of the view
 //   board(2, 60, "Valdeč");               // track 2's board at 60 %, reading "Valdeč"
+//   renumber(1, "2602");                  // the train on track 1 is now 2602
 //
 // Setting a scene is no verb: standTrain() puts a train on a track as the entry run leaves it.
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include "core/chain.h"
 #include "core/windows.h"
 #include "forms/headless/harness.h"
+#include "forms/text.h"
 #include "timetable/grid.h"
 #include "tracks/platform.h"
 
@@ -80,6 +82,17 @@ protected:
             this->h.click("A5.PA15");
         }
         slide("A5.PA14", *A5->PA14, percent);
+    }
+
+    // The train standing at track n renumbered: "změň číslo" (unless the edit is open already), the
+    // shown number erased and the new one typed into the edit, "ok".
+    void renumber(int n, const std::string& number) {
+        chooseTrack(n);
+        if (!A5->PA12->visible()) this->h.click("A5.PA11");
+        this->h.focus("A5.PA12");
+        for (int i = forms::text::length(A5->PA12->text()); i > 0; --i) this->h.key(forms::vk::Back);
+        this->h.type("A5.PA12", number);
+        this->h.click("A5.PA11");
     }
 
 private:
