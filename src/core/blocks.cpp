@@ -31,46 +31,54 @@ using Picture = forms::Image* TA3::*;
 // window (each where given).
 struct FamilyPictures {
     std::array<Picture, 6> window;
-    std::array<Picture, 6> latch;
-    int threshold;
-    Picture latchBelow, latchFrom, windowFrom;
+    std::array<Picture, 6> latch{};
+    int threshold = 0;  // 0: no latch rule
+    Picture latchBelow = nullptr, latchFrom = nullptr, windowFrom = nullptr;
     Picture windowBelow = nullptr;
 };
 
 const FamilyPictures& picturesOf(Family f) {
     static const FamilyPictures officeConsent = {
-        {&TA3::ClonkaR, &TA3::ClonkaBR1, &TA3::ClonkaBR2, &TA3::ClonkaBR3, &TA3::ClonkaB, nullptr}, {}, 0, {}, {}, {}};
+        .window = {&TA3::ClonkaR, &TA3::ClonkaBR1, &TA3::ClonkaBR2, &TA3::ClonkaBR3, &TA3::ClonkaB, nullptr}};
     static const FamilyPictures officeLock = {
-        {&TA3::ClonkaB, &TA3::ClonkaBZ3, &TA3::ClonkaBZ2, &TA3::ClonkaBZ1, &TA3::ClonkaZ, nullptr}, {}, 0, {}, {}, {}};
+        .window = {&TA3::ClonkaB, &TA3::ClonkaBZ3, &TA3::ClonkaBZ2, &TA3::ClonkaBZ1, &TA3::ClonkaZ, nullptr}};
     static const FamilyPictures boxLock = {
-        {&TA3::ClonkaB, &TA3::ClonkaZB1, &TA3::ClonkaZB2, &TA3::ClonkaZB3, &TA3::ClonkaZ, nullptr}, {}, 0, {}, {}, {}};
+        .window = {&TA3::ClonkaB, &TA3::ClonkaZB1, &TA3::ClonkaZB2, &TA3::ClonkaZB3, &TA3::ClonkaZ, nullptr}};
     // The latch is white only at 6, where the window shows the white shutter.
     static const FamilyPictures boxConsent = {
-        {&TA3::ClonkaR, &TA3::ClonkaRB3, &TA3::ClonkaRB2, &TA3::ClonkaRB1, &TA3::ClonkaB, nullptr},
-        {nullptr, nullptr, nullptr, nullptr, nullptr, &TA3::ZapadkaB},
-        6, &TA3::ZapadkaR, nullptr, &TA3::ClonkaB};
+        .window = {&TA3::ClonkaR, &TA3::ClonkaRB3, &TA3::ClonkaRB2, &TA3::ClonkaRB1, &TA3::ClonkaB, nullptr},
+        .latch = {nullptr, nullptr, nullptr, nullptr, nullptr, &TA3::ZapadkaB},
+        .threshold = 6,
+        .latchBelow = &TA3::ZapadkaR,
+        .windowFrom = &TA3::ClonkaB};
     static const FamilyPictures trainBlock = {
-        {&TA3::ClonkaC, &TA3::ClonkaCB3, &TA3::ClonkaCB2, &TA3::ClonkaCB1, &TA3::ClonkaB, nullptr}, {}, 0, {}, {}, {}};
+        .window = {&TA3::ClonkaC, &TA3::ClonkaCB3, &TA3::ClonkaCB2, &TA3::ClonkaCB1, &TA3::ClonkaB, nullptr}};
     // The latch is white only at 1.
     static const FamilyPictures phdOd = {
-        {&TA3::ClonkaB, &TA3::ClonkaB, &TA3::ClonkaCB1, &TA3::ClonkaCB2, &TA3::ClonkaCB3, &TA3::ClonkaC},
-        {&TA3::ZapadkaB, nullptr, nullptr, nullptr, nullptr, nullptr},
-        2, nullptr, &TA3::ZapadkaC, nullptr};
+        .window = {&TA3::ClonkaB, &TA3::ClonkaB, &TA3::ClonkaCB1, &TA3::ClonkaCB2, &TA3::ClonkaCB3, &TA3::ClonkaC},
+        .latch = {&TA3::ZapadkaB, nullptr, nullptr, nullptr, nullptr, nullptr},
+        .threshold = 2,
+        .latchFrom = &TA3::ZapadkaC};
     static const FamilyPictures phdDo = {
-        {&TA3::ClonkaB, &TA3::ClonkaRB1, &TA3::ClonkaRB2, &TA3::ClonkaRB3, &TA3::ClonkaR, nullptr}, {}, 0, {}, {}, {}};
+        .window = {&TA3::ClonkaB, &TA3::ClonkaRB1, &TA3::ClonkaRB2, &TA3::ClonkaRB3, &TA3::ClonkaR, nullptr}};
     // The latch is white only at 6.
     static const FamilyPictures tsd = {
-        {&TA3::ClonkaR, &TA3::ClonkaRB3, &TA3::ClonkaRB2, &TA3::ClonkaRB1, &TA3::ClonkaB, &TA3::ClonkaB},
-        {nullptr, nullptr, nullptr, nullptr, nullptr, &TA3::ZapadkaB},
-        6, &TA3::ZapadkaR, nullptr, nullptr};
+        .window = {&TA3::ClonkaR, &TA3::ClonkaRB3, &TA3::ClonkaRB2, &TA3::ClonkaRB1, &TA3::ClonkaB, &TA3::ClonkaB},
+        .latch = {nullptr, nullptr, nullptr, nullptr, nullptr, &TA3::ZapadkaB},
+        .threshold = 6,
+        .latchBelow = &TA3::ZapadkaR};
     // The block post's fields turn from white at rest (1) to red (6), the latch red from 2 on; a
     // field of trains shows the white shutter at any value below 2.
     static const FamilyPictures postConsent = {
-        {&TA3::ClonkaB, &TA3::ClonkaB, &TA3::ClonkaRB1, &TA3::ClonkaRB2, &TA3::ClonkaRB3, &TA3::ClonkaR},
-        {&TA3::ZapadkaB, nullptr, nullptr, nullptr, nullptr, nullptr},
-        2, nullptr, &TA3::ZapadkaR, nullptr};
-    static const FamilyPictures postTrain = {postConsent.window, postConsent.latch, 2, nullptr,
-                                             &TA3::ZapadkaR, nullptr, &TA3::ClonkaB};
+        .window = {&TA3::ClonkaB, &TA3::ClonkaB, &TA3::ClonkaRB1, &TA3::ClonkaRB2, &TA3::ClonkaRB3, &TA3::ClonkaR},
+        .latch = {&TA3::ZapadkaB, nullptr, nullptr, nullptr, nullptr, nullptr},
+        .threshold = 2,
+        .latchFrom = &TA3::ZapadkaR};
+    static const FamilyPictures postTrain = {.window = postConsent.window,
+                                             .latch = postConsent.latch,
+                                             .threshold = 2,
+                                             .latchFrom = &TA3::ZapadkaR,
+                                             .windowBelow = &TA3::ClonkaB};
     switch (f) {
         case Family::PostConsent: return postConsent;
         case Family::PostTrain: return postTrain;
@@ -90,43 +98,73 @@ struct Field {
     const char* name;  // the cell of A1 and, after "TA1." and before "Change", the handler's name
     Ref<forms::SpinEdit> cell;
     Ref<forms::Image> window;
-    Ref<forms::Image> latch;
+    Ref<forms::Image> latch{};
     Family family;
-    const char* code;  // nullptr: the handler guards nothing
+    const char* code = nullptr;  // nullptr: the handler guards nothing
 };
 
 const std::vector<Field>& fields() {
     static const std::vector<Field> t = {
-        {"NavDOd", {&A1, &TA1::NavDOd}, {&A6, &TA6::NavDOd}, {}, Family::OfficeConsent, "A1NDO"},
-        {"NavDDo", {&A1, &TA1::NavDDo}, {&A6, &TA6::NavDDo}, {}, Family::OfficeConsent, "A1NDD"},
-        {"NavKOd", {&A1, &TA1::NavKOd}, {&A6, &TA6::NavKOd}, {}, Family::OfficeConsent, "A1NKO"},
-        {"NavKDo", {&A1, &TA1::NavKDo}, {&A6, &TA6::NavKDo}, {}, Family::OfficeConsent, "A1NKD"},
-        {"NavFOd", {&A1, &TA1::NavFOd}, {&A6, &TA6::NavFOd}, {}, Family::OfficeConsent, "A1NFO"},
-        {"NavFDo", {&A1, &TA1::NavFDo}, {&A6, &TA6::NavFDo}, {}, Family::OfficeConsent, "A1FKD"},
-        {"ZavD", {&A1, &TA1::ZavD}, {&A6, &TA6::ZavD}, {}, Family::OfficeLock, "A1ZD"},
-        {"ZavK", {&A1, &TA1::ZavK}, {&A6, &TA6::ZavK}, {}, Family::OfficeLock, "A1ZK"},
-        {"ZavF", {&A1, &TA1::ZavF}, {&A6, &TA6::ZavF}, {}, Family::OfficeLock, "A1ZF"},
-        {"NavDOdSt", {&A1, &TA1::NavDOdSt}, {&A7, &TA7::NavDOd}, {&A7, &TA7::ZapDOd}, Family::BoxConsent, "A1NDOS"},
-        {"NavDDoSt", {&A1, &TA1::NavDDoSt}, {&A7, &TA7::NavDDo}, {&A7, &TA7::ZapDDo}, Family::BoxConsent, "A1NDDS"},
-        {"NavKOdSt", {&A1, &TA1::NavKOdSt}, {&A8, &TA8::NavKOd}, {&A8, &TA8::ZapKOd}, Family::BoxConsent, "A1NKOS"},
-        {"NavKDoSt", {&A1, &TA1::NavKDoSt}, {&A8, &TA8::NavKDo}, {&A8, &TA8::ZapKDo}, Family::BoxConsent, "A1NKDS"},
-        {"NavFOdSt", {&A1, &TA1::NavFOdSt}, {&A8, &TA8::NavFOd}, {&A8, &TA8::ZapFOd}, Family::BoxConsent, "A1NFOS"},
-        {"NavFDoSt", {&A1, &TA1::NavFDoSt}, {&A8, &TA8::NavFDo}, {&A8, &TA8::ZapFDo}, Family::BoxConsent, "A1NFDS"},
-        {"ZavDSt", {&A1, &TA1::ZavDSt}, {&A7, &TA7::ZavD}, {}, Family::BoxLock, "A1ZDSt"},
-        {"ZavKSt", {&A1, &TA1::ZavKSt}, {&A8, &TA8::ZavK}, {}, Family::BoxLock, "A1ZKSt"},
-        {"ZavFSt", {&A1, &TA1::ZavFSt}, {&A8, &TA8::ZavF}, {}, Family::BoxLock, "A1ZFSt"},
-        {"HrDOd", {&A1, &TA1::HrDOd}, {&A7, &TA7::HrDOd}, {}, Family::TrainBlock, "A1HrDO"},
-        {"HrDDo", {&A1, &TA1::HrDDo}, {&A7, &TA7::HrDDo}, {}, Family::TrainBlock, "A1HrDD"},
-        {"HrKOd", {&A1, &TA1::HrKOd}, {&A8, &TA8::HrKOd}, {}, Family::TrainBlock, "A1HrKO"},
-        {"HrKDo", {&A1, &TA1::HrKDo}, {&A8, &TA8::HrKDo}, {}, Family::TrainBlock, "A1HrKD"},
-        {"HrFOd", {&A1, &TA1::HrFOd}, {&A8, &TA8::HrFOd}, {}, Family::TrainBlock, "A1HrFO"},
-        {"HrFDo", {&A1, &TA1::HrFDo}, {&A8, &TA8::HrFDo}, {}, Family::TrainBlock, "A1HrFD"},
-        {"PHDOd", {&A1, &TA1::PHDOd}, {&A6, &TA6::PHDOd}, {&A6, &TA6::ZapDOd}, Family::PHDOd, "A1PHDOd"},
-        {"PHDDo", {&A1, &TA1::PHDDo}, {&A6, &TA6::PHDDo}, {}, Family::PHDDo, "A1PHDD"},
-        {"TSD", {&A1, &TA1::TSD}, {&A6, &TA6::TSD}, {&A6, &TA6::ZapD}, Family::TSD, nullptr},
-        {"TSB", {&A1, &TA1::TSB}, {&A1, &TA1::TSB2}, {&A1, &TA1::ZapB}, Family::PostConsent, nullptr},
-        {"NavBOd", {&A1, &TA1::NavBOd}, {&A1, &TA1::NavBOd2}, {&A1, &TA1::ZapBOd}, Family::PostTrain, nullptr},
-        {"NavBDo", {&A1, &TA1::NavBDo}, {&A1, &TA1::NavBDo2}, {&A1, &TA1::ZapBDo}, Family::PostTrain, nullptr},
+        {.name = "NavDOd", .cell = {&A1, &TA1::NavDOd}, .window = {&A6, &TA6::NavDOd},
+         .family = Family::OfficeConsent, .code = "A1NDO"},
+        {.name = "NavDDo", .cell = {&A1, &TA1::NavDDo}, .window = {&A6, &TA6::NavDDo},
+         .family = Family::OfficeConsent, .code = "A1NDD"},
+        {.name = "NavKOd", .cell = {&A1, &TA1::NavKOd}, .window = {&A6, &TA6::NavKOd},
+         .family = Family::OfficeConsent, .code = "A1NKO"},
+        {.name = "NavKDo", .cell = {&A1, &TA1::NavKDo}, .window = {&A6, &TA6::NavKDo},
+         .family = Family::OfficeConsent, .code = "A1NKD"},
+        {.name = "NavFOd", .cell = {&A1, &TA1::NavFOd}, .window = {&A6, &TA6::NavFOd},
+         .family = Family::OfficeConsent, .code = "A1NFO"},
+        {.name = "NavFDo", .cell = {&A1, &TA1::NavFDo}, .window = {&A6, &TA6::NavFDo},
+         .family = Family::OfficeConsent, .code = "A1FKD"},
+        {.name = "ZavD", .cell = {&A1, &TA1::ZavD}, .window = {&A6, &TA6::ZavD},
+         .family = Family::OfficeLock, .code = "A1ZD"},
+        {.name = "ZavK", .cell = {&A1, &TA1::ZavK}, .window = {&A6, &TA6::ZavK},
+         .family = Family::OfficeLock, .code = "A1ZK"},
+        {.name = "ZavF", .cell = {&A1, &TA1::ZavF}, .window = {&A6, &TA6::ZavF},
+         .family = Family::OfficeLock, .code = "A1ZF"},
+        {.name = "NavDOdSt", .cell = {&A1, &TA1::NavDOdSt}, .window = {&A7, &TA7::NavDOd}, .latch = {&A7, &TA7::ZapDOd},
+         .family = Family::BoxConsent, .code = "A1NDOS"},
+        {.name = "NavDDoSt", .cell = {&A1, &TA1::NavDDoSt}, .window = {&A7, &TA7::NavDDo}, .latch = {&A7, &TA7::ZapDDo},
+         .family = Family::BoxConsent, .code = "A1NDDS"},
+        {.name = "NavKOdSt", .cell = {&A1, &TA1::NavKOdSt}, .window = {&A8, &TA8::NavKOd}, .latch = {&A8, &TA8::ZapKOd},
+         .family = Family::BoxConsent, .code = "A1NKOS"},
+        {.name = "NavKDoSt", .cell = {&A1, &TA1::NavKDoSt}, .window = {&A8, &TA8::NavKDo}, .latch = {&A8, &TA8::ZapKDo},
+         .family = Family::BoxConsent, .code = "A1NKDS"},
+        {.name = "NavFOdSt", .cell = {&A1, &TA1::NavFOdSt}, .window = {&A8, &TA8::NavFOd}, .latch = {&A8, &TA8::ZapFOd},
+         .family = Family::BoxConsent, .code = "A1NFOS"},
+        {.name = "NavFDoSt", .cell = {&A1, &TA1::NavFDoSt}, .window = {&A8, &TA8::NavFDo}, .latch = {&A8, &TA8::ZapFDo},
+         .family = Family::BoxConsent, .code = "A1NFDS"},
+        {.name = "ZavDSt", .cell = {&A1, &TA1::ZavDSt}, .window = {&A7, &TA7::ZavD},
+         .family = Family::BoxLock, .code = "A1ZDSt"},
+        {.name = "ZavKSt", .cell = {&A1, &TA1::ZavKSt}, .window = {&A8, &TA8::ZavK},
+         .family = Family::BoxLock, .code = "A1ZKSt"},
+        {.name = "ZavFSt", .cell = {&A1, &TA1::ZavFSt}, .window = {&A8, &TA8::ZavF},
+         .family = Family::BoxLock, .code = "A1ZFSt"},
+        {.name = "HrDOd", .cell = {&A1, &TA1::HrDOd}, .window = {&A7, &TA7::HrDOd},
+         .family = Family::TrainBlock, .code = "A1HrDO"},
+        {.name = "HrDDo", .cell = {&A1, &TA1::HrDDo}, .window = {&A7, &TA7::HrDDo},
+         .family = Family::TrainBlock, .code = "A1HrDD"},
+        {.name = "HrKOd", .cell = {&A1, &TA1::HrKOd}, .window = {&A8, &TA8::HrKOd},
+         .family = Family::TrainBlock, .code = "A1HrKO"},
+        {.name = "HrKDo", .cell = {&A1, &TA1::HrKDo}, .window = {&A8, &TA8::HrKDo},
+         .family = Family::TrainBlock, .code = "A1HrKD"},
+        {.name = "HrFOd", .cell = {&A1, &TA1::HrFOd}, .window = {&A8, &TA8::HrFOd},
+         .family = Family::TrainBlock, .code = "A1HrFO"},
+        {.name = "HrFDo", .cell = {&A1, &TA1::HrFDo}, .window = {&A8, &TA8::HrFDo},
+         .family = Family::TrainBlock, .code = "A1HrFD"},
+        {.name = "PHDOd", .cell = {&A1, &TA1::PHDOd}, .window = {&A6, &TA6::PHDOd}, .latch = {&A6, &TA6::ZapDOd},
+         .family = Family::PHDOd, .code = "A1PHDOd"},
+        {.name = "PHDDo", .cell = {&A1, &TA1::PHDDo}, .window = {&A6, &TA6::PHDDo},
+         .family = Family::PHDDo, .code = "A1PHDD"},
+        {.name = "TSD", .cell = {&A1, &TA1::TSD}, .window = {&A6, &TA6::TSD}, .latch = {&A6, &TA6::ZapD},
+         .family = Family::TSD},
+        {.name = "TSB", .cell = {&A1, &TA1::TSB}, .window = {&A1, &TA1::TSB2}, .latch = {&A1, &TA1::ZapB},
+         .family = Family::PostConsent},
+        {.name = "NavBOd", .cell = {&A1, &TA1::NavBOd}, .window = {&A1, &TA1::NavBOd2}, .latch = {&A1, &TA1::ZapBOd},
+         .family = Family::PostTrain},
+        {.name = "NavBDo", .cell = {&A1, &TA1::NavBDo}, .window = {&A1, &TA1::NavBDo2}, .latch = {&A1, &TA1::ZapBDo},
+         .family = Family::PostTrain},
     };
     return t;
 }

@@ -23,24 +23,24 @@ struct PhoneLine {
     // The arrival report names the post that saw the train arrive: a fixed place ("v Roklině"), or,
     // when placeCell is set, the text of that cell (line C: the neighbour's "v" form).
     const char* place;
-    forms::Edit* layouts::TA1::*placeCell;
+    forms::Edit* layouts::TA1::*placeCell = nullptr;
     forms::Edit* layouts::TA0::*reporter;        // the surname that signs the arrival report
     // A departure notice for the train in row 1 quotes the time of answering, written into that
     // row's departure time first (lines B and C); elsewhere it quotes the time stamped at ringing.
-    bool noticeRestampsRow1;
+    bool noticeRestampsRow1 = false;
     // A train accepted from the neighbour goes onto the far section's line train in the signal
     // box vehicle for vehicle, or in reverse order where the train faces left on the overview
     // (lines B and C); line C's train is shown at once and is laid out beside St.2's overview.
-    bool reversedPictures;
-    bool laysOutAccepted;
+    bool reversedPictures = false;
+    bool laysOutAccepted = false;
     // A train of ours that the neighbour agrees to take reserves the near section with its running
     // time x this factor. On line A the section time is booked as well and the keeper of the block
     // post Roklina is called to his lever.
     int bookingFactor;
-    bool blockPost;
+    bool blockPost = false;
     // Line B goes back to the semi-automatic block only while this option is checked; the other
     // lines always may (nullptr).
-    forms::CheckBox* layouts::TA1::*revocationOption;
+    forms::CheckBox* layouts::TA1::*revocationOption = nullptr;
 
     forms::Edit& zprava() const { return *(A1->*trat.zprava); }
     forms::Image& keyImage() const { return *(A6->*key); }

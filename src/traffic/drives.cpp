@@ -44,7 +44,7 @@ struct Handle {
 struct GiveBack {
     Handle handle;
     std::array<Field, 3> fields;
-    void (*after)();  // what else the step does, or nullptr
+    void (*after)() = nullptr;  // what else the step does
 };
 
 // A route locked: the office's route lock runs up to 5 first, then the box's follows and the
@@ -56,9 +56,9 @@ struct RouteLock {
     Field office, box;
     Field cesta, kolej;
     std::array<Field, 2> consents;
-    Ref<forms::Image> key;  // none where the line has no key
-    int keyLeft;            // the key's Left against the office desk's frame in position 3
-    bool needsCrossingM;
+    Ref<forms::Image> key{};  // none where the line has no key
+    int keyLeft = 0;          // the key's Left against the office desk's frame in position 3
+    bool needsCrossingM = false;
     std::array<forms::Label*, 4> (*labels)();
 
     bool consent() const {
@@ -76,8 +76,8 @@ struct Bell {
 
 // One step of a box is its blocks and route locks in the box's order, then its bells.
 struct Part {
-    const GiveBack* giveBack;
-    const RouteLock* lock;
+    const GiveBack* giveBack = nullptr;
+    const RouteLock* lock = nullptr;
 };
 
 struct Box {
@@ -121,35 +121,72 @@ Handle st1(forms::Image* TA7::*h, forms::Image* TA7::*reference) { return {{&A7,
 Handle st2(forms::Image* TA8::*h, int offset) { return {{&A8, h}, {&A8, &TA8::Blok}, offset}; }
 
 const Box& st1Box() {
-    static const GiveBack departure{st1(&TA7::PakaNavDDo, &TA7::PakaNavDOd),
-                                    {&TA1::NavDDo, &TA1::NavDDoSt, &TA1::HrDDo}, nullptr};
-    static const GiveBack arrival{st1(&TA7::PakaNavDOd, &TA7::PakaNavDDo),
-                                  {&TA1::NavDOd, &TA1::NavDOdSt, &TA1::HrDOd}, st1ArrivalGivenBack};
-    static const RouteLock lock{st1(&TA7::PakaZavD, &TA7::PakaVl), &TA1::ZavD, &TA1::ZavDSt, &TA1::CestaA,
-                                &TA1::KolejA, {&TA1::NavDOdSt, &TA1::NavDDoSt}, {&A6, &TA6::KlicA}, 468,
-                                false, labelsD};
-    static const Box box{&TA1::ZaverSt1, "A1ZSt1", "ZaverSt1Rewind", "ZaverSt1Play", {&A7, &TA7::Induktor},
-                         {&A7, &TA7::Blok}, true,
-                         {{&departure, nullptr}, {nullptr, &lock}, {&arrival, nullptr}},
-                         {{{&A7, &TA7::ZvonekA}, {&A6, &TA6::DestickaB}}, {{&A7, &TA7::ZvonekB}, {&A6, &TA6::DestickaA}}}};
+    static const GiveBack departure{.handle = st1(&TA7::PakaNavDDo, &TA7::PakaNavDOd),
+                                    .fields = {&TA1::NavDDo, &TA1::NavDDoSt, &TA1::HrDDo}};
+    static const GiveBack arrival{.handle = st1(&TA7::PakaNavDOd, &TA7::PakaNavDDo),
+                                  .fields = {&TA1::NavDOd, &TA1::NavDOdSt, &TA1::HrDOd},
+                                  .after = st1ArrivalGivenBack};
+    static const RouteLock lock{.handle = st1(&TA7::PakaZavD, &TA7::PakaVl),
+                                .office = &TA1::ZavD,
+                                .box = &TA1::ZavDSt,
+                                .cesta = &TA1::CestaA,
+                                .kolej = &TA1::KolejA,
+                                .consents = {&TA1::NavDOdSt, &TA1::NavDDoSt},
+                                .key = {&A6, &TA6::KlicA},
+                                .keyLeft = 468,
+                                .labels = labelsD};
+    static const Box box{.timer = &TA1::ZaverSt1,
+                         .error = "A1ZSt1",
+                         .rewind = "ZaverSt1Rewind",
+                         .play = "ZaverSt1Play",
+                         .inductor = {&A7, &TA7::Induktor},
+                         .frame = {&A7, &TA7::Blok},
+                         .giveBackNeedsLineEnd = true,
+                         .parts = {{.giveBack = &departure}, {.lock = &lock}, {.giveBack = &arrival}},
+                         .bells = {{.bell = {&A7, &TA7::ZvonekA}, .plate = {&A6, &TA6::DestickaB}},
+                                   {.bell = {&A7, &TA7::ZvonekB}, .plate = {&A6, &TA6::DestickaA}}}};
     return box;
 }
 
 const Box& st2Box() {
-    static const GiveBack arrivalB{st2(&TA8::PakaNavKOd, 339), {&TA1::NavKOd, &TA1::NavKOdSt, &TA1::HrKOd}, nullptr};
-    static const GiveBack departureB{st2(&TA8::PakaNavKDo, 339), {&TA1::NavKDo, &TA1::NavKDoSt, &TA1::HrKDo}, nullptr};
-    static const GiveBack arrivalC{st2(&TA8::PakaNavFOd, 339), {&TA1::NavFOd, &TA1::NavFOdSt, &TA1::HrFOd}, nullptr};
-    static const GiveBack departureC{st2(&TA8::PakaNavFDo, 339), {&TA1::NavFDo, &TA1::NavFDoSt, &TA1::HrFDo}, nullptr};
-    static const RouteLock lockB{st2(&TA8::PakaZavK, 341), &TA1::ZavK, &TA1::ZavKSt, &TA1::CestaB, &TA1::KolejB,
-                                 {&TA1::NavKOdSt, &TA1::NavKDoSt}, {}, 0, true, labelsK};
-    static const RouteLock lockC{st2(&TA8::PakaZavF, 341), &TA1::ZavF, &TA1::ZavFSt, &TA1::CestaC, &TA1::KolejC,
-                                 {&TA1::NavFOdSt, &TA1::NavFDoSt}, {&A6, &TA6::KlicB}, 968, false, labelsF};
-    static const Box box{&TA1::ZaverSt2, "A1ZSt2", "ZaverSt2Rewind", "ZaverSt2Play", {&A8, &TA8::Induktor},
-                         {&A8, &TA8::Blok}, false,
-                         {{&arrivalB, nullptr}, {nullptr, &lockB}, {&departureB, nullptr},
-                          {&arrivalC, nullptr}, {nullptr, &lockC}, {&departureC, nullptr}},
-                         {{{&A8, &TA8::ZvonekA}, {&A6, &TA6::DestickaG}}, {{&A8, &TA8::ZvonekB}, {&A6, &TA6::DestickaF}},
-                          {{&A8, &TA8::ZvonekC}, {&A6, &TA6::DestickaE}}, {{&A8, &TA8::ZvonekD}, {&A6, &TA6::DestickaD}}}};
+    static const GiveBack arrivalB{.handle = st2(&TA8::PakaNavKOd, 339),
+                                   .fields = {&TA1::NavKOd, &TA1::NavKOdSt, &TA1::HrKOd}};
+    static const GiveBack departureB{.handle = st2(&TA8::PakaNavKDo, 339),
+                                     .fields = {&TA1::NavKDo, &TA1::NavKDoSt, &TA1::HrKDo}};
+    static const GiveBack arrivalC{.handle = st2(&TA8::PakaNavFOd, 339),
+                                   .fields = {&TA1::NavFOd, &TA1::NavFOdSt, &TA1::HrFOd}};
+    static const GiveBack departureC{.handle = st2(&TA8::PakaNavFDo, 339),
+                                     .fields = {&TA1::NavFDo, &TA1::NavFDoSt, &TA1::HrFDo}};
+    static const RouteLock lockB{.handle = st2(&TA8::PakaZavK, 341),
+                                 .office = &TA1::ZavK,
+                                 .box = &TA1::ZavKSt,
+                                 .cesta = &TA1::CestaB,
+                                 .kolej = &TA1::KolejB,
+                                 .consents = {&TA1::NavKOdSt, &TA1::NavKDoSt},
+                                 .needsCrossingM = true,
+                                 .labels = labelsK};
+    static const RouteLock lockC{.handle = st2(&TA8::PakaZavF, 341),
+                                 .office = &TA1::ZavF,
+                                 .box = &TA1::ZavFSt,
+                                 .cesta = &TA1::CestaC,
+                                 .kolej = &TA1::KolejC,
+                                 .consents = {&TA1::NavFOdSt, &TA1::NavFDoSt},
+                                 .key = {&A6, &TA6::KlicB},
+                                 .keyLeft = 968,
+                                 .labels = labelsF};
+    static const Box box{.timer = &TA1::ZaverSt2,
+                         .error = "A1ZSt2",
+                         .rewind = "ZaverSt2Rewind",
+                         .play = "ZaverSt2Play",
+                         .inductor = {&A8, &TA8::Induktor},
+                         .frame = {&A8, &TA8::Blok},
+                         .giveBackNeedsLineEnd = false,
+                         .parts = {{.giveBack = &arrivalB}, {.lock = &lockB}, {.giveBack = &departureB},
+                                   {.giveBack = &arrivalC}, {.lock = &lockC}, {.giveBack = &departureC}},
+                         .bells = {{.bell = {&A8, &TA8::ZvonekA}, .plate = {&A6, &TA6::DestickaG}},
+                                   {.bell = {&A8, &TA8::ZvonekB}, .plate = {&A6, &TA6::DestickaF}},
+                                   {.bell = {&A8, &TA8::ZvonekC}, .plate = {&A6, &TA6::DestickaE}},
+                                   {.bell = {&A8, &TA8::ZvonekD}, .plate = {&A6, &TA6::DestickaD}}}};
     return box;
 }
 
@@ -237,15 +274,18 @@ struct Desk {
 
 const std::array<Desk, 3>& desks() {
     static const std::array<Desk, 3> t = {{
-        {&TA1::ZaverDK,
-         {{&A6, &TA6::InduktorA2}, {&A6, &TA6::InduktorB2}, {&A6, &TA6::InduktorC2}},
-         {{{&A6, &TA6::KlikaL}, &TA3::KlikaLOn, &TA3::KlikaLOff},
-          {{&A6, &TA6::KlikaS}, &TA3::KlikaLOn, &TA3::KlikaLOff},
-          {{&A6, &TA6::KlikaP}, &TA3::KlikaPOff, &TA3::KlikaPOn}}},
-        {&TA1::ZaverSt1, {{&A7, &TA7::Induktor2}}, {{{&A7, &TA7::Klika}, &TA3::KlikaPOn, &TA3::KlikaPOff}}},
-        {&TA1::ZaverSt2,
-         {{&A8, &TA8::Induktor2}},
-         {{{&A8, &TA8::KlikaL}, &TA3::KlikaLOn, &TA3::KlikaLOff}, {{&A8, &TA8::KlikaP}, &TA3::KlikaPOff, &TA3::KlikaPOn}}},
+        {.drive = &TA1::ZaverDK,
+         .lamps = {{&A6, &TA6::InduktorA2}, {&A6, &TA6::InduktorB2}, {&A6, &TA6::InduktorC2}},
+         .cranks = {{.image = {&A6, &TA6::KlikaL}, .first = &TA3::KlikaLOn, .second = &TA3::KlikaLOff},
+                    {.image = {&A6, &TA6::KlikaS}, .first = &TA3::KlikaLOn, .second = &TA3::KlikaLOff},
+                    {.image = {&A6, &TA6::KlikaP}, .first = &TA3::KlikaPOff, .second = &TA3::KlikaPOn}}},
+        {.drive = &TA1::ZaverSt1,
+         .lamps = {{&A7, &TA7::Induktor2}},
+         .cranks = {{.image = {&A7, &TA7::Klika}, .first = &TA3::KlikaPOn, .second = &TA3::KlikaPOff}}},
+        {.drive = &TA1::ZaverSt2,
+         .lamps = {{&A8, &TA8::Induktor2}},
+         .cranks = {{.image = {&A8, &TA8::KlikaL}, .first = &TA3::KlikaLOn, .second = &TA3::KlikaLOff},
+                    {.image = {&A8, &TA8::KlikaP}, .first = &TA3::KlikaPOff, .second = &TA3::KlikaPOn}}},
     }};
     return t;
 }

@@ -76,9 +76,9 @@ enum class LineUp { Keep, BeyondRight, BeyondLeft };
 struct Section {
     UsekTrati usek;
     TrainPictures (*pictures)();  // the pictures that carry the train through this section
-    LineUp lineUp;
-    void (*onEntry)();            // what else a train coming in and entering the section sets, or nullptr
-    void (*onOutboundEntry)();    // likewise for a train going out
+    LineUp lineUp = LineUp::Keep;
+    void (*onEntry)() = nullptr;          // what else a train coming in and entering the section sets
+    void (*onOutboundEntry)() = nullptr;  // likewise for a train going out
 };
 
 // How a line's trains enter the station and leave it again: the entry and exit timers' cells, the
@@ -107,14 +107,14 @@ struct Stanice {
     core::Ref<forms::Image> key, keyFrame;  // the signal key, read against its frame
     int keyEntry, keyExit;               // the key's Left against the frame, turned for in / out
     core::Ref<forms::Image> departureLamp;   // the office's departure indicator
-    forms::SpinEdit* layouts::TA1::*arrivalField;     // the office's arrival block field (line A only)
+    forms::SpinEdit* layouts::TA1::*arrivalField = nullptr;  // the office's arrival block field (line A only)
     // A through train from this line leaves on one of these lines: on line A's side by the route
     // cells of B and C, on the others' always to A.
     const char* onward;
     bool onwardByRoute;
     // Besides "40 a volno" a leaving train puts back "Volno" on the exit signals of these tracks.
-    std::array<bool, 4> putsBackVolno;
-    forms::SpinEdit* layouts::TA1::*crossingStart;  // line C: the crossings count from the train's exit
+    std::array<bool, 4> putsBackVolno{};
+    forms::SpinEdit* layouts::TA1::*crossingStart = nullptr;  // line C: the crossings count from the train's exit
     const char* entryError;                // "A1TAO"
 
     bool keyTurned(int offset) const;
@@ -136,14 +136,14 @@ struct Linka {
     int departureHold;
     // Line A runs past the block post Roklina: its keeper holds the neighbour's departures while
     // his consent field TSB is above 1, and his lever reports our trains past him.
-    bool blockPost;
+    bool blockPost = false;
     forms::ListBox* layouts::TA1::*entranceList;  // the entrance signal's aspect list: red is stop
     forms::Timer* layouts::TA1::*entryTimer;       // takes the train into the station
     forms::SpinEdit* layouts::TA1::*entrySpeed;
     Stanice station;
     // Going out: the train handed from the station's end onto the rest of the line is shown here
     // (none on line C, whose one section is the whole line).
-    core::Ref<forms::TextControl> lastTrain;
+    core::Ref<forms::TextControl> lastTrain{};
     // The station-end count at which the train has arrived at the neighbour and is held there until
     // the arrival is reported back: two ticks after it left the station's end on lines A and B,
     // the end of the run on line C.

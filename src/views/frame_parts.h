@@ -46,9 +46,9 @@ struct ViewDef {
     const char* c0Click;
     const char* c0Move;
     const char* c1Move;
+    const char* d5Move;
     std::array<const char*, 5> areaClick;  // C3 ... C7
     std::array<const char*, 5> areaMove;   // C3 ... C7
-    const char* d5Move;
     // F5, F6, F7.
     std::array<Target, 3> fKeys;
     bool scrolls;  // the canvas follows the bars (not in the platform view)
