@@ -9,7 +9,9 @@
 // (right-end signals) from the picture's left edge, at 3, 17, 31 and 45 px from its top (the
 // shunting signal: 3 and 17 px).
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <string>
 
 #include "pictures.h"
 
@@ -77,14 +79,15 @@ void shuntingSignal(Canvas& c) {
     head(c, lx - 2.6f, 0.5f, lx + 15.6f, 31.5f, lx, {3, 17});
 }
 
-// The stop marker: a white board with a red border and a black bar, on a post.
+// The stop marker: a square white enamel board in a black rim with a black bar across, on a
+// post; the head of a train stopping at the platform halts at it.
 void stopMarker(Canvas& c) {
     c.fill(rect(7.5f, 12, 9.5f, H(c)), tube(8.5f, 12, 8.5f, H(c), 1.0f, kPost, kMetal));
-    const Shape board = roundRect(1.5f, 0.5f, 15.5f, 13.5f, 1.2f);
+    const Shape board = rect(2, 0, 15, 13);
     c.fillSoft(moved(board, 0.6f, 0.8f), kShadow, 1.0f, 0.5f);
-    c.fill(board, kRed);
-    c.fill(rect(3.2f, 2.2f, 13.8f, 11.8f), kWhite);
-    c.fill(rect(4.5f, 5.8f, 12.5f, 8.2f), rgb(20, 20, 20));
+    c.fill(board, rgb(22, 22, 24));
+    c.fill(rect(3, 1, 14, 12), linear(0, 1, rgb(240, 240, 232), 0, 12, rgb(216, 216, 208)));
+    c.fill(rect(4, 5, 13, 8), rgb(22, 22, 24));
 }
 
 // ---- the track bed ----------------------------------------------------------------------
@@ -123,53 +126,114 @@ void trackBed(Canvas& c) {
     }
 }
 
+// ---- lettering of the boards ----------------------------------------------------------------
+
+// A 3 x 5 pixel font of the capitals and digits the boards need (N is four pixels wide, a full
+// stop one),
+// rows top to bottom, '1' an inked pixel. The Czech capitals are a base letter with its accent in
+// the two rows above.
+struct Glyph {
+    const char* rows;
+    int width;
+};
+Glyph glyph(char32_t ch) {
+    switch (ch) {
+        case U'A': return {".1.1.11111.11.1", 3};
+        case U'B': return {"11.1.111.1.111.", 3};
+        case U'C': return {".111..1..1...11", 3};
+        case U'D': return {"11.1.11.11.111.", 3};
+        case U'E': return {"1111..11.1..111", 3};
+        case U'H': return {"1.11.11111.11.1", 3};
+        case U'I': return {"111.1..1..1.111", 3};
+        case U'K': return {"1.11.111.1.11.1", 3};
+        case U'L': return {"1..1..1..1..111", 3};
+        case U'N': return {"1..111.11.111..11..1", 4};
+        case U'O': return {".1.1.11.11.1.1.", 3};
+        case U'R': return {"11.1.111.1.11.1", 3};
+        case U'S': return {".111...1...111.", 3};
+        case U'T': return {"111.1..1..1..1.", 3};
+        case U'U': return {"1.11.11.11.1111", 3};
+        case U'V': return {"1.11.11.1.1..1.", 3};
+        case U'Z': return {"111..1.1.1..111", 3};
+        case U'-': return {"......111......", 3};
+        case U'.': return {"....1", 1};
+        case U'1': return {".1.11..1..1.111", 3};
+        case U'2': return {"11...1.1.1..111", 3};
+        case U'3': return {"11...1.1...111.", 3};
+        case U'4': return {"1.11.1111..1..1", 3};
+        case U'5': return {"1111..11...111.", 3};
+    }
+    return {"...............", 3};
+}
+
+// The accent over a Czech capital, as two rows of three pixels, and the letter under it.
+struct Accented {
+    char32_t base;
+    const char* accent;  // nullptr: none
+};
+Accented accented(char32_t ch) {
+    switch (ch) {
+        case U'Á': return {U'A', "..1.1."};
+        case U'Í': return {U'I', "..1.1."};
+        case U'Č': return {U'C', "1.1.1."};
+    }
+    return {ch, nullptr};
+}
+
+void pixels(Canvas& c, const char* rows, int width, int height, float x, float y, float px, Rgb colour) {
+    for (int r = 0; r < height; ++r)
+        for (int k = 0; k < width; ++k)
+            if (rows[r * width + k] == '1')
+                c.fill(rect(x + float(k) * px, y + float(r) * px, x + float(k + 1) * px, y + float(r + 1) * px), colour);
+}
+
+// One character with its top-left at (x, y), px pixels to a font pixel; its accent, if any, in
+// the two font rows above.
+void letter(Canvas& c, char32_t ch, float x, float y, float px, Rgb colour) {
+    const Accented a = accented(ch);
+    const Glyph g = glyph(a.base);
+    pixels(c, g.rows, g.width, 5, x, y, px, colour);
+    if (a.accent) pixels(c, a.accent, 3, 2, x, y - 2 * px, px, colour);
+}
+
+// The width of a line of text in pixels: one pixel between characters.
+int textWidth(const std::u32string& text) {
+    int w = -1;
+    for (char32_t ch : text) w += glyph(accented(ch).base).width + 1;
+    return std::max(w, 0);
+}
+
+// A line of text centred across the picture, its capitals' tops at y.
+void centredLine(Canvas& c, const std::u32string& text, float y, Rgb colour) {
+    float x = float((c.width() - textWidth(text)) / 2);
+    for (char32_t ch : text) {
+        letter(c, ch, x, y, 1, colour);
+        x += float(glyph(accented(ch).base).width + 1);
+    }
+}
+
 // ---- destination boards -------------------------------------------------------------------
 
-// A 3 x 5 pixel font for the few letters the boards need ('c' is a C with a caron).
-const char* glyph(char ch) {
-    switch (ch) {
-        case 'A': return ".1.1.11111.11.1";
-        case 'B': return "11.1.111.1.111.";
-        case 'C': case 'c': return ".111..1..1...11";
-        case 'H': return "1.11.11111.11.1";
-        case 'K': return "1.11.111.1.11.1";
-        case 'O': return ".1.1.11.11.1.1.";
-        case 'R': return "11.1.111.1.11.1";
-        case 'V': return "1.11.11.11.1.1.";
-        case 'Z': return "111..1.1.1..111";
-        case '1': return ".1.11..1..1.111";
-        case '2': return "11...1.1.1..111";
-        case '3': return "11...1.1...111.";
-        case '4': return "1.11.1111..1..1";
-        case '5': return "1111..11...111.";
-    }
-    return "...............";
-}
+// A platform destination board as the stations put them up: a white enamel plate in a black rim,
+// bolted to two grey posts, with the destination's name in black capitals, hyphenated over two
+// lines where it is too long for one (the panel of the train tab shows it in full).
+constexpr Rgb kEnamelWhite = rgb(240, 240, 232);
+constexpr Rgb kSignBlack = rgb(22, 22, 24);
 
-void letter(Canvas& c, char ch, float x, float y, float px, Rgb colour) {
-    const char* g = glyph(ch);
-    for (int r = 0; r < 5; ++r)
-        for (int k = 0; k < 3; ++k)
-            if (g[r * 3 + k] == '1') c.fill(rect(x + float(k) * px, y + float(r) * px, x + float(k + 1) * px, y + float(r + 1) * px), colour);
-    if (ch == 'c') {  // the caron above
-        c.fill(rect(x + 0.5f * px, y - 2.2f, x + 1.0f * px, y - 1.2f), colour);
-        c.fill(rect(x + 2.0f * px, y - 2.2f, x + 2.5f * px, y - 1.2f), colour);
-        c.fill(rect(x + 1.0f * px, y - 1.2f, x + 2.0f * px, y - 0.2f), colour);
+void board(Canvas& c, std::initializer_list<std::u32string> lines) {
+    constexpr float kPlate = 18;  // the plate's height; the posts show below it
+    c.fill(rect(3, kPlate - 1, 4.6f, H(c)), tube(3.8f, kPlate, 3.8f, H(c), 0.8f, kPost, kMetal));
+    c.fill(rect(18.4f, kPlate - 1, 20, H(c)), tube(19.2f, kPlate, 19.2f, H(c), 0.8f, kPost, kMetal));
+    c.fillSoft(moved(rect(0.5f, 0.5f, W(c) - 0.5f, kPlate - 0.5f), 0.6f, 0.8f), kShadow, 1.0f, 0.45f);
+    c.fill(rect(0, 0, W(c), kPlate), kSignBlack);
+    c.fill(rect(1, 1, W(c) - 1, kPlate - 1), linear(0, 1, kEnamelWhite, 0, kPlate - 1, darken(kEnamelWhite, 0.1f)));
+    // Each line of capitals has two rows above it for accents: two lines at 3 and 11, or one in
+    // the middle.
+    float y = lines.size() == 1 ? 8 : 3;
+    for (const std::u32string& line : lines) {
+        centredLine(c, line, y, kSignBlack);
+        y += 8;
     }
-}
-
-// A platform destination board: an enamel board in a white frame with the two-letter code of
-// the destination and a stripe in the colour of its line, on two posts.
-void board(Canvas& c, const char* code, Rgb stripe) {
-    c.fill(rect(4, 14, 5.5f, H(c)), kPost);
-    c.fill(rect(17.5f, 14, 19, H(c)), kPost);
-    const Shape plate = roundRect(0.5f, 0.5f, 22.5f, 16.5f, 1.5f);
-    c.fillSoft(moved(plate, 0.6f, 0.8f), kShadow, 1.0f, 0.5f);
-    c.fill(plate, kWhite);
-    c.fill(roundRect(1.6f, 1.6f, 21.4f, 15.4f, 1.0f), kBoardBlue);
-    c.fill(rect(1.6f, 12.6f, 21.4f, 15.4f), stripe);
-    letter(c, code[0], 4.5f, 3.0f, 1.8f, kWhite);
-    letter(c, code[1], 12.8f, 3.0f, 1.8f, kWhite);
 }
 
 // ---- track-number boards and the station building ------------------------------------------
@@ -181,7 +245,7 @@ void trackBoard(Canvas& c, char digit) {
     c.fillSoft(moved(plate, 0.6f, 0.9f), kShadow, 1.0f, 0.55f);
     c.fill(plate, rgb(20, 20, 22));
     c.fill(roundRect(1.6f, 1.6f, W(c) - 1.6f, H(c) - 2.6f, 1.0f), linear(0, 0, kWhite, 0, H(c), darken(kWhite, 0.12f)));
-    letter(c, digit, (W(c) - 6.0f) / 2, 3.2f, 2.0f, rgb(16, 16, 18));
+    letter(c, char32_t(digit), (W(c) - 6.0f) / 2, 3.2f, 2.0f, rgb(16, 16, 18));
 }
 
 // The station building beyond the house platform (track 5), seen from the tracks: a two-storey
@@ -281,13 +345,13 @@ std::vector<PictureRecipe> pictures() {
     for (char d : {'1', '2', '3', '4', '5'})
         set.add(std::string("CisloKoleje") + d, 14, 17, true, [d](Canvas& c) { trackBoard(c, d); });
     set.add("Budova", 560, 180, true, stationBuilding);
-    set.add("CilKralin", 23, 21, true, [](Canvas& c) { board(c, "KR", rgb(230, 180, 0)); });
-    set.add("CilVrba", 23, 21, true, [](Canvas& c) { board(c, "HV", rgb(230, 180, 0)); });
-    set.add("CilBrodov", 23, 21, true, [](Canvas& c) { board(c, "BR", rgb(230, 180, 0)); });
-    set.add("CilValdec", 23, 21, true, [](Canvas& c) { board(c, "VA", rgb(200, 40, 40)); });
-    set.add("CilHutnice", 23, 21, true, [](Canvas& c) { board(c, "cH", rgb(200, 40, 40)); });
-    set.add("CilKostelna", 23, 21, true, [](Canvas& c) { board(c, "KO", rgb(40, 170, 60)); });
-    set.add("CilZabor", 23, 21, true, [](Canvas& c) { board(c, "ZA", rgb(40, 170, 60)); });
+    set.add("CilKralin", 23, 21, true, [](Canvas& c) { board(c, {U"KRA-", U"LÍN"}); });
+    set.add("CilVrba", 23, 21, true, [](Canvas& c) { board(c, {U"H.", U"VRBA"}); });
+    set.add("CilBrodov", 23, 21, true, [](Canvas& c) { board(c, {U"BRO-", U"DOV"}); });
+    set.add("CilValdec", 23, 21, true, [](Canvas& c) { board(c, {U"VAL-", U"DEČ"}); });
+    set.add("CilHutnice", 23, 21, true, [](Canvas& c) { board(c, {U"Č.HUT", U"NICE"}); });
+    set.add("CilKostelna", 23, 21, true, [](Canvas& c) { board(c, {U"KOS-", U"TELNÁ"}); });
+    set.add("CilZabor", 23, 21, true, [](Canvas& c) { board(c, {U"ZÁBOR"}); });
     // Part A of the order: all of it, and rows 2-8 down to row 8 alone (17 px a row).
     set.add("SkrtA", 306, 174, true, strike);
     for (int rows = 7; rows >= 1; --rows)
