@@ -3,6 +3,12 @@
 // subsystem that implements it registers it under its window class ("TA1.HodinyTimer"). Building a
 // form fails with a clear text when a bound handler is missing or has the wrong shape, so a
 // misspelled name is caught by the first test that creates the window.
+//
+// A family of controls (the levers of a frame, the keys of a key block) binds one handler name on
+// the family in its layout; the subsystem registers it once as a member handler, which receives
+// the member's index in the family (0 for the first) before the event's own arguments.
+#include <cstddef>
+#include <functional>
 #include <map>
 #include <string>
 #include <variant>
@@ -13,6 +19,12 @@
 namespace forms {
 
 using AnyHandler = std::variant<NotifyEvent, MouseEvent, MouseMoveEvent, KeyEvent, KeyPressEvent, WheelEvent, CloseEvent>;
+
+// A handler of every member of a family: it makes the member's handler from its index.
+using MemberHandler = std::function<AnyHandler(size_t index)>;
+using MemberNotifyEvent = std::function<void(size_t index, Control& sender)>;
+using MemberMouseEvent = std::function<void(size_t index, Control& sender, MouseButton button, Shift shift, int x, int y)>;
+using MemberMouseMoveEvent = std::function<void(size_t index, Control& sender, Shift shift, int x, int y)>;
 
 class HandlerRegistry {
 public:
@@ -26,20 +38,44 @@ public:
     void onWheel(const std::string& name, WheelEvent h) { map_[name] = std::move(h); }
     void onClose(const std::string& name, CloseEvent h) { map_[name] = std::move(h); }
 
+    // Member handlers, bound on a family.
+    void onMember(const std::string& name, MemberHandler make) { members_[name] = std::move(make); }
+    void onMemberNotify(const std::string& name, MemberNotifyEvent h) {
+        onMember(name, [h](size_t i) { return AnyHandler(NotifyEvent([h, i](Control& c) { h(i, c); })); });
+    }
+    void onMemberMouse(const std::string& name, MemberMouseEvent h) {
+        onMember(name, [h](size_t i) {
+            return AnyHandler(MouseEvent([h, i](Control& c, MouseButton b, Shift s, int x, int y) { h(i, c, b, s, x, y); }));
+        });
+    }
+    void onMemberMouseMove(const std::string& name, MemberMouseMoveEvent h) {
+        onMember(name, [h](size_t i) { return AnyHandler(MouseMoveEvent([h, i](Control& c, Shift s, int x, int y) { h(i, c, s, x, y); })); });
+    }
+
     const AnyHandler* find(const std::string& name) const {
         auto it = map_.find(name);
         return it == map_.end() ? nullptr : &it->second;
     }
-    bool has(const std::string& name) const { return map_.count(name) != 0; }
+    const MemberHandler* findMember(const std::string& name) const {
+        auto it = members_.find(name);
+        return it == members_.end() ? nullptr : &it->second;
+    }
+    bool has(const std::string& name) const { return map_.count(name) != 0 || members_.count(name) != 0; }
+    // Every registered name, of single and of member handlers.
     std::vector<std::string> names() const {
         std::vector<std::string> out;
         for (auto& [name, h] : map_) out.push_back(name);
+        for (auto& [name, h] : members_) out.push_back(name);
         return out;
     }
-    void clear() { map_.clear(); }
+    void clear() {
+        map_.clear();
+        members_.clear();
+    }
 
 private:
     std::map<std::string, AnyHandler> map_;
+    std::map<std::string, MemberHandler> members_;
 };
 
 }  // namespace forms

@@ -414,9 +414,20 @@ void bindEvents(Control& c, const json& events, const std::string& cls, const La
         // for every compiler.
         const std::string& ev = item.key();
         const json& hv = item.value();
-        const std::string handler = cls + "." + toStr(hv, err, "events." + ev);
+        // A handler bound on a family names the member's index beside the handler:
+        // {"handler": "PakaMouseDown", "member": 4}.
+        const bool member = hv.is_object();
+        if (member && (!hv.contains("handler") || !hv.contains("member") || !hv["member"].is_number_unsigned() || hv.size() != 2))
+            err.fail("events." + ev, "a family's handler is {\"handler\": <name>, \"member\": <index>}");
+        const std::string handler = cls + "." + toStr(member ? hv["handler"] : hv, err, "events." + ev);
+        AnyHandler made;
         const AnyHandler* h = nullptr;
-        if (handlers) {
+        if (handlers && member) {
+            const MemberHandler* make = handlers->findMember(handler);
+            if (!make) err.fail("events." + ev, "member handler '" + handler + "' does not exist");
+            made = (*make)(hv["member"].get<size_t>());
+            h = &made;
+        } else if (handlers) {
             h = handlers->find(handler);
             if (!h) err.fail("events." + ev, "handler '" + handler + "' does not exist");
         }

@@ -731,9 +731,19 @@ TEST(LayoutTest, ErrorsNameTheFileTheControlAndTheProperty) {
 }
 
 // Families index their controls in the declared order, rows keep their own controls together, and a
-// shared fragment is one member of each window holding it, bound to that window's own copy.
+// shared fragment is one member of each window holding it, bound to that window's own copy. A
+// handler bound on a family is registered once and told which member the event came to.
 TEST(LayoutTest, FamiliesAndFragmentsBindEachWindowsOwnControls) {
     Harness h;
+    std::vector<std::string> seen;
+    auto& r = HandlerRegistry::global();
+    r.onMemberMouse("TExample3.LeverMouseDown", [&](size_t i, Control& c, MouseButton, Shift, int x, int y) {
+        seen.push_back("down " + std::to_string(i) + " " + c.name() + " " + std::to_string(x) + "," + std::to_string(y));
+    });
+    r.onMemberMouse("TExample3.LeverMouseUp", [&](size_t i, Control& c, MouseButton, Shift, int, int) {
+        seen.push_back("up " + std::to_string(i) + " " + c.name());
+    });
+    r.onMemberNotify("TExample3.NoteClick", [&](size_t i, Control& c) { seen.push_back("click " + std::to_string(i) + " " + c.name()); });
     TExample3* e3 = h.app().createForm<TExample3>();
     TExample4* e4 = h.app().createForm<TExample4>();
     EXPECT_EQ(e3->Levers, (std::array<Image*, 3>{e3->Lever1, e3->Lever2, e3->Lever3}));
@@ -749,6 +759,27 @@ TEST(LayoutTest, FamiliesAndFragmentsBindEachWindowsOwnControls) {
     }
     EXPECT_EQ(e3->Bar.Faster->left(), 30);
     EXPECT_EQ(e4->Bar.Faster->left(), 60);  // the window's own copy differs
+
+    e3->show();
+    h.click("Example3.Lever3", 2, 5);
+    h.click("Example3.Lever1");
+    h.click("Example3.Note02");
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 2 Lever3 2,5", "up 2 Lever3", "down 0 Lever1 4,20", "up 0 Lever1",
+                                              "click 1 Note02"}));
+    for (const char* name : {"TExample3.LeverMouseDown", "TExample3.LeverMouseUp", "TExample3.NoteClick"})
+        EXPECT_TRUE(std::count(TExample3::BoundHandlers.begin(), TExample3::BoundHandlers.end(), std::string(name))) << name;
+}
+
+// A member handler the layout binds on a family must be registered as one: a plain handler of the
+// same name does not serve, and the window does not build.
+TEST(LayoutTest, AFamilysHandlerMustBeRegisteredForMembers) {
+    Harness h;
+    HandlerRegistry::global().onMouse("TScratch.LeverMouseDown", [](Control&, MouseButton, Shift, int, int) {});
+    EXPECT_EQ(testing_support::failureOf([&] {
+                  Scratch s(h.app(), R"({"form": {"name": "Scratch"}, "controls": [{"kind": "Image", "name": "L",
+                      "events": {"OnMouseDown": {"handler": "LeverMouseDown", "member": 0}}}]})");
+              }),
+              "layout Scratch.json: control 'L': property 'events.OnMouseDown': member handler 'TScratch.LeverMouseDown' does not exist");
 }
 
 // The program builds its windows with their pictures' sizes and decodes the pixels later; checking

@@ -167,6 +167,29 @@ TEST_F(InputTest, TheVerbsPressThePartsOfControlsWhereAPlayerWould) {
 // rows, its track pages them, a click on it chooses nothing, and an item chosen by the program is
 // scrolled into sight. Up and Down on the focused list choose as a click does, the window's own
 // key handler not seeing them.
+// A drag of several moves is one press: every move and the release go to the control pressed, at
+// the window's points, so a control that moves under the pointer sees the pointer shift; a hold
+// lets virtual time pass between the press and the release.
+TEST_F(InputTest, ADragOfSeveralMovesAndAHoldUnderOnePress) {
+    Label& title = *f->cover;
+    auto log = [this](const std::string& what, int x, int y) { events.push_back(what + " " + std::to_string(x) + "," + std::to_string(y) + " @" + std::to_string(h.now())); };
+    title.onMouseDown = [&](Control&, MouseButton, Shift, int x, int y) { log("down", x, y); };
+    title.onMouseMove = [&](Control& c, Shift s, int x, int y) {
+        log(s & LeftButton ? "drag" : "move", x, y);
+        c.setLeft(c.left() - 4);  // the control steps aside at every move
+    };
+    title.onMouseUp = [&](Control&, MouseButton, Shift, int x, int y) { log("up", x, y); };
+    const int64_t t = h.now();
+    auto at = [t](int64_t ms) { return " @" + std::to_string(t + ms); };
+    h.drag("Input.Cover", {{-30, 0}, {-60, 2, 500}, {10, 0}});
+    EXPECT_EQ(events, (std::vector<std::string>{"down 40,15" + at(0), "drag 10,15" + at(0), "drag -16,17" + at(500),
+                                                "drag 58,15" + at(500), "click Cover", "up 62,15" + at(500)}));
+    events.clear();
+    title.onMouseMove = nullptr;
+    h.hold("Input.Cover", 1200, 3, 4);
+    EXPECT_EQ(events, (std::vector<std::string>{"down 3,4" + at(500), "click Cover", "up 3,4" + at(1700)}));
+}
+
 TEST_F(InputTest, ALongListScrollsAndTheArrowsChooseInIt) {
     ListBox& l = *f->list;
     f->cover->setVisible(false);

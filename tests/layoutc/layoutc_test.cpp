@@ -99,6 +99,14 @@ TEST(LayoutCompiler, ErrorsNameTheFileAndTheLine) {
          "layouts/W.json:9: the pattern 'P1' holds no {i}"},
         {"family named as a control", {{"W.json", windowWith("    {\"name\": \"P2\", \"control\": [\"P1\"]}")}},
          "layouts/W.json:9: family 'P2': the name is taken by a control or another family"},
+        {"family handler on a control that binds the event itself",
+         {{"W.json", "{\n  \"form\": {\"name\": \"W\"},\n  \"controls\": [\n    {\"kind\": \"Panel\", \"name\": \"P1\"},\n"
+                     "    {\"kind\": \"Panel\", \"name\": \"P2\", \"events\": {\"OnClick\": \"Own\"}}\n  ],\n"
+                     "  \"families\": [\n    {\"name\": \"Ps\", \"first\": 1, \"last\": 2, \"control\": \"P{i}\",\n"
+                     "     \"events\": {\"OnMouseDown\": \"PDown\",\n       \"OnClick\": \"PClick\"}}\n  ]\n}"}},
+         "layouts/W.json:10: family 'Ps': 'P2' binds OnClick itself"},
+        {"family handler on an unknown member", {{"W.json", windowWith("    {\"name\": \"Rows\", \"members\": {\"A\": [\"P1\", \"P2\"]},\n     \"events\": {\"B\": {\"OnClick\": \"X\"}}}")}},
+         "layouts/W.json:10: family 'Rows': 'B' is no member of the family"},
         {"fault in a fragment", {{"W.json", withInclude(p1 + "    {\"include\": \"fragments/bar.json\"}")},
                                  {"fragments/bar.json", "{\"controls\": [\n  {\"kind\": \"Label\", \"name\": \"X\"},\n  {\"kind\": \"Labl\", \"name\": \"Y\"}\n]}"}},
          "layouts/fragments/bar.json:3: control 'Y': property 'kind': unknown kind 'Labl'"},

@@ -1,4 +1,10 @@
-// The step language that the viewshot tool and the tests share, run headless on the program.
+// The step language that the viewshot tool and the tests share, run headless on the program; and
+// every script of the viewshot tool's examples, each a test of its own.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
 #include "forms/headless/steps.h"
 #include "support/game.h"
 
@@ -102,5 +108,85 @@ TEST_F(GameTest, TheUntilStepWaitsForACellToReadAValue) {
     runSteps(d, Words{"until", "A1.ZpravaC.color=255,0,0", "0", "until", "A1.Blikac.on=1", "0"});
     EXPECT_EQ(h.now() - start, 4500);
 }
+
+// Press, moves under the press and release, apart or as one drag, reach the control pressed
+// wherever the pointer goes; `expect` reads a value without letting time pass.
+TEST_F(GameTest, PressMoveReleaseDragAndExpect) {
+    std::vector<std::string> seen;
+    auto log = [&seen](const char* what, int x, int y) { seen.push_back(std::string(what) + " " + std::to_string(x) + "," + std::to_string(y)); };
+    forms::Image& key = *A8->Zavernik3;
+    key.onMouseDown = [&](forms::Control&, forms::MouseButton, forms::Shift, int x, int y) { log("down", x, y); };
+    key.onMouseMove = [&](forms::Control&, forms::Shift s, int x, int y) { log(s & forms::LeftButton ? "drag" : "move", x, y); };
+    key.onMouseUp = [&](forms::Control&, forms::MouseButton, forms::Shift, int x, int y) { log("up", x, y); };
+    HarnessDriver d(h);
+    runSteps(d, "show A8");
+    // The key brought to a point of the window that the screen shows.
+    key.setLeft(key.left() - key.absLeft() + 300);
+    key.setTop(key.top() - key.absTop() + 300);
+    const forms::Rect client = forms::parts::clientRect(*A8);
+    const int x = client.x + key.absLeft() + key.width() / 2, y = client.y + key.absTop() + key.height() / 2;
+    runSteps(d, "press A8.Zavernik3 move " + std::to_string(x - 30) + " " + std::to_string(y) + " release");
+    runSteps(d, "drag A8.Zavernik3 -25,0 -50,3 drag A8.Zavernik3 4,0");
+    EXPECT_EQ(seen, (std::vector<std::string>{"down 9,29", "drag -21,29", "up -21,29",                   //
+                                              "down 9,29", "drag -16,29", "drag -41,32", "up -41,32",  //
+                                              "down 9,29", "drag 13,29", "up 13,29"}));
+    const int64_t start = h.now();
+    runSteps(d, "expect A1.KolejB=3 expect \"A1.C06=\" expect A8.Zavernik3.visible=1");
+    EXPECT_EQ(h.now(), start);
+    const std::pair<const char*, const char*> broken[] = {
+        {"expect A1.KolejB=2", "expect: A1.KolejB reads \"3\", not \"2\""},
+        {"expect A1.Nic=1", "expect: no control A1.Nic"},
+        {"expect A1.KolejB", "expect takes Window.Control=value"},
+        {"expect A1.Hodiny=1", "expect: A1.Hodiny holds no value"},
+        {"drag A8.Zavernik3", "drag: an offset DX,DY must follow"},
+        {"drag A8.Zavernik3 left", "drag: an offset DX,DY must follow"},
+        {"press A8.Nic", "press: no control A8.Nic"},
+    };
+    for (const auto& [script, why] : broken) {
+        try {
+            runSteps(d, script);
+            ADD_FAILURE() << "no failure for " << script;
+        } catch (const StepError& e) {
+            EXPECT_EQ(std::string(e.what()), why);
+        }
+    }
+}
+
+// The scripts of the viewshot tool's examples, run headless from the program's start screen with
+// the bundled data directory: every step can be carried out (its `expect` steps hold), every
+// picture is reached, and no message box is shown on the way.
+const std::string ExamplesDirectory = std::string(LORENOV_SOURCE_DIR) + "/tools/viewshot/examples";
+
+std::vector<std::string> exampleScripts() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(ExamplesDirectory))
+        if (entry.path().extension() == ".steps") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class ExampleScript : public GameTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(ExampleScript, PlaysToItsEnd) {
+    struct Driver : HarnessDriver {
+        using HarnessDriver::HarnessDriver;
+        bool shot(const std::string&) override { return true; }
+    } d(h);
+    std::ifstream file(ExamplesDirectory + "/" + GetParam() + ".steps");
+    ASSERT_TRUE(file);
+    std::stringstream script;
+    script << file.rdbuf();
+    A0->C3->setDirectory(testing_support::bundledData());  // the data directory, as the options choose it
+    A0->show();
+    runSteps(d, script.str());
+    EXPECT_TRUE(h.messages().empty()) << h.messages().front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Examples, ExampleScript, ::testing::ValuesIn(exampleScripts()), [](const auto& info) {
+    std::string name = info.param;
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
 
 }  // namespace

@@ -7,11 +7,8 @@
 // the platform view it leaves the station past exit signal L3, runs along line C past its level
 // crossings and track circuits, is reported arrived by Viktorín, and the player's acknowledgement
 // finishes its row and frees line C.
-#include <fstream>
 #include <set>
-#include <sstream>
 
-#include "forms/headless/steps.h"
 #include "support/platform.h"
 #include "support/telephone.h"
 #include "tracks/platform.h"
@@ -322,33 +319,6 @@ TEST_F(Train2601Test, RefusedAndOfferedAgain) {
     answer('B');
     EXPECT_EQ(memo(), Lines{"Přijmete vlak 2601 s odjezdem z Hutnice v 7:45? Červený."});
     EXPECT_TRUE(A6->I4->visible() && A6->I5->visible());
-    EXPECT_TRUE(h.messages().empty()) << h.messages().front();
-}
-
-// The script that replays the road in the real window for pictures (tools/viewshot/examples),
-// run headless from the program's start screen: every step can be carried out, every picture is
-// reached, and the road ends as the story above ends.
-TEST_F(Train2601Test, TheReplayScriptPlaysTheWholeRoad) {
-    struct Driver : forms::headless::HarnessDriver {
-        using HarnessDriver::HarnessDriver;
-        bool shot(const std::string& file) override {
-            shots.push_back(file);
-            return true;
-        }
-        std::vector<std::string> shots;
-    } d(h);
-    std::ifstream file(std::string(LORENOV_SOURCE_DIR) + "/tools/viewshot/examples/train_2601.steps");
-    ASSERT_TRUE(file);
-    std::stringstream script;
-    script << file.rdbuf();
-    A0->C3->setDirectory(testing_support::bundledData());  // the data directory, as the options choose it
-    A0->show();
-    forms::headless::runSteps(d, script.str());
-
-    EXPECT_EQ(d.shots.size(), 14u);
-    EXPECT_EQ(d.shots.back(), "14-timetable-row-cleared.png");
-    EXPECT_TRUE(Row(6).isFree());
-    for (forms::ComboBox* section : {A1->TratB2, A1->TratB1, A1->TratC}) EXPECT_EQ(section->text(), "Volná") << section->name();
     EXPECT_TRUE(h.messages().empty()) << h.messages().front();
 }
 

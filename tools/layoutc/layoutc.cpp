@@ -233,10 +233,19 @@ struct FamilyMember {
     std::vector<std::vector<std::string>> names;  // [index][element]
 };
 
+// Handlers bound on a family: each member control of `member` ("" for a family of one control)
+// binds the event to the handler, which the program's registry makes for the control's index.
+struct FamilyEvents {
+    std::string member;
+    Where where;
+    std::vector<std::pair<std::string, std::string>> bindings;  // event, handler
+};
+
 struct Family {
     std::string name;
     size_t count = 0;
     std::vector<FamilyMember> members;
+    std::vector<FamilyEvents> events;
     bool single() const { return members.size() == 1 && members[0].name.empty(); }
 };
 
@@ -290,7 +299,7 @@ Family parseFamily(const Where& w, const KindOf& kindOf) {
     const json& f = w.value();
     if (!f.is_object()) w.fail("a family is {\"name\": ..., \"control\" or \"members\": ...}");
     for (auto& [k, v] : f.items())
-        if (k != "name" && k != "first" && k != "last" && k != "keys" && k != "control" && k != "members")
+        if (k != "name" && k != "first" && k != "last" && k != "keys" && k != "control" && k != "members" && k != "events")
             w.at(k).fail("unknown property of a family");
     Family fam;
     if (!f.contains("name") || !f["name"].is_string() || !isIdentifier(f["name"].get<std::string>()))
@@ -369,6 +378,33 @@ Family parseFamily(const Where& w, const KindOf& kindOf) {
         for (auto& [name, v] : ms.items()) {
             if (!isIdentifier(name)) w.at("members").at(name).fail(what + "the member name '" + name + "' is not an identifier");
             member(name, w.at("members").at(name));
+        }
+    }
+
+    // "events": {"OnMouseDown": "PakaMouseDown"} on a family of one control, or per member:
+    // {"Handle": {"OnMouseDown": "PakaMouseDown"}}.
+    auto bindings = [&](const Where& ew, const std::string& member) {
+        const json& e = ew.value();
+        if (!e.is_object() || e.empty()) ew.fail(what + "expected an object of event: handler");
+        FamilyEvents fe{member, ew, {}};
+        for (auto& [ev, h] : e.items()) {
+            if (!h.is_string() || !isIdentifier(h.get<std::string>())) ew.at(ev).fail(what + "a handler's name is an identifier");
+            fe.bindings.emplace_back(ev, h.get<std::string>());
+        }
+        fam.events.push_back(std::move(fe));
+    };
+    if (f.contains("events")) {
+        const Where ew = w.at("events");
+        if (fam.single()) {
+            bindings(ew, "");
+        } else {
+            if (!f["events"].is_object()) ew.fail(what + "expected an object of member: {event: handler}");
+            for (auto& [m, e] : f["events"].items()) {
+                auto it = std::find_if(fam.members.begin(), fam.members.end(), [&](const FamilyMember& x) { return x.name == m; });
+                if (it == fam.members.end()) ew.at(m).fail(what + "'" + m + "' is no member of the family");
+                if (it->each) ew.at(m).fail(what + "member '" + m + "': the controls of an array per index share an index, so bind their handlers one by one");
+                bindings(ew.at(m), m);
+            }
         }
     }
     return fam;
@@ -490,6 +526,8 @@ Fragment loadFragment(const fs::path& layoutsDir, const std::string& path, const
             return nullptr;
         };
         fr.families = parseFamilies(top.at("families"), kindOf, names);
+        for (const Family& f : fr.families)
+            if (!f.events.empty()) f.events[0].where.fail("family '" + f.name + "': a fragment's family binds no handlers; its window binds them");
     }
     if (d.contains("forms")) {
         if (!d["forms"].is_object()) top.at("forms").fail("expected an object of window: overrides");
@@ -698,6 +736,36 @@ void checkNames(const Window& w) {
         }
 }
 
+// The window's families, of its controls as the layout writes them; the handlers bound on a family
+// go onto its members, each with its index, before the window is built.
+void readFamilies(Window& w) {
+    std::set<std::string> taken = {"LayoutFile", "BoundHandlers"};
+    std::map<std::string, std::string> written;  // name: kind
+    std::map<std::string, Placed*> byName;
+    for (Placed& p : w.placed) {
+        if (!p.typed) taken.insert(p.name());
+        written.emplace(p.name(), p.obj.contains("kind") && p.obj["kind"].is_string() ? p.obj["kind"].get<std::string>() : "");
+        byName[p.name()] = &p;
+    }
+    auto kindOf = [&written](const std::string& n) -> const std::string* {
+        auto it = written.find(n);
+        return it == written.end() ? nullptr : &it->second;
+    };
+    w.families = parseFamilies(w.top.at("families"), kindOf, taken);
+    for (const Family& f : w.families)
+        for (const FamilyEvents& fe : f.events) {
+            const FamilyMember& m = *std::find_if(f.members.begin(), f.members.end(), [&](const FamilyMember& x) { return x.name == fe.member; });
+            for (size_t i = 0; i < f.count; ++i) {
+                json& c = byName.at(m.names[i][0])->obj;
+                for (auto& [ev, handler] : fe.bindings) {
+                    if (c.contains("events") && c["events"].contains(ev))
+                        fe.where.at(ev).fail("family '" + f.name + "': '" + m.names[i][0] + "' binds " + ev + " itself");
+                    c["events"][ev] = {{"handler", handler}, {"member", i}};
+                }
+            }
+        }
+}
+
 // The pictures it names are embedded with it.
 void readPictures(Window& w, const fs::path& layoutsDir) {
     std::set<std::string> pictureSet;
@@ -734,10 +802,12 @@ void buildAsTheProgram(Window& w) {
     for (const auto& c : window.controls()) w.kinds[c->name()] = forms::kindName(c->kind());
 }
 
-// The window's own members: its controls outside typed fragments, its families and one member per
-// typed fragment; and the handlers the layout binds, by their registered names.
+// The window's own members: its controls outside typed fragments and one member per typed
+// fragment (its families are read before); and the handlers the layout binds, by their
+// registered names.
 void declareMembers(Window& w) {
     std::set<std::string> taken = {"LayoutFile", "BoundHandlers"};
+    for (const Family& f : w.families) taken.insert(f.name);
     for (const Placed& p : w.placed)
         if (!p.typed) {
             w.members.emplace_back(p.name(), w.kinds[p.name()]);
@@ -747,14 +817,11 @@ void declareMembers(Window& w) {
         if (!taken.insert(fr->member).second) at.fail("the fragment's member '" + fr->member + "' is also the name of a control");
         if (taken.count(fr->type)) at.fail("the fragment's type '" + fr->type + "' is also the name of a control");
     }
-    auto kindOf = [&w](const std::string& n) -> const std::string* {
-        auto it = w.kinds.find(n);
-        return it == w.kinds.end() ? nullptr : &it->second;
-    };
-    w.families = parseFamilies(w.top.at("families"), kindOf, taken);
+    // A family's handler once, by its name.
     auto boundBy = [&w](const json& o) {
         if (o.contains("events"))
-            for (auto& [ev, name] : o["events"].items()) w.handlers.insert(w.cls + "." + name.get<std::string>());
+            for (auto& [ev, name] : o["events"].items())
+                w.handlers.insert(w.cls + "." + (name.is_object() ? name["handler"] : name).get<std::string>());
     };
     boundBy(*w.form);
     for (const Placed& p : w.placed) boundBy(p.obj);
@@ -830,6 +897,7 @@ int compileWindow(const fs::path& input, const fs::path& layoutsDir, const fs::p
     readForm(w);
     placeControls(w, layoutsDir);
     checkNames(w);
+    readFamilies(w);
     readPictures(w, layoutsDir);
     buildAsTheProgram(w);
     declareMembers(w);

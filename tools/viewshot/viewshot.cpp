@@ -4,7 +4,8 @@
 //   viewshot [-s WxH] [-f SCRIPT] STEP...
 //
 // The steps are the platform's step language (src/forms/headless/steps.h: show, set, advance,
-// until, key, click, move, shot), which the tests speak too; those of a script file run first.
+// until, expect, key, click, press, move, release, drag, shot), which the tests speak too; those
+// of a script file run first.
 // It runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise; sound is silent.
 #include <QApplication>
 #include <QKeyEvent>
@@ -52,7 +53,15 @@ public:
         QApplication::sendEvent(&screen_, &up);
     }
     void click(int x, int y) override {
+        press(x, y);
+        release(x, y);
+    }
+    void press(int x, int y) override {
+        held_ = true;
         send(QEvent::MouseButtonPress, x, y);
+    }
+    void release(int x, int y) override {
+        held_ = false;
         send(QEvent::MouseButtonRelease, x, y);
     }
     void move(int x, int y) override { send(QEvent::MouseMove, x, y); }
@@ -82,7 +91,7 @@ private:
     void send(QEvent::Type type, int x, int y) {
         const QPointF p = screen_.toWindow(QPoint(x, y));
         Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton;
+        Qt::MouseButtons held = held_ ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton;
         QMouseEvent e(type, p, screen_.mapToGlobal(p), b, held, Qt::NoModifier);
         QApplication::sendEvent(&screen_, &e);
     }
@@ -90,6 +99,7 @@ private:
     forms::Application& app_;
     forms::qt::Screen& screen_;
     int64_t& clock_;
+    bool held_ = false;  // the left button is down
 };
 
 }  // namespace

@@ -132,6 +132,26 @@ void Harness::drag(const std::string& path, int dx, int dy, int x, int y) {
     release(f, x + dx, y + dy, MouseButton::Left, ShiftNone);
 }
 
+void Harness::drag(const std::string& path, const std::vector<Move>& moves, int x, int y) {
+    Form& f = toForm(path, x, y, true);
+    press(f, x, y, MouseButton::Left, ShiftNone);
+    int dx = 0, dy = 0;
+    for (const Move& m : moves) {
+        if (m.afterMs > 0) advance(m.afterMs);
+        dx = m.dx;
+        dy = m.dy;
+        if (app_->alive(&f)) app_->mouseMove(f, x + dx, y + dy, LeftButton);
+    }
+    release(f, x + dx, y + dy, MouseButton::Left, ShiftNone);
+}
+
+void Harness::hold(const std::string& path, int64_t ms, int x, int y) {
+    Form& f = toForm(path, x, y, true);
+    press(f, x, y, MouseButton::Left, ShiftNone);
+    advance(ms);
+    release(f, x, y, MouseButton::Left, ShiftNone);
+}
+
 // ---- parts of controls ----------------------------------------------------------------------------
 
 namespace {

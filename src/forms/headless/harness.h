@@ -62,6 +62,18 @@ public:
     // Presses at a point of the control (default: its centre; a scroll bar's thumb), moves the
     // mouse by dx, dy and releases it there.
     void drag(const std::string& path, int dx, int dy, int x = -1, int y = -1);
+    // A drag of several moves under one press: presses at a point of the control (default: its
+    // centre), moves the pointer to each offset from the point pressed in turn (one move event
+    // each; the window's points, so a control that moves under the pointer sees the pointer
+    // shift) and releases at the last. An offset may first let time pass.
+    struct Move {
+        int dx = 0, dy = 0;
+        int64_t afterMs = 0;  // virtual time passing before this move
+    };
+    void drag(const std::string& path, const std::vector<Move>& moves, int x = -1, int y = -1);
+    // Presses at a point of the control (default: its centre), holds the button while `ms` of
+    // virtual time pass, and releases it there.
+    void hold(const std::string& path, int64_t ms, int x = -1, int y = -1);
 
     // The parts of controls, pressed where a player presses them.
     // A spin edit's up (steps > 0) or down button, once per step.

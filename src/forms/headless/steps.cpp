@@ -153,15 +153,52 @@ int number(const std::string& step, const std::string& word) {
     return int(n);
 }
 
+// An offset "DX,DY" of a drag; false for any other word.
+bool offset(const std::string& word, int& dx, int& dy) {
+    const auto comma = word.find(',');
+    if (comma == std::string::npos) return false;
+    int64_t x = 0, y = 0;
+    if (!text::tryStrToInt(word.substr(0, comma), x) || !text::tryStrToInt(word.substr(comma + 1), y)) return false;
+    dx = int(x);
+    dy = int(y);
+    return true;
+}
+
 }  // namespace
 
 void runSteps(StepDriver& d, const std::vector<std::string>& words) {
     Application& app = d.app();
+    int pointerX = 0, pointerY = 0;  // where the last step put the pointer
     for (size_t a = 0; a < words.size(); ++a) {
         const std::string& step = words[a];
         auto next = [&]() -> std::string {
             if (a + 1 >= words.size()) throw StepError(step + ": something must follow");
             return words[++a];
+        };
+        // A point of the screen: the middle of a control, or X Y.
+        auto point = [&](int& x, int& y) {
+            const std::string first = next();
+            if (Control* c = controlAt(app, first)) {
+                const Rect client = parts::clientRect(*c->form());
+                x = client.x + c->absLeft() + c->width() / 2;
+                y = client.y + c->absTop() + c->height() / 2;
+            } else if (first.find('.') != std::string::npos) {
+                throw StepError(step + ": no control " + first);
+            } else {
+                x = number(step, first);
+                y = number(step, next());
+            }
+            pointerX = x;
+            pointerY = y;
+        };
+        // "Window.Control=value": the target and the value.
+        auto cellAndValue = [&](std::string& path, std::string& value) {
+            const std::string s = next();
+            const auto eq = s.find('=');
+            if (eq == std::string::npos) throw StepError(step + " takes Window.Control=value");
+            path = s.substr(0, eq);
+            value = s.substr(eq + 1);
+            if (!targetAt(app, path).control) throw StepError(step + ": no control " + path);
         };
         if (step == "show") {
             const std::string name = next();
@@ -183,12 +220,14 @@ void runSteps(StepDriver& d, const std::vector<std::string>& words) {
             if (!ok) throw StepError("set: " + s.substr(0, eq) + " cannot take " + s.substr(eq + 1));
         } else if (step == "advance") {
             d.advance(number(step, next()));
+        } else if (step == "expect") {
+            std::string path, wanted, value;
+            cellAndValue(path, wanted);
+            if (!targetAt(app, path).read(value)) throw StepError("expect: " + path + " holds no value");
+            if (value != wanted) throw StepError("expect: " + path + " reads \"" + value + "\", not \"" + wanted + "\"");
         } else if (step == "until") {
-            const std::string s = next();
-            const auto eq = s.find('=');
-            if (eq == std::string::npos) throw StepError("until takes Window.Control=value");
-            const std::string path = s.substr(0, eq), wanted = s.substr(eq + 1);
-            if (!targetAt(app, path).control) throw StepError("until: no control " + path);
+            std::string path, wanted;
+            cellAndValue(path, wanted);
             int64_t limit = 3'600'000, n = 0;
             if (a + 1 < words.size() && text::tryStrToInt(words[a + 1], n)) limit = n, ++a;
             std::string value;
@@ -208,22 +247,26 @@ void runSteps(StepDriver& d, const std::vector<std::string>& words) {
             uint8_t ch = 0;
             if (!keyNamed(k, code, ch)) throw StepError("key: no key " + k);
             d.key(code, ch);
-        } else if (step == "click" || step == "move") {
-            const std::string first = next();
+        } else if (step == "click" || step == "move" || step == "press") {
             int x = 0, y = 0;
-            if (Control* c = controlAt(app, first)) {
-                // The middle of a control, on the screen.
-                const Rect client = parts::clientRect(*c->form());
-                x = client.x + c->absLeft() + c->width() / 2;
-                y = client.y + c->absTop() + c->height() / 2;
-            } else if (first.find('.') != std::string::npos) {
-                throw StepError(step + ": no control " + first);
-            } else {
-                x = number(step, first);
-                y = number(step, next());
-            }
+            point(x, y);
             if (step == "move") d.move(x, y);
+            else if (step == "press") d.press(x, y);
             else d.click(x, y);
+        } else if (step == "release") {
+            d.release(pointerX, pointerY);
+        } else if (step == "drag") {
+            int x = 0, y = 0, dx = 0, dy = 0;
+            point(x, y);
+            if (a + 1 >= words.size() || !offset(words[a + 1], dx, dy)) throw StepError("drag: an offset DX,DY must follow");
+            d.press(x, y);
+            while (a + 1 < words.size() && offset(words[a + 1], dx, dy)) {
+                ++a;
+                pointerX = x + dx;
+                pointerY = y + dy;
+                d.move(pointerX, pointerY);
+            }
+            d.release(pointerX, pointerY);
         } else if (step == "shot") {
             const std::string file = next();
             if (!d.shot(file)) throw StepError("shot: cannot write " + file);
@@ -292,22 +335,43 @@ Form* formAt(Application& app, int sx, int sy, int& x, int& y) {
 }  // namespace
 
 void HarnessDriver::click(int sx, int sy) {
+    press(sx, sy);
+    release(sx, sy);
+}
+
+void HarnessDriver::press(int sx, int sy) {
     Application& app = h_.app();
     int x = 0, y = 0;
     Form* f = formAt(app, sx, sy, x, y);
+    pressed_ = nullptr;
     if (!f) {
         // Off every window, only an open drop-down list may be there.
         if (app.dropDown()) app.dropDownPress(sx, sy);
         return;
     }
+    pressed_ = f;
     app.mouseDown(*f, x, y, MouseButton::Left);
-    if (app.alive(f)) app.mouseUp(*f, x, y, MouseButton::Left);
+}
+
+void HarnessDriver::release(int sx, int sy) {
+    Application& app = h_.app();
+    Form* f = pressed_;
+    pressed_ = nullptr;
+    // The release goes to the window pressed, wherever the pointer is now.
+    if (!f || !app.alive(f)) return;
+    const Rect client = parts::clientRect(*f);
+    app.mouseUp(*f, sx - client.x, sy - client.y, MouseButton::Left);
 }
 
 void HarnessDriver::move(int sx, int sy) {
     Application& app = h_.app();
     int x = 0, y = 0;
-    if (Form* f = formAt(app, sx, sy, x, y)) app.mouseMove(*f, x, y);
+    if (pressed_ && app.alive(pressed_)) {
+        const Rect client = parts::clientRect(*pressed_);
+        app.mouseMove(*pressed_, sx - client.x, sy - client.y, LeftButton);
+    } else if (Form* f = formAt(app, sx, sy, x, y)) {
+        app.mouseMove(*f, x, y);
+    }
 }
 
 }  // namespace forms::headless

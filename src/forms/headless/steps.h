@@ -18,7 +18,15 @@
 //                      Down, or one letter or digit)
 //   click X Y          a left click at a point of the screen
 //   click A8.Paka5b    a left click at the middle of a control
-//   move X Y           the pointer moves to a point of the screen
+//   move X Y           the pointer moves to a point of the screen (or the middle of a control),
+//                      with the left button held while a press holds it
+//   press X Y | press A8.Paka5b
+//                      the left button goes down there and stays down
+//   release            the left button comes up where the pointer is
+//   drag A8.Zavernik3 -25,0 [-50,0 ...]
+//                      presses at the middle of a control (or at X Y), moves the pointer to each
+//                      offset from there in turn and releases at the last
+//   expect A1.KolejB=3 fails unless a cell or a property reads the value now (as `until` reads it)
 //   shot out.png       saves the screen as it is now (only where there is a renderer)
 #include <cstdint>
 #include <functional>
@@ -48,8 +56,11 @@ public:
     virtual void advance(int64_t ms) = 0;
     // A key pressed and released: its virtual-key code and the character it types (0: none).
     virtual void key(uint16_t vk, uint8_t ch) = 0;
-    // The left button at a point of the screen; the pointer moving to one.
+    // The left button at a point of the screen: a click, or going down and coming up apart; the
+    // pointer moving to a point, with the button held between a press and its release.
     virtual void click(int sx, int sy) = 0;
+    virtual void press(int sx, int sy) = 0;
+    virtual void release(int sx, int sy) = 0;
     virtual void move(int sx, int sy) = 0;
     // Saves the screen; false when it cannot.
     virtual bool shot(const std::string& file) = 0;
@@ -74,11 +85,14 @@ public:
     void advance(int64_t ms) override;
     void key(uint16_t vk, uint8_t ch) override;
     void click(int sx, int sy) override;
+    void press(int sx, int sy) override;
+    void release(int sx, int sy) override;
     void move(int sx, int sy) override;
     bool shot(const std::string&) override { return false; }
 
 private:
     Harness& h_;
+    Form* pressed_ = nullptr;  // the window a press went to, until its release
 };
 
 }  // namespace forms::headless
