@@ -121,6 +121,34 @@ Rect checkBox(const CheckListBox& l, int i) {
             CheckBoxSize};
 }
 
+Rect textBox(const Control& c) {
+    const int w = c.width(), h = c.height();
+    // An edit's text keeps three pixels from the sides of its box and two from top and bottom.
+    auto field = [&](int buttons) { return Rect{3, 2, w - 6 - buttons, h - 4}; };
+    switch (c.kind()) {
+        case Kind::Label:
+        case Kind::Button:
+        case Kind::Panel: return {0, 0, w, h};
+        case Kind::CheckBox:
+        case Kind::RadioButton: return {CheckBoxSize + 4, 0, w - CheckBoxSize - 4, h};
+        case Kind::Edit: return field(0);
+        case Kind::SpinEdit: return field(SpinButtonWidth);
+        case Kind::ComboBox:
+        case Kind::DriveComboBox: return field(DropButtonWidth);
+        case Kind::ListBox:
+        case Kind::CheckListBox:
+        case Kind::FileListBox:
+        case Kind::DirectoryListBox: {
+            const auto& l = static_cast<const ListBox&>(c);
+            const int left = l.kind() == Kind::CheckListBox ? CheckBoxZone + 1 : ListBox::BorderWidth + 2;
+            return {left, ListBox::BorderWidth, w - ListBox::BorderWidth - listScroll(l).bar.w - left, std::max(1, l.itemHeight())};
+        }
+        // The caption interrupts the frame's top edge, eight pixels in and with two on each side.
+        case Kind::GroupBox: return {10, 0, w - 14, h};
+        default: return {};
+    }
+}
+
 ListScroll listScroll(const ListBox& l) {
     if (!l.scrolls()) return {};
     const int b = ListBox::BorderWidth, w = ListScrollWidth;

@@ -70,6 +70,13 @@ constexpr int CheckBoxSize = 13;
 constexpr int CheckBoxZone = ListBox::BorderWidth + 1 + CheckBoxSize + 2;
 Rect checkBox(const CheckListBox& l, int i);
 
+// Where a control draws its own text, in its own coordinates: the caption of a label, button,
+// panel, check box or radio button, the text of an edit, spin edit or combo box (inside the border
+// and the buttons), one item of a list (a row, one item high, right of a check list's boxes), the
+// caption of a group box on its frame. Empty for the kinds that draw no text of their own. A text
+// wider or taller than its box is cut off there.
+Rect textBox(const Control& c);
+
 // The open list of a combo box, on the screen.
 struct DropDownLayout {
     Rect frame;

@@ -294,12 +294,17 @@ SIGNALS_EXIT = [("C%02d" % (18 + 3 * i), "C%02d" % (19 + 3 * i), "C%02d" % (20 +
 group("C01", "C00", 4, 2, 616, 298, "Stav návěstidel")
 
 
+# The aspects are set in the narrow face: eight exit signals share the tab's width, and "Posun
+# dovolen" or "Posun zakázán" in the window's face would not fit their columns.
+ASPECT_FONT = {"family": "Arial Narrow", "size": 8}
+
+
 def signal(sig, x, y, w):
     cap, cell_name, lst, caption, items, colour = sig
     label(cap, "C01", x, y, w, caption)
-    CELLS[cell_name] = ("Edit", {"text": "", "readOnly": True})
+    CELLS[cell_name] = ("Edit", {"text": "", "readOnly": True, "font": ASPECT_FONT})
     cell(cell_name, "C01", x, y + 14, w)
-    add("ListBox", lst, "C01", x, y + 38, w, len(items) * 13 + 4, items=items, color=colour)
+    add("ListBox", lst, "C01", x, y + 38, w, len(items) * 13 + 4, items=items, color=colour, font=ASPECT_FONT)
     placed.add(lst)
 
 

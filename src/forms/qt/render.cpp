@@ -142,21 +142,27 @@ FontCache::Entry& FontCache::entry(const Font& f) {
     q.setItalic(f.italic);
     q.setUnderline(f.underline);
     q.setStrikeOut(f.strikeOut);
-    q.setHintingPreference(QFont::PreferFullHinting);
-    // The full hinter fits small faces to the pixel grid by pressing a capital's caron or acute onto
+    // Hinted only vertically: the glyphs keep the advances they were designed with, so that a text
+    // takes the width the layouts were drawn for (full hinting rounds every advance up to a whole
+    // pixel, which makes small text a twentieth wider and cuts it off at the edge of its cell).
+    q.setHintingPreference(QFont::PreferVerticalHinting);
+    // A hinter may fit a small face to the pixel grid by pressing a capital's caron or acute onto
     // its top (DejaVu Sans at 7 and 8 px draws "Č" as a thick "C"). Where it leaves the accents less
-    // than two rows of ink above the capitals, a lighter hinting that keeps them apart is used, and
+    // than two rows of ink above the capitals, another hinting that keeps them apart is used, and
     // where none does, a wide face is drawn in Liberation Sans, whose small sizes keep them (the
     // narrow faces keep their width, which the counters and lever tags are measured in).
     int best = accentRise(q);
     std::vector<QFont> lighter;
-    for (QFont::HintingPreference h : {QFont::PreferVerticalHinting, QFont::PreferNoHinting}) {
+    for (QFont::HintingPreference h : {QFont::PreferNoHinting, QFont::PreferFullHinting}) {
         lighter.push_back(q);
         lighter.back().setHintingPreference(h);
     }
     if (q.family() == QStringLiteral("DejaVu Sans")) {
-        lighter.push_back(q);
-        lighter.back().setFamily(QStringLiteral("Liberation Sans"));
+        for (QFont::HintingPreference h : {QFont::PreferVerticalHinting, QFont::PreferFullHinting}) {
+            lighter.push_back(q);
+            lighter.back().setFamily(QStringLiteral("Liberation Sans"));
+            lighter.back().setHintingPreference(h);
+        }
     }
     for (const QFont& candidate : lighter) {
         if (best >= 2) break;
@@ -400,7 +406,17 @@ void Renderer::drawText(QPainter& p, const Control& c, const QRect& r, const std
     // down by it, centred text by half of it (Qt centres within the rest), bottom-aligned not at all.
     // The painter's clip (the control) bounds the text, not the box, which the accents leave.
     int room = (flags & Qt::AlignBottom) ? 0 : fonts_.accentRoom(c.font());
-    captions_.draw(p, owner ? owner : &c, r.adjusted(0, room, 0, 0), flags | Qt::TextDontClip, s);
+    // Right-aligned text ends where its last letter's ink ends, not its advance: the acute of a
+    // final "í" reaches beyond the advance and would be cut off at the edge. Left-aligned italic
+    // text likewise starts where its first letter's foot leans out to.
+    int before = 0, after = 0;
+    if (!(flags & Qt::TextWordWrap)) {
+        const QFontMetrics& m = fonts_.metrics(c.font());
+        const QString q = QString::fromUtf8(s.data(), qsizetype(s.size()));
+        if (flags & Qt::AlignRight) after = std::max(0, -m.rightBearing(q.back()));
+        if (!(flags & (Qt::AlignRight | Qt::AlignHCenter)) && c.font().italic) before = std::max(0, -m.leftBearing(q.front()));
+    }
+    captions_.draw(p, owner ? owner : &c, r.adjusted(before, room, -after, 0), flags | Qt::TextDontClip, s);
 }
 
 void Renderer::drawOne(QPainter& p, Control& c, const QRect& r) {
@@ -411,12 +427,12 @@ void Renderer::drawOne(QPainter& p, Control& c, const QRect& r) {
         case Kind::Shape: drawShape(p, static_cast<Shape&>(c), r); break;
         case Kind::Edit: {
             drawEditBox(p, c, r);
-            drawTextField(p, static_cast<TextControl&>(c), r, 0);
+            drawTextField(p, static_cast<TextControl&>(c), r);
             break;
         }
         case Kind::SpinEdit: {
             drawEditBox(p, c, r);
-            drawTextField(p, static_cast<TextControl&>(c), r, parts::SpinButtonWidth);
+            drawTextField(p, static_cast<TextControl&>(c), r);
             QRect up = toQRect(parts::spinUp(c)).translated(r.topLeft());
             QRect down = toQRect(parts::spinDown(c)).translated(r.topLeft());
             for (const QRect& b : {up, down}) {
@@ -457,7 +473,7 @@ void Renderer::drawOne(QPainter& p, Control& c, const QRect& r) {
         case Kind::DriveComboBox: {
             auto& cb = static_cast<ComboBox&>(c);
             drawEditBox(p, c, r);
-            drawTextField(p, cb, r, parts::DropButtonWidth);
+            drawTextField(p, cb, r);
             QRect b = toQRect(parts::dropButton(c)).translated(r.topLeft());
             p.fillRect(b, theme::Face);
             drawRaised(p, b, true);
@@ -609,8 +625,8 @@ void Renderer::drawCaret(QPainter& p, const TextControl& c, const QRect& r, int 
     p.fillRect(QRect(x, r.top() + (r.height() - h) / 2, 1, h), toQColor(c.font().color));
 }
 
-void Renderer::drawTextField(QPainter& p, const TextControl& c, const QRect& r, int rightReserve) {
-    QRect in = r.adjusted(3, 2, -2 - rightReserve - 1, -2);
+void Renderer::drawTextField(QPainter& p, const TextControl& c, const QRect& r) {
+    QRect in = toQRect(parts::textBox(c)).translated(r.topLeft());
     if (in.width() <= 0) return;
     const QFontMetrics& fm = fonts_.metrics(c.font());
     QString t = qs(c.text());
@@ -635,6 +651,7 @@ void Renderer::drawList(QPainter& p, ListBox& l, const QRect& r) {
     QRect saved = p.clipBoundingRect().toAlignedRect();
     p.setClipRect(in & saved);
     int ih = std::max(1, l.itemHeight());
+    const QRect text = toQRect(parts::textBox(l));
     bool checks = l.kind() == Kind::CheckListBox;
     auto* cl = checks ? static_cast<CheckListBox*>(&l) : nullptr;
     p.setFont(fonts_.font(l.font()));
@@ -645,7 +662,6 @@ void Renderer::drawList(QPainter& p, ListBox& l, const QRect& r) {
         int y = r.top() + ListBox::BorderWidth + (i - l.topIndex()) * ih;
         if (y > in.bottom()) break;
         QRect row(in.left(), y, in.width(), ih);
-        int tx = row.left() + 2;
         if (checks) {
             QRect box(row.left() + 1, y + (ih - parts::CheckBoxSize) / 2, parts::CheckBoxSize, parts::CheckBoxSize);
             p.fillRect(box, QColor(255, 255, 255));
@@ -656,10 +672,9 @@ void Renderer::drawList(QPainter& p, ListBox& l, const QRect& r) {
                 p.setPen(pen);
                 p.drawPolyline(QPolygon({QPoint(box.left() + 3, box.top() + 6), QPoint(box.left() + 5, box.top() + 9), QPoint(box.left() + 9, box.top() + 3)}));
             }
-            tx = box.right() + 4;
         }
         bool sel = i == l.itemIndex();
-        QRect textRow(tx, y, row.right() - tx + 1, ih);
+        QRect textRow(r.left() + text.x(), y, text.width(), ih);
         if (sel) p.fillRect(checks ? textRow.adjusted(-1, 0, 0, 0) : row, theme::Highlight);
         p.setPen(!enabled ? theme::GrayText : sel ? theme::HighlightText : toQColor(l.font().color));
         p.drawText(textRow, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, qs(items[size_t(i)]));
@@ -704,7 +719,7 @@ void Renderer::drawCheck(QPainter& p, CheckBox& c, const QRect& r) {
             p.drawPolyline(QPolygon({QPoint(box.left() + 3, box.top() + 6), QPoint(box.left() + 5, box.top() + 9), QPoint(box.left() + 9, box.top() + 3)}));
         }
     }
-    QRect tr = r.adjusted(s + 4, 0, 0, 0);
+    QRect tr = toQRect(parts::textBox(c)).translated(r.topLeft());
     drawText(p, c, tr, c.caption(), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, enabled);
 }
 
@@ -754,7 +769,8 @@ void Renderer::drawGroupBox(QPainter& p, GroupBox& g, const QRect& r) {
     line(p, fr.right() - 1, fr.top(), fr.right() - 1, fr.bottom() - 1, theme::Shadow);
     if (!g.caption().empty()) {
         QString t = qs(g.caption());
-        QRect tr(r.left() + 8, r.top(), fm.horizontalAdvance(t) + 4, fm.height());
+        const QRect box = toQRect(parts::textBox(g)).translated(r.topLeft());
+        QRect tr(box.left() - 2, r.top(), fm.horizontalAdvance(t) + 4, fm.height());
         p.fillRect(tr, toQColor(g.color()));
         drawText(p, g, tr.adjusted(2, 0, 0, 0), g.caption(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, g.enabled());
     }

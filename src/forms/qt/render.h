@@ -171,7 +171,7 @@ private:
     void drawShape(QPainter& p, Shape& s, const QRect& r);
     void drawLamp(QPainter& p, Shape& s, const QRectF& fig);
     void drawEditBox(QPainter& p, const Control& c, const QRect& r);
-    void drawTextField(QPainter& p, const TextControl& c, const QRect& r, int rightReserve);
+    void drawTextField(QPainter& p, const TextControl& c, const QRect& r);
     void drawList(QPainter& p, ListBox& l, const QRect& r);
     void drawCheck(QPainter& p, CheckBox& c, const QRect& r);
     void drawButton(QPainter& p, const Control& c, const QRect& r, const std::string& caption, bool down);
