@@ -19,11 +19,10 @@ namespace forms {
 
 namespace {
 
-// Larger pictures are refused: no vehicle, slide or desk picture comes near, and a few bytes of
-// header must not make us spend seconds and most of a gigabyte decoding. Each side at most 16384,
-// and at most 16 Mpixels in all.
-constexpr uint32_t kMaxSide = 16384;
-constexpr uint64_t kMaxPixels = uint64_t(1) << 24;
+// Larger pictures are refused (the default bounds): no vehicle, slide or desk picture comes near,
+// and a few bytes of header must not make us spend seconds and most of a gigabyte decoding. Each
+// side at most 16384, and at most 16 Mpixels in all.
+constexpr PictureBounds kLargest{};
 // A progressive JPEG refines the picture scan by scan; real files have a dozen or two. Thousands
 // of tiny scans would take a minute to decode.
 constexpr int kMaxJpegScans = 100;
@@ -34,10 +33,20 @@ constexpr uint32_t kOpaque = 0xFF000000u;
     throw Failure("Picture \"" + name + "\" cannot be read: " + reason);
 }
 
-void checkSize(const std::string& name, uint64_t w, uint64_t h) {
-    if (w == 0 || h == 0) fail(name, "its size " + std::to_string(w) + "x" + std::to_string(h) + " is empty");
-    if (w > kMaxSide || h > kMaxSide || w * h > kMaxPixels)
-        fail(name, "its size " + std::to_string(w) + "x" + std::to_string(h) + " is too large");
+bool within(const PictureBounds& b, uint64_t w, uint64_t h) {
+    return w <= uint64_t(b.width) && h <= uint64_t(b.height) && w * h <= uint64_t(b.pixels);
+}
+// Within the bounds given, and never beyond the largest.
+bool fits(const PictureBounds* b, uint64_t w, uint64_t h) { return within(kLargest, w, h) && (!b || within(*b, w, h)); }
+
+void checkSize(const std::string& name, uint64_t w, uint64_t h, const PictureBounds& b) {
+    const std::string size = std::to_string(w) + "x" + std::to_string(h);
+    if (w == 0 || h == 0) fail(name, "its size " + size + " is empty");
+    if (fits(&b, w, h)) return;
+    if (!b.of || !within(kLargest, w, h)) fail(name, "its size " + size + " is too large");
+    const bool sidesFit = w <= uint64_t(b.width) && h <= uint64_t(b.height);
+    const std::string most = sidesFit ? std::to_string(b.pixels) + " pixels" : std::to_string(b.width) + "x" + std::to_string(b.height);
+    fail(name, "its size " + size + " is too large for " + b.of + " (at most " + most + ")");
 }
 
 uint32_t argb(uint32_t r, uint32_t g, uint32_t b) { return kOpaque | (r << 16) | (g << 8) | b; }
@@ -184,6 +193,7 @@ struct JpegJob {
     uint8_t* rows;            // set by the caller's allocator between the two phases
     uint8_t* (*allocate)(void* owner, size_t bytes);
     void* owner;
+    const PictureBounds* bounds;  // the default bounds when null
     bool tooLarge;
     bool complete;
     bool headerOnly;          // stop after the header: only the size is wanted
@@ -218,8 +228,7 @@ bool runJpeg(JpegJob* job) {
     }
     job->width = cinfo->image_width;
     job->height = cinfo->image_height;
-    if (job->width == 0 || job->height == 0 || job->width > kMaxSide || job->height > kMaxSide ||
-        uint64_t(job->width) * job->height > kMaxPixels) {
+    if (job->width == 0 || job->height == 0 || !fits(job->bounds, job->width, job->height)) {
         job->tooLarge = true;
         jpeg_destroy_decompress(cinfo);
         return true;
@@ -286,7 +295,7 @@ bool encodedSize(const uint8_t* data, size_t size, int& width, int& height) {
     } else {
         return false;
     }
-    if (w == 0 || h == 0 || w > kMaxSide || h > kMaxSide || w * h > kMaxPixels) return false;
+    if (w == 0 || h == 0 || !within(kLargest, w, h)) return false;
     width = int(w);
     height = int(h);
     return true;
@@ -364,7 +373,7 @@ Color Picture::keyColor() const {
     return Color(uint8_t(p >> 16), uint8_t(p >> 8), uint8_t(p));
 }
 
-PicturePtr Picture::fromBmp(const uint8_t* data, size_t size, const std::string& name) {
+PicturePtr Picture::fromBmp(const uint8_t* data, size_t size, const std::string& name, const PictureBounds& bounds) {
     if (size == 0) fail(name, "the file is empty");
     if (size < 2 || data[0] != 'B' || data[1] != 'M') fail(name, "it is not a BMP file");
     if (size < 14 + 4) fail(name, "the file is truncated");
@@ -392,7 +401,7 @@ PicturePtr Picture::fromBmp(const uint8_t* data, size_t size, const std::string&
     const bool topDown = height < 0;
     const uint64_t absH = uint64_t(height < 0 ? -height : height);
     if (width <= 0) fail(name, "its width " + std::to_string(width) + " is invalid");
-    checkSize(name, uint64_t(width), absH);
+    checkSize(name, uint64_t(width), absH, bounds);
     const int w = int(width), hgt = int(absH);
 
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
@@ -505,7 +514,7 @@ PicturePtr Picture::fromBmp(const uint8_t* data, size_t size, const std::string&
     return std::make_shared<Picture>(w, hgt, std::move(pixels));
 }
 
-PicturePtr Picture::fromJpeg(const uint8_t* data, size_t size, const std::string& name) {
+PicturePtr Picture::fromJpeg(const uint8_t* data, size_t size, const std::string& name, const PictureBounds& bounds) {
     if (size == 0) fail(name, "the file is empty");
     if (size < 2 || data[0] != 0xFF || data[1] != 0xD8) fail(name, "it is not a JPEG file");
     std::vector<uint8_t> samples;
@@ -514,12 +523,13 @@ PicturePtr Picture::fromJpeg(const uint8_t* data, size_t size, const std::string
     job.size = size;
     job.allocate = allocateInto;
     job.owner = &samples;
+    job.bounds = &bounds;
     if (!runJpeg(&job)) {
         if (job.err.tooManyScans) fail(name, "it has more than " + std::to_string(kMaxJpegScans) + " scans");
         if (job.err.truncated) fail(name, "the file is truncated");
         fail(name, std::string("the JPEG data are damaged (") + job.err.message + ")");
     }
-    if (job.tooLarge) checkSize(name, job.width, job.height);
+    if (job.tooLarge) checkSize(name, job.width, job.height, bounds);
     if (!job.complete) fail(name, "the file is truncated");
 
     const size_t n = size_t(job.width) * size_t(job.height);
@@ -541,25 +551,25 @@ PicturePtr Picture::fromJpeg(const uint8_t* data, size_t size, const std::string
     return std::make_shared<Picture>(int(job.width), int(job.height), std::move(pixels));
 }
 
-PicturePtr Picture::fromMemory(const uint8_t* data, size_t size, const std::string& name) {
+PicturePtr Picture::fromMemory(const uint8_t* data, size_t size, const std::string& name, const PictureBounds& bounds) {
     const std::string lowerName = text::lower(name);
     const bool bmpMagic = size >= 2 && data[0] == 'B' && data[1] == 'M';
     const bool jpegMagic = size >= 3 && data[0] == 0xFF && data[1] == 0xD8 && data[2] == 0xFF;
     if (endsWith(lowerName, ".bmp") || endsWith(lowerName, ".dib")) {
         // A JPEG renamed to .bmp is still read (users bring their own pictures).
-        return jpegMagic ? fromJpeg(data, size, name) : fromBmp(data, size, name);
+        return jpegMagic ? fromJpeg(data, size, name, bounds) : fromBmp(data, size, name, bounds);
     }
     if (endsWith(lowerName, ".jpg") || endsWith(lowerName, ".jpeg") || endsWith(lowerName, ".jpe")) {
-        return bmpMagic ? fromBmp(data, size, name) : fromJpeg(data, size, name);
+        return bmpMagic ? fromBmp(data, size, name, bounds) : fromJpeg(data, size, name, bounds);
     }
-    if (bmpMagic) return fromBmp(data, size, name);
-    if (jpegMagic) return fromJpeg(data, size, name);
+    if (bmpMagic) return fromBmp(data, size, name, bounds);
+    if (jpegMagic) return fromJpeg(data, size, name, bounds);
     fail(name, "its format is not supported (BMP and JPEG are)");
 }
 
-PicturePtr Picture::fromFile(const std::string& path) {
+PicturePtr Picture::fromFile(const std::string& path, const PictureBounds& bounds) {
     const std::vector<uint8_t> bytes = files::readBytes(path, files::kPictureFile);
-    return fromMemory(bytes.data(), bytes.size(), path);
+    return fromMemory(bytes.data(), bytes.size(), path, bounds);
 }
 
 std::vector<uint8_t> encodeBmp24(const Picture& picture) {

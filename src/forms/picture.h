@@ -15,6 +15,16 @@ namespace forms {
 class Picture;
 using PicturePtr = std::shared_ptr<const Picture>;
 
+// The most a decoded picture may be. A decoder refuses a larger picture from the size its header
+// states, before it decodes a pixel: a file of a few bytes can state any size. The defaults hold
+// every picture; a reader that knows what its pictures show gives tighter ones, naming what they
+// are for in the refusal ("its size 2000x64 is too large for a vehicle (at most 1024x128)").
+struct PictureBounds {
+    int width = 16384, height = 16384;
+    int64_t pixels = int64_t(1) << 24;
+    const char* of = nullptr;
+};
+
 class Picture {
 public:
     // Pixels row by row from the top, each 0xAARRGGBB.
@@ -36,16 +46,17 @@ public:
 
     // Decoders. Every one fails with a forms::Failure whose text names the file and the fault;
     // none of them ever ends the program (libjpeg's default error handler would).
-    static PicturePtr fromBmp(const uint8_t* data, size_t size, const std::string& name);
-    static PicturePtr fromJpeg(const uint8_t* data, size_t size, const std::string& name);
+    static PicturePtr fromBmp(const uint8_t* data, size_t size, const std::string& name, const PictureBounds& bounds = {});
+    static PicturePtr fromJpeg(const uint8_t* data, size_t size, const std::string& name, const PictureBounds& bounds = {});
     // Texts: "Picture \"<name>\" cannot be read: <fault>", e.g. "the file is truncated".
-    // Pictures over 16384 pixels a side or 16 Mpixels in all are refused. Opaque pixels have
-    // alpha 0xFF; only a 32-bit BMP with an alpha mask and some non-zero alpha carries alpha.
+    // Pictures beyond the bounds (by default over 16384 pixels a side or 16 Mpixels in all) are
+    // refused. Opaque pixels have alpha 0xFF; only a 32-bit BMP with an alpha mask and some
+    // non-zero alpha carries alpha.
     // Chooses the decoder by the name's extension (.bmp, .jpg, .jpeg; case-insensitive).
     // Content with the other format's signature (a JPEG named .bmp) goes to the right decoder,
     // and an unknown extension is decided by the signature.
-    static PicturePtr fromMemory(const uint8_t* data, size_t size, const std::string& name);
-    static PicturePtr fromFile(const std::string& path);
+    static PicturePtr fromMemory(const uint8_t* data, size_t size, const std::string& name, const PictureBounds& bounds = {});
+    static PicturePtr fromFile(const std::string& path, const PictureBounds& bounds = {});
 
     // A picture whose size is read from the header now and whose pixels are decoded as
     // fromMemory decodes them when they are first used. For pictures built into the program:

@@ -133,6 +133,7 @@ void startGame() {
         return;
     }
     core::Start();
+    forgetVehiclePictures();
     showGameRunning(true);
     const int64_t hour = forms::text::strToInt(A0->H1->caption());
     const forms::Color shade(0, core::shadeForHour(int(hour)), 0);
@@ -157,6 +158,7 @@ void startGame() {
 void endGame() {
     showGameRunning(false);
     core::recreateGameWindows(forms::Application::instance());
+    forgetVehiclePictures();
     // The new state window holds no timetable file and runs freight trains: the page says so.
     failedChoice.clear();
     A0->G6->setCaption(NoTimetable);

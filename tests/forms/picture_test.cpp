@@ -429,6 +429,28 @@ TEST(PictureJpeg, TooManyScansFailClearly) {
               "Picture \"scans.jpg\" cannot be read: it has more than 100 scans");
 }
 
+// A reader that knows what its pictures show gives tighter bounds: a picture beyond them is
+// refused from its header, naming what the bounds are for; bounds never lift the largest size.
+TEST(PictureBounds, TighterBoundsRefuseFromTheHeader) {
+    const forms::PictureBounds tile{16, 16, 256, "a tile"};
+    const Bytes jpeg = redBlueJpeg();  // 32 x 16
+    const Bytes bmp = bmpCases()[0].bmp.build();  // 3 x 2
+    largestAllocation = 0;
+    EXPECT_EQ(failureOf([&] { Picture::fromJpeg(jpeg.data(), jpeg.size(), "t.jpg", tile); }),
+              "Picture \"t.jpg\" cannot be read: its size 32x16 is too large for a tile (at most 16x16)");
+    EXPECT_LT(largestAllocation.load(), size_t(64) << 10);
+    EXPECT_EQ(Picture::fromMemory(jpeg.data(), jpeg.size(), "t.jpg", {32, 16, 512, "a tile"})->width(), 32);
+    EXPECT_EQ(failureOf([&] { Picture::fromMemory(bmp.data(), bmp.size(), "t.bmp", {3, 1, 3, "a strip"}); }),
+              "Picture \"t.bmp\" cannot be read: its size 3x2 is too large for a strip (at most 3x1)");
+    EXPECT_EQ(failureOf([&] { Picture::fromBmp(bmp.data(), bmp.size(), "t.bmp", {8, 8, 4, "a tile"}); }),
+              "Picture \"t.bmp\" cannot be read: its size 3x2 is too large for a tile (at most 4 pixels)");
+    Bmp huge = bmpCases()[0].bmp;
+    huge.width = 100000;
+    const Bytes wide = huge.build();
+    EXPECT_EQ(failureOf([&] { Picture::fromBmp(wide.data(), wide.size(), "v.bmp", {200000, 200000, int64_t(1) << 40, "x"}); }),
+              "Picture \"v.bmp\" cannot be read: its size 100000x2 is too large");
+}
+
 TEST(PictureJpeg, PixelBudget) {
     // A small file whose frame header claims 8192x8192 is refused before it is decoded.
     Bytes b = redBlueJpeg();

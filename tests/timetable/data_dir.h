@@ -11,6 +11,7 @@
 
 #include "forms/picture.h"
 #include "forms/text.h"
+#include "support/media_files.h"
 
 namespace testing_support {
 
@@ -59,6 +60,12 @@ public:
     void picture(const std::string& rel, int width, int height = 64, uint32_t argb = 0xFF804020) const {
         const forms::Picture p(width, height, std::vector<uint32_t>(size_t(width) * size_t(height), argb));
         const std::vector<uint8_t> b = forms::encodeBmp24(p);
+        write(rel, std::string(b.begin(), b.end()));
+    }
+    // A run-length coded bitmap whose data end at once: a file of 70 bytes whose every pixel takes
+    // the first colour of its palette, however large the size its header states.
+    void runLengthPicture(const std::string& rel, int width, int height) const {
+        const Bytes b = Bmp{40, width, height, 8, 1, {0x406080, 0xFFFFFF}, {}, {0x00, 0x01}}.build();
         write(rel, std::string(b.begin(), b.end()));
     }
     // A timetable file: title, signature, format tag, the vehicle list in line 5 and the line-B

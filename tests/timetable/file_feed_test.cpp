@@ -2,6 +2,9 @@
 // trains that cannot be entered, and every train of our own timetables.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <set>
+
 #include "core/start.h"
 #include "forms/files.h"
 #include "timetable/file_feed.h"
@@ -165,8 +168,9 @@ void PrintTo(const BrokenLine& b, std::ostream* os) { *os << b.fault; }
 class BrokenLineTest : public FileFeedTest, public ::testing::WithParamInterface<BrokenLine> {};
 
 TEST_P(BrokenLineTest, IsReportedOnceAndSetAside) {
-    d.writeLines("Vozy2/Seznam.txt", {"Vozy2\\Chybi.bmp", "Vozy2\\Loko.gif", "Vozy2\\Loko.bmp"});
+    d.writeLines("Vozy2/Seznam.txt", {"Vozy2\\Chybi.bmp", "Vozy2\\Loko.gif", "Vozy2\\Loko.bmp", "Vozy2\\Obri.bmp"});
     d.picture("Vozy2/Loko.bmp", 165);
+    d.runLengthPicture("Vozy2/Obri.bmp", 15627, 1035);
     d.write("Vozy2/Loko.gif", "GIF89a");
     d.timetable("Gvd/a.47g", "Chybný den", "Vozy2\\Seznam.txt",
                 {GetParam().line, with(train("17", "02603", '2', "0745"), 37, "003000000000000000000000000000")});
@@ -192,11 +196,15 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenLine{"category", with(brokenBase(), 0, "1x"), "'1x' is not a valid integer value"},
         BrokenLine{"number", with(brokenBase(), 2, "026O1"), "'026O1' is not a valid integer value"},
         BrokenLine{"vehicle", with(brokenBase(), 40, "0 3"), "'0 3' is not a valid integer value"},
-        BrokenLine{"beyond", with(brokenBase(), 40, "004"), "Vehicle 4 is not in the vehicle list (it names 3 vehicles)."},
+        BrokenLine{"beyond", with(brokenBase(), 40, "005"), "Vehicle 5 is not in the vehicle list (it names 4 vehicles)."},
         BrokenLine{"missing", with(brokenBase(), 37, "003001"),
                    "Cannot open file \"<data>/Vozy2/Chybi.bmp\". No such file or directory"},
         BrokenLine{"gif", with(brokenBase(), 37, "003002"),
                    "Picture \"<data>/Vozy2/Loko.gif\" cannot be read: a vehicle picture must be a .bmp, .jpg or .jpeg file"},
+        // 70 bytes that would decode to 62 MB: refused from the header, before a pixel is made.
+        BrokenLine{"huge", with(brokenBase(), 37, "003004"),
+                   "Picture \"<data>/Vozy2/Obri.bmp\" cannot be read: its size 15627x1035 is too large for a vehicle "
+                   "(at most 1024x128)"},
         BrokenLine{"short", brokenBase().substr(0, 66),
                    "The train line \"" + brokenBase().substr(0, 66) + "\" is 66 characters long; a train line needs 67."}),
     [](const ::testing::TestParamInfo<BrokenLine>& i) { return std::string(i.param.fault); });
@@ -227,6 +235,41 @@ TEST_F(FileFeedTest, EveryTrainOfOurTimetablesEntersTheGrid) {
         EXPECT_EQ(states(), std::vector<uint8_t>(StavyVlaku.size(), timetable::state::Entered));
     }
     EXPECT_TRUE(h.messages().empty());
+}
+
+// A game on our busy weekday decodes each vehicle file once: every train of the day entered, the
+// vehicles of one file share one picture, and the pictures are forgotten when the game ends.
+TEST_F(FileFeedTest, AGameDecodesEachVehicleFileOnce) {
+    A0->C3->setDirectory(testing_support::bundledData());
+    A0->GVD1->setDirectory(testing_support::bundledData() + "/Gvd");
+    chooseNext();
+    ASSERT_EQ(A0->G6->caption(), "Všední den");
+    startGame();
+    std::fill(StavyVlaku.begin(), StavyVlaku.end(), timetable::state::Due);
+    std::map<std::string, std::set<const forms::Picture*>> picturesOfFile;
+    for (size_t n = 0; n < StavyVlaku.size(); ++n) {
+        timetable::ZapisVlakuGrafikon();
+        for (const Row& r : timetable::rows()) {
+            if (r.isFree()) continue;
+            const timetable::TrainLine t = timetable::TrainLine::parse(RadkyVlaku[n]);
+            ASSERT_EQ(r.text(col::Number), t.number);
+            for (int k = 0; k < timetable::VehicleCount; ++k) {
+                if (t.vehicles[size_t(k)] == 0) continue;
+                const std::string file = forms::files::resolve(
+                    timetable::vehiclePicturePath(core::dataDirectory(), A0->Vozidla->items(), t.vehicles[size_t(k)]));
+                picturesOfFile[file].insert(r.vehicle(k).picture().get());
+            }
+            r.setText(col::Number, "");
+        }
+    }
+    ASSERT_EQ(states(), std::vector<uint8_t>(StavyVlaku.size(), timetable::state::Entered));
+    ASSERT_GT(picturesOfFile.size(), 10u);
+    for (const auto& [file, pictures] : picturesOfFile) EXPECT_EQ(pictures.size(), 1u) << file;
+    EXPECT_EQ(timetable::decodedVehiclePictures(), picturesOfFile.size());
+    A0->show();  // back in the menu
+    endGame();
+    EXPECT_EQ(timetable::decodedVehiclePictures(), 0u);
+    EXPECT_TRUE(h.messages().empty()) << h.messages().front();
 }
 
 // A game on our busy weekday, started at the default 7:20: its first trains come into the grid

@@ -132,6 +132,8 @@ TEST(TimetableDue, ByTheNeighboursDepartureOrTheTrainsOwn) {
 
 class VehiclePictures : public ::testing::Test {
 protected:
+    void SetUp() override { forgetVehiclePictures(); }
+    void TearDown() override { forgetVehiclePictures(); }
     DataDir d;
 };
 
@@ -160,6 +162,40 @@ TEST_F(VehiclePictures, LoadedByExtensionWithPathsMatchedCaseInsensitively) {
     EXPECT_NE(failureOf([&] { loadVehiclePicture(d.at("Data/Vozy/Loko")); }), "(no failure)");
     EXPECT_EQ(failureOf([&] { loadVehiclePicture(d.at("Data/Vozy/Chybi.bmp")); }),
               "Cannot open file \"" + d.at("Data/Vozy/Chybi.bmp") + "\". No such file or directory");
+}
+
+// A vehicle picture is at most 1024 x 128 pixels; a file of a few bytes stating more is refused
+// with its name, before it is decoded.
+TEST_F(VehiclePictures, RefusedBeyondTheSizeOfAVehicle) {
+    struct Case {
+        int width, height;
+        bool read;
+    };
+    for (const Case c : {Case{1024, 128, true}, Case{1025, 64, false}, Case{64, 129, false}, Case{15627, 1035, false}}) {
+        const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        d.runLengthPicture("Vozy/" + size + ".bmp", c.width, c.height);
+        const std::string failure = failureOf([&] { loadVehiclePicture(d.at("Vozy/" + size + ".bmp")); });
+        EXPECT_EQ(failure, c.read ? "(no failure)"
+                                  : "Picture \"" + d.at("Vozy/" + size + ".bmp") + "\" cannot be read: its size " + size +
+                                        " is too large for a vehicle (at most 1024x128)");
+    }
+}
+
+// Each file is decoded once in a game, however its path is spelled, and the game's vehicle
+// pictures together stay within 64 MB: 128 pictures of the largest size, and no more.
+TEST_F(VehiclePictures, DecodedOnceAndWithinTheGamesBudget) {
+    std::vector<forms::PicturePtr> kept;
+    for (int i = 0; i <= 128; ++i) d.runLengthPicture("Vozy/V" + std::to_string(i) + ".bmp", 1024, 128);
+    for (int i = 0; i < 128; ++i) kept.push_back(loadVehiclePicture(d.at("Vozy/V" + std::to_string(i) + ".bmp")));
+    EXPECT_EQ(loadVehiclePicture(d.path() + "\\vozy\\v0.BMP"), kept.front());
+    EXPECT_EQ(decodedVehiclePictures(), 128u);
+    const std::string last = d.at("Vozy/V128.bmp");
+    EXPECT_EQ(failureOf([&] { loadVehiclePicture(last); }),
+              "Picture \"" + last + "\" cannot be read: the vehicle pictures of this game would take more than 64 MB");
+    // The next game starts afresh.
+    forgetVehiclePictures();
+    EXPECT_EQ(loadVehiclePicture(last)->width(), 1024);
+    EXPECT_NE(loadVehiclePicture(d.at("Vozy/V0.bmp")), kept.front());
 }
 
 TEST(FileTrains, SizedByTheChoiceAndFilledAtTheStart) {

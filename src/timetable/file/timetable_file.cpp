@@ -1,5 +1,7 @@
 #include "timetable/file/timetable_file.h"
 
+#include <map>
+
 #include "forms/failure.h"
 #include "forms/files.h"
 #include "forms/text.h"
@@ -126,13 +128,41 @@ std::string vehiclePicturePath(const std::string& dataDirectory, const std::vect
     return dataDirectory + "\\" + vehicleList[size_t(number) - 1];
 }
 
+namespace {
+
+// The vehicle pictures decoded in this game, by resolved path, and the bytes their pixels take.
+struct DecodedVehicles {
+    std::map<std::string, forms::PicturePtr> byFile;
+    uint64_t bytes = 0;
+};
+DecodedVehicles& decodedVehicles() {
+    static DecodedVehicles d;
+    return d;
+}
+
+}  // namespace
+
 forms::PicturePtr loadVehiclePicture(const std::string& path) {
     const std::string file = forms::files::resolve(path);
+    DecodedVehicles& decoded = decodedVehicles();
+    if (const auto found = decoded.byFile.find(file); found != decoded.byFile.end()) return found->second;
     const std::string name = forms::text::lower(file);
     if (!endsWith(name, ".bmp") && !endsWith(name, ".jpg") && !endsWith(name, ".jpeg"))
         throw Failure("Picture \"" + file + "\" cannot be read: a vehicle picture must be a .bmp, .jpg or .jpeg file");
-    return forms::Picture::fromFile(file);
+    forms::PicturePtr picture = forms::Picture::fromFile(file, VehiclePictureBounds);
+    const uint64_t bytes = uint64_t(picture->width()) * uint64_t(picture->height()) * sizeof(uint32_t);
+    if (decoded.bytes + bytes > VehiclePicturesBudget) {
+        throw Failure("Picture \"" + file + "\" cannot be read: the vehicle pictures of this game would take more than " +
+                      std::to_string(VehiclePicturesBudget >> 20) + " MB");
+    }
+    decoded.bytes += bytes;
+    decoded.byFile.emplace(file, picture);
+    return picture;
 }
+
+void forgetVehiclePictures() { decodedVehicles() = {}; }
+
+size_t decodedVehiclePictures() { return decodedVehicles().byFile.size(); }
 
 size_t trainCount(size_t lineCount) {
     if (lineCount < size_t(HeaderLines)) {

@@ -95,10 +95,23 @@ bool dueAt(std::string_view line, std::string_view clock);
 // number - 1 of the vehicle list. Fails for a number beyond the list.
 std::string vehiclePicturePath(const std::string& dataDirectory, const std::vector<std::string>& vehicleList,
                                int number);
+// A vehicle on the views is at most this large: a platform track's row of vehicles is 64 pixels
+// high and 72 apart from the next, and its track is about 700 pixels long.
+inline constexpr forms::PictureBounds VehiclePictureBounds{1024, 128, 1024 * 128, "a vehicle"};
+// The pixels of all the vehicle pictures of one game together (128 pictures of the largest size).
+inline constexpr uint64_t VehiclePicturesBudget = uint64_t(64) << 20;
+
 // A vehicle picture: its extension ("bmp", "jpg", "jpeg", in any case) chooses the reader; any
-// other extension, a missing file or a broken picture is a failure. "\" in the path is a
-// separator and each component is matched case-insensitively.
+// other extension, a missing file, a broken picture or one beyond the vehicle bounds is a failure.
+// "\" in the path is a separator and each component is matched case-insensitively. Each file is
+// decoded once in a game: every vehicle of that file shares its picture. A new picture that would
+// take the game's vehicle pictures over their budget is refused too.
 forms::PicturePtr loadVehiclePicture(const std::string& path);
+// The start and the end of a game: the pictures decoded are forgotten (a new game reads the files
+// again, as they may have changed).
+void forgetVehiclePictures();
+// How many vehicle picture files this game has decoded.
+size_t decodedVehiclePictures();
 
 // ---- the file-train list --------------------------------------------------------------------
 using TVlakString = std::vector<std::string>;   // train lines, Windows-1250 bytes
