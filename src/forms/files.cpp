@@ -91,6 +91,20 @@ void sortNames(std::vector<std::string>& names) {
     for (auto& k : keyed) names.push_back(std::move(k.second));
 }
 
+std::string listedDirectory(const std::string& dir) { return dir.empty() ? std::string(".") : resolve(dir); }
+
+// The names in directory d that match a file mask, sorted.
+std::vector<std::string> matchingNames(const std::string& d, const std::string& mask) {
+    // As on the system, "*.*" matches every name, with a dot or without.
+    const std::string m = (mask.empty() || mask == "*.*") ? std::string("*") : mask;
+    const std::u32string foldedMask = codePoints(fold(m));
+    std::vector<std::string> names;
+    for (auto& name : entries(d))
+        if (wildcardMatch(codePoints(fold(name)), foldedMask)) names.push_back(std::move(name));
+    sortNames(names);
+    return names;
+}
+
 [[noreturn]] void cannotOpen(const std::string& path, const std::string& reason) {
     throw Failure("Cannot open file \"" + path + "\". " + reason);
 }
@@ -191,22 +205,49 @@ bool matchesMask(const std::string& name, const std::string& mask) {
 }
 
 std::vector<std::string> listFiles(const std::string& dir, const std::string& mask) {
-    const std::string d = dir.empty() ? std::string(".") : resolve(dir);
-    // As on the system, "*.*" matches every name, with a dot or without.
-    const std::string m = (mask.empty() || mask == "*.*") ? std::string("*") : mask;
-    const std::u32string foldedMask = codePoints(fold(m));
-    std::vector<std::string> names;
-    for (auto& name : entries(d)) {
+    const std::string d = listedDirectory(dir);
+    std::vector<std::string> names = matchingNames(d, mask);
+    std::erase_if(names, [&](const std::string& name) {
         struct stat st {};
-        if (!statOk(join(d, name), st) || !S_ISREG(st.st_mode)) continue;
-        if (wildcardMatch(codePoints(fold(name)), foldedMask)) names.push_back(std::move(name));
-    }
-    sortNames(names);
+        return !statOk(join(d, name), st) || !S_ISREG(st.st_mode);
+    });
     return names;
 }
 
+std::vector<PassedOver> passedOver(const std::string& dir, const std::string& mask) {
+    const std::string d = listedDirectory(dir);
+    if (DIR* handle = ::opendir(d.c_str())) {
+        ::closedir(handle);
+    } else {
+        // A directory that is not there lists nothing, and that is all; one that is there and
+        // cannot be read hides whatever it holds.
+        if (errno == ENOENT || errno == ENOTDIR) return {};
+        return {{"", PassedOver::Why::Unreadable}};
+    }
+    std::vector<PassedOver> passed;
+    for (const std::string& name : matchingNames(d, mask)) {
+        struct stat st {};
+        if (!statOk(join(d, name), st)) {
+            const int err = errno;
+            passed.push_back({name, err == ELOOP    ? PassedOver::Why::LinkLoop
+                                    : err == ENOENT ? PassedOver::Why::BrokenLink
+                                    : err == EACCES ? PassedOver::Why::NoAccess
+                                                    : PassedOver::Why::Unreadable});
+        } else if (S_ISDIR(st.st_mode)) {
+            passed.push_back({name, PassedOver::Why::Directory});
+        } else if (S_ISFIFO(st.st_mode)) {
+            passed.push_back({name, PassedOver::Why::Pipe});
+        } else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode)) {
+            passed.push_back({name, PassedOver::Why::Device});
+        } else if (!S_ISREG(st.st_mode)) {
+            passed.push_back({name, PassedOver::Why::Other});
+        }
+    }
+    return passed;
+}
+
 std::vector<std::string> listDirectories(const std::string& dir) {
-    const std::string d = dir.empty() ? std::string(".") : resolve(dir);
+    const std::string d = listedDirectory(dir);
     std::vector<std::string> names;
     for (auto& name : entries(d)) {
         struct stat st {};

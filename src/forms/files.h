@@ -21,6 +21,15 @@ std::string currentDirectory();
 // File names (not paths) in `dir` matching `mask` ("*.47g", "*.*", "*"; '*' and '?'),
 // case-insensitively, sorted case-insensitively by name. A missing directory lists nothing.
 std::vector<std::string> listFiles(const std::string& dir, const std::string& mask);
+// What listFiles(dir, mask) passes over, sorted by name: each entry matching the mask that is no
+// regular file, with the reason; or, when `dir` exists but cannot be read, the directory itself
+// (an empty name). Regular files are not opened.
+struct PassedOver {
+    enum class Why { Unreadable, NoAccess, Directory, Pipe, Device, BrokenLink, LinkLoop, Other };
+    std::string name;
+    Why why;
+};
+std::vector<PassedOver> passedOver(const std::string& dir, const std::string& mask);
 // Sub-directory names of `dir`, sorted, without "." and "..".
 std::vector<std::string> listDirectories(const std::string& dir);
 

@@ -32,6 +32,44 @@ constexpr const char* Continue = "Pokračovat";
 
 // A timetable file whose choice failed: the next click goes on after it.
 std::string failedChoice;
+// What the player was last told of the timetable files the list passes over.
+std::string toldPassedOver;
+
+// Why a timetable file is not offered, in the player's words.
+const char* whyPassedOver(forms::files::PassedOver::Why why) {
+    using Why = forms::files::PassedOver::Why;
+    switch (why) {
+        case Why::Directory: return "je to složka, ne soubor";
+        case Why::Pipe: return "je to roura, ne soubor";
+        case Why::Device: return "vede na zařízení, ne na soubor";
+        case Why::BrokenLink: return "odkaz vede na soubor, který neexistuje";
+        case Why::LinkLoop: return "odkazy vedou v kruhu";
+        case Why::NoAccess: return "chybí oprávnění k jeho čtení";
+        case Why::Other: return "není to obyčejný soubor";
+        case Why::Unreadable: break;
+    }
+    return "nelze jej přečíst";
+}
+
+// The list of timetable files leaves out what cannot be offered (a pipe, a link to a device or in
+// a loop, a directory, a file it may not read, or the whole directory when it cannot be read): the
+// player is told once which and why, the first time the choice is clicked after the list changed.
+void tellPassedOver() {
+    const std::string& dir = A0->GVD1->directory();
+    if (dir.empty()) return;  // not listed yet
+    std::string text;
+    for (const forms::files::PassedOver& p : forms::files::passedOver(dir, A0->GVD1->mask())) {
+        if (p.name.empty()) {
+            text = "Složku s grafikony \"" + dir + "\" nelze přečíst: žádný grafikon z ní nelze nabídnout.";
+            break;
+        }
+        if (text.empty()) text = "Tyto soubory grafikonů nelze nabídnout:";
+        text += "\n\"" + p.name + "\": " + whyPassedOver(p.why);
+    }
+    if (text.empty() || text == toldPassedOver) return;
+    toldPassedOver = text;
+    forms::showMessage(text);
+}
 
 // The four forms of the line-B neighbour's name.
 void nameLineB(bool halt) {
@@ -46,6 +84,7 @@ void nameLineB(bool halt) {
 
 void chooseTimetable() {
     if (A0->G6->font().color != Lime) return;
+    tellPassedOver();
     std::vector<std::string> entries = A0->GVD1->items();
     A0->GVD2->setItems(entries);
     entries.push_back("");  // the last entry: no timetable
@@ -213,7 +252,10 @@ forms::MouseMoveEvent hovering(const char* code, std::vector<Lit> items) {
 
 void registerGamePage(forms::HandlerRegistry& r) {
     // Program-wide, as the menu window that shows the page lives as long as the program.
-    forms::ProgramState::global().add("game page's failed choice", [] { failedChoice.clear(); });
+    forms::ProgramState::global().add("game page's failed choice", [] {
+        failedChoice.clear();
+        toldPassedOver.clear();
+    });
     r.onNotify("TA0.G6Click", guarded<chooseTimetable>("00G6-A."));
     r.onNotify("TA0.G8Click", guarded<toggleFreight>("00G8-A."));
     r.onNotify("TA0.H1Click", guarded<nextHour>("00H1-A."));

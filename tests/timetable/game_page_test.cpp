@@ -1,6 +1,8 @@
 // The menu's game page: choosing the timetable, freight trains and the start time; "Spustit hru",
 // "Pokračovat" and "Ukončit hru"; the hover light of its items.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "timetable/file_game.h"
 
@@ -102,6 +104,44 @@ TEST_F(GamePageTest, AFailedChoiceChangesNothingAndTheCycleGoesOn) {
     EXPECT_EQ(choice(), (Choice{"f.47g", "Poslední", 32, 2, 28}));
     EXPECT_EQ(lineBNames(), kHutnice);
     EXPECT_TRUE(h.messages().empty());
+}
+
+// Entries of the timetable directory that cannot be offered are left out of the choice, and the
+// player is told once, on the page, which and why: a pipe, a link to a device, links in a loop, a
+// link to nothing, a directory.
+TEST_F(GamePageTest, FilesThatCannotBeOfferedAreNamedOnce) {
+    timetable("a.47g", "Dobrý", {Line2601});
+    ASSERT_EQ(::mkfifo(d.at("Gvd/b.47g").c_str(), 0644), 0);
+    std::filesystem::create_symlink("/dev/zero", d.at("Gvd/c.47g"));
+    std::filesystem::create_symlink("smycka", d.at("Gvd/d.47g"));
+    std::filesystem::create_symlink("d.47g", d.at("Gvd/smycka"));
+    std::filesystem::create_symlink("nic", d.at("Gvd/e.47g"));
+    std::filesystem::create_directory(d.at("Gvd/f.47g"));
+    listTimetables();
+    EXPECT_EQ(A0->GVD1->items(), std::vector<std::string>{"a.47g"});
+    chooseNext();
+    EXPECT_EQ(h.messages(), std::vector<std::string>{"Tyto soubory grafikonů nelze nabídnout:\n"
+                                                     "\"b.47g\": je to roura, ne soubor\n"
+                                                     "\"c.47g\": vede na zařízení, ne na soubor\n"
+                                                     "\"d.47g\": odkazy vedou v kruhu\n"
+                                                     "\"e.47g\": odkaz vede na soubor, který neexistuje\n"
+                                                     "\"f.47g\": je to složka, ne soubor"});
+    EXPECT_EQ(choice().caption, "Dobrý");
+    // Once: the next clicks step through the choice without a word.
+    h.clearMessages();
+    chooseNext();
+    chooseNext();
+    EXPECT_TRUE(h.messages().empty()) << h.messages().front();
+    EXPECT_EQ(choice().caption, "Dobrý");
+
+    // A directory that cannot be read at all is named itself (the superuser reads any).
+    if (::geteuid() != 0) {
+        std::filesystem::permissions(d.at("Gvd"), std::filesystem::perms::none);
+        chooseNext();
+        std::filesystem::permissions(d.at("Gvd"), std::filesystem::perms::owner_all);
+        EXPECT_EQ(h.messages(), std::vector<std::string>{"Složku s grafikony \"" + d.at("Gvd") +
+                                                         "\" nelze přečíst: žádný grafikon z ní nelze nabídnout."});
+    }
 }
 
 TEST_F(GamePageTest, FreightTrainsAndTheStartTime) {
