@@ -71,11 +71,20 @@ void start(const traffic::Linka& l, int n, Row r) {
     r.setColor(col::Departure, Lime);
 }
 
+// A train still running in onto track n: an entry timer runs with the track latched. It has not
+// come to a stand and cannot leave yet (the entry would go on moving it against the exit).
+bool rollingIn(int n) {
+    for (const traffic::Linka& l : traffic::linky())
+        if ((A1->*l.entryTimer)->on() && (A1->*l.station.entryTrack)->value() == n) return true;
+    return false;
+}
+
 }  // namespace
 
 void OdjezdKolej(int n) {
     const tracks::KolejPeronu k = tracks::kolej(n);
     const Kolej& t = kKoleje[size_t(n - 1)];
+    if (rollingIn(n)) return;
     // A line whose exit timer already runs a train out takes no other until it is done; the rows
     // of this one call may all start their departures, one after another.
     std::array<bool, 3> busy{};

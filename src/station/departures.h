@@ -8,7 +8,8 @@
 //    has taken that signal out of use (the track's order mark, which lasts for the game); track 5
 //    has no exit signals and departs on its row alone;
 //  - the route from the track to that line is set: A1.KolejA, A1.KolejB, A1.KolejC name the track;
-//  - that line's exit timer is not already running a train out.
+//  - that line's exit timer is not already running a train out;
+//  - the train has come to a stand (no entry run still moves it onto the track).
 // Nothing that fails shows a message or changes a cell.
 #include "forms/handlers.h"
 

@@ -323,4 +323,23 @@ TEST_F(Departures, AnOrderMarkServesEveryLaterTrain) {
     }
 }
 
+// A train still running in onto its track (its line's entry timer on, latched to the track) has
+// not come to a stand: a click does not depart it, even with its row aqua and the exit clear.
+TEST_F(Departures, NoDepartureWhileTheTrainRunsIn) {
+    standTrain(2, "2601");
+    const Row r = row(6, "2601", 'C');
+    signalL(2).setText("Volno");
+    route('C', 2);
+    A1->KolejVlakA->setValue(2);
+    A1->TimerVlakAOd->setInterval(500);
+    A1->TimerVlakAOd->setOn(true);
+    depart(2);
+    EXPECT_EQ(running(), "");
+    EXPECT_EQ(r.color(col::Departure), Aqua);
+
+    A1->TimerVlakAOd->setOn(false);  // it stands
+    depart(2);
+    EXPECT_EQ(running(), "C");
+}
+
 }  // namespace
