@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "core/lifecycle.h"
 #include "support/platform.h"
 #include "support/traffic.h"
 #include "timetable/grid.h"
@@ -31,10 +30,17 @@ protected:
         PlatformPlayer::SetUp();
         prepare();
     }
-    // A new game for the next case of a table.
+    // The next case of a table: no exit runs, no order marks, and the scene of prepare().
     void fresh() {
-        core::recreateGameWindows(h.app());
-        h.clearMessages();
+        for (char c : {'A', 'B', 'C'}) {
+            exitTimer(c).setOn(false);
+            (A1->*line(c).station.exitTrack)->setValue(0);
+            line(c).stationEnd().usek.setCount(0);
+        }
+        for (int n = 1; n <= 4; ++n) {
+            tracks::kolej(n).orderLeft->setText("");
+            tracks::kolej(n).orderRight->setText("");
+        }
         prepare();
     }
     void prepare() {
