@@ -71,6 +71,15 @@ protected:
         return row;
     }
 
+    // Train `number` standing at track n, its timetable row r aqua towards line c, the exit signal
+    // on that side at proceed and the route from the track to line c set: a click departs it.
+    static Row readyToLeave(int n, const std::string& number, char c, int r) {
+        standTrain(n, number);
+        if (n <= 4) (c == 'A' ? signalS(n) : signalL(n)).setText("Volno");
+        route(c, n);
+        return row(r, number, c);
+    }
+
     // The lines whose exit timers run, "" for none ("AB": lines A and B).
     static std::string running() {
         std::string s;
@@ -173,10 +182,7 @@ TEST_F(Departures, EveryVehicleOfATrackDepartsItsTrain) {
 
 // The five writes that start an exit, and the exit's first pixel one second later.
 TEST_F(Departures, TheStartAndTheFirstPixel) {
-    standTrain(1, "853");
-    const Row r = row(3, "853", 'A');
-    signalS(1).setText("Volno");
-    route('A', 1);
+    const Row r = readyToLeave(1, "853", 'A', 3);
     A1->VlakADo->setValue(123);
     depart(1);
     EXPECT_TRUE(A1->TimerVlakADo->on());
@@ -201,10 +207,7 @@ TEST_F(Departures, TheStartAndTheFirstPixel) {
 // Once departed, the row is lime: a second click, on the same or another vehicle, restarts
 // nothing, and the train runs on.
 TEST_F(Departures, ASecondClickDoesNothing) {
-    standTrain(2, "4712");
-    const Row r = row(5, "4712", 'B');
-    signalL(2).setText("Volno");
-    route('B', 2);
+    const Row r = readyToLeave(2, "4712", 'B', 5);
     depart(2);
     h.advance(5000);
     const int64_t speed = A1->VlakBDo->value();
@@ -332,10 +335,7 @@ TEST_F(Departures, AnOrderMarkServesEveryLaterTrain) {
 // A train still running in onto its track (its line's entry timer on, latched to the track) has
 // not come to a stand: a click does not depart it, even with its row aqua and the exit clear.
 TEST_F(Departures, NoDepartureWhileTheTrainRunsIn) {
-    standTrain(2, "2601");
-    const Row r = row(6, "2601", 'C');
-    signalL(2).setText("Volno");
-    route('C', 2);
+    const Row r = readyToLeave(2, "2601", 'C', 6);
     A1->KolejVlakA->setValue(2);
     A1->TimerVlakAOd->setInterval(500);
     A1->TimerVlakAOd->setOn(true);
