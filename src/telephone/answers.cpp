@@ -19,10 +19,6 @@ const std::string& kindText(Offer kind) {
     return kind == Offer::Nabidka ? traffic::kinds::NabidkaVlaku : traffic::kinds::PredvidanyOdjezd;
 }
 
-bool rings(const std::string& call, const std::string& kind, Row r) {
-    return call == traffic::message(kind, r.text(col::Number));
-}
-
 // The time `minutes` from now as the clock's lines hold it, H:MM. Only 0 to 5 minutes are held; a
 // count outside them fails as a line past the clock's end does.
 std::string timeIn(int64_t minutes) {
@@ -57,6 +53,17 @@ void answerReport(const PhoneLine& l, Row r) {
 
 }  // namespace
 
+std::vector<Row> rowsConcerned(const std::string& text, const std::function<std::string(Row)>& said) {
+    std::vector<Row> found;
+    for (Row r : timetable::rows())
+        if (said(r) == text) found.push_back(r);
+    return found;
+}
+
+std::function<std::string(Row)> messageOf(const std::string& kind) {
+    return [kind](Row r) { return traffic::message(kind, r.text(col::Number)); };
+}
+
 std::string acceptanceCaption(Offer kind, const PhoneLine& l, Row r) {
     const std::string& number = r.text(col::Number);
     const std::string& time = r.text(col::CasOdjezdu);
@@ -68,8 +75,7 @@ void answerCall(const PhoneLine& l) {
     const std::string call = l.zprava().text();
     bool offered = false;
     for (Offer kind : {Offer::Nabidka, Offer::Predvidany}) {
-        for (Row r : timetable::rows()) {
-            if (!rings(call, kindText(kind), r)) continue;
+        for (Row r : rowsConcerned(call, messageOf(kindText(kind)))) {
             answerOffer(kind, l, r);
             offered = true;
         }
@@ -79,10 +85,8 @@ void answerCall(const PhoneLine& l) {
         A6->I5->setVisible(true);
         A6->I5->setCaption(sentence(pleaseWait(), signedBy(playerSurname())));
     }
-    for (Row r : timetable::rows())
-        if (rings(call, traffic::kinds::OznameniOdjezdu, r)) answerNotice(l, r);
-    for (Row r : timetable::rows())
-        if (rings(call, traffic::kinds::TelefonickaOdhlaska, r)) answerReport(l, r);
+    for (Row r : rowsConcerned(call, messageOf(traffic::kinds::OznameniOdjezdu))) answerNotice(l, r);
+    for (Row r : rowsConcerned(call, messageOf(traffic::kinds::TelefonickaOdhlaska))) answerReport(l, r);
 }
 
 }  // namespace telephone

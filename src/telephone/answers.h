@@ -2,7 +2,9 @@
 // Answering a ringing line: the neighbour's message in the line cell is matched against every
 // timetable row, the neighbour's sentence goes into the call display A6.G1 and the answers the
 // player may give are offered in the answer group A6.I3.
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "telephone/lines.h"
 #include "timetable/grid.h"
@@ -11,6 +13,13 @@ namespace telephone {
 
 // The two messages that ask for the player's decision.
 enum class Offer { Nabidka, Predvidany };
+
+// Which rows a call concerns: rows 1 to 16, in order, for which `said`, built from the row as it
+// stands now, reads exactly as `text` (every character counts). Every row is compared; there is
+// no early end and no tie-break.
+std::vector<timetable::Row> rowsConcerned(const std::string& text, const std::function<std::string(timetable::Row)>& said);
+// What the neighbour's message of `kind` says of a row: kind + " " + the row's train number.
+std::function<std::string(timetable::Row)> messageOf(const std::string& kind);
 
 // The caption of the accepting answer A6.I4 for the train in `row` offered on `line`, with the
 // departure time the row holds now:

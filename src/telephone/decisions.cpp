@@ -39,11 +39,11 @@ void acceptOn(const PhoneLine& l) {
     forms::guardCode(l.acceptCode, [&] {
         const std::string call = l.zprava().text();
         bool accepted = false;
-        for (Row r : timetable::rows()) {
+        // A call is of one kind: its rows are those of an offer or those of a predicted departure.
+        std::vector<Row> offered = rowsConcerned(call, messageOf(traffic::kinds::NabidkaVlaku));
+        if (offered.empty()) offered = rowsConcerned(call, messageOf(traffic::kinds::PredvidanyOdjezd));
+        for (Row r : offered) {
             const std::string number = r.text(col::Number);
-            if (call != traffic::message(traffic::kinds::NabidkaVlaku, number) &&
-                call != traffic::message(traffic::kinds::PredvidanyOdjezd, number))
-                continue;
             // Both numbers are read before anything is written: a row whose running time or minutes
             // do not read leaves the section free rather than occupied with no count to run it off.
             const int64_t running = forms::text::strToInt(r.text(col::RunningTimeIn)) * l.trat.factor;
@@ -69,8 +69,7 @@ void acceptOn(const PhoneLine& l) {
 void acknowledgeOn(const PhoneLine& l) {
     const std::string call = l.zprava().text();
     bool reported = false;
-    for (Row r : timetable::rows()) {
-        if (call != traffic::message(traffic::kinds::TelefonickaOdhlaska, r.text(col::Number))) continue;
+    for (Row r : rowsConcerned(call, messageOf(traffic::kinds::TelefonickaOdhlaska))) {
         reported = true;
         r.clearOutbound(Row::Note::Clear);
         // The station-end section of a line of several sections is held until the report is
@@ -95,8 +94,7 @@ void refuseTrain(forms::Control&) {
         const std::string caption = A6->I4->caption();
         for (const PhoneLine& l : phoneLines())
             for (Offer kind : {Offer::Nabidka, Offer::Predvidany})
-                for (Row r : timetable::rows()) {
-                    if (acceptanceCaption(kind, l, r) != caption) continue;
+                for (Row r : rowsConcerned(caption, [&](Row row) { return acceptanceCaption(kind, l, row); })) {
                     r.setColor(col::NeighbourDeparture, Red);
                     r.setText(col::CekaniPoOdmitnuti, "60");
                 }
