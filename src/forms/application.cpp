@@ -196,7 +196,6 @@ void showMessage(const std::string& text) { Application::instance().showMessage(
 // ---- dispatch --------------------------------------------------------------------------------
 
 void Application::dispatch(const std::function<void()>& event) {
-    ++dispatched_;
     try {
         event();
     } catch (const std::exception& e) {

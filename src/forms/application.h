@@ -62,7 +62,6 @@ public:
 
     Scheduler& scheduler() { return scheduler_; }
     SoundSystem* soundSystem() const { return sound_; }
-    void setSoundSystem(SoundSystem* s) { sound_ = s; }
     TextMeasurer& textMeasurer();
     void setTextMeasurer(TextMeasurer* m) { measurer_ = m; }
     void setHooks(BackendHooks* h) { hooks_ = h; }
@@ -116,7 +115,6 @@ public:
     // loop goes on.
     void dispatch(const std::function<void()>& event);
     void reportFailure(const std::exception& e);
-    uint64_t dispatchCount() const { return dispatched_; }
 
     // ---- input, in a form's client coordinates. These route to the topmost visible, enabled
     // control under the pointer that is not a decoration; a press captures the mouse until its
@@ -160,8 +158,6 @@ public:
     void dropDownPress(int sx, int sy);
     void dropDownMove(int sx, int sy);
     void closeDropDown();
-    // The scroll bar whose thumb is being dragged, if any.
-    ScrollBar* draggedScrollBar() const { return dragged_; }
 
 private:
     void pressPart(Form& f, int x, int y, bool dbl);
@@ -199,7 +195,6 @@ private:
         int repeats = 0;
     };
     std::vector<Answered> answered_;
-    uint64_t dispatched_ = 0;
     Control* captured_ = nullptr;
     Form* capturedForm_ = nullptr;
     Control* pressed_ = nullptr;  // the control a left press started on (for Click)

@@ -160,8 +160,6 @@ public:
 
     // A backend change stamp: bumped on every write that changes how the control looks.
     uint64_t stamp() const { return stamp_; }
-    // Whether the control changed since its form's changes were last taken (Form::takeChanges).
-    bool changePending() const { return changePending_; }
 
 protected:
     // Every write of a property that shows goes through here: a value that really changes is
@@ -616,7 +614,6 @@ public:
     ~Timer() override;
     int interval() const { return interval_; }
     void setInterval(int ms);
-    bool enabledTimer() const { return on_; }
     // Timers use their own on/off flag; Control::enabled is not used for them.
     bool on() const { return on_; }
     void setOn(bool v);

@@ -53,7 +53,6 @@ public:
     // Closing runs onClose; the default action hides the form, and closing the main form ends
     // the program.
     void close();
-    bool isShowing() const { return visible(); }
     // Centre on the screen: ((screen width - width) div 2, (screen height - height) div 2).
     void centerOnScreen();
 
@@ -86,7 +85,6 @@ public:
     // The controls whose look changed since the last call (the form itself among them when its
     // own properties changed), each once, in the order of their first change.
     std::vector<Control*> takeChanges();
-    bool resizeFired() const { return resizeFired_; }
 
 protected:
     void boundsChanged() override;

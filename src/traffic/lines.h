@@ -55,9 +55,6 @@ public:
         setCount(0, forms::colors::White);
     }
 
-    forms::ComboBox& occupantCell() const { return *(A1->*occupant_); }
-    forms::SpinEdit& counterCell() const { return *(A1->*counter_); }
-
 private:
     Occupant occupant_;
     Number counter_;

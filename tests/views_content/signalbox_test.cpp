@@ -14,12 +14,10 @@
 #include "layouts/A8_layout.h"
 #include "forms/headless/harness.h"
 #include "support/game.h"
-#if __has_include("views/frame.h")
 #include "views/frame.h"
 
 using layouts::TA7;
 using layouts::TA8;
-#endif
 
 using forms::Color;
 using forms::Control;
@@ -33,9 +31,7 @@ class SignalBoxes : public ::testing::Test {
 protected:
     void SetUp() override {
         lorenov::registerHandlers();
-#if __has_include("views/frame.h")
         lorenov::registerViewHandlers();
-#endif
         h.app().createForm<TA7>();
         h.app().createForm<TA8>();
     }
