@@ -1,8 +1,8 @@
 #pragma once
-// Stories told on the office telephone: a game with the built-in timetable, its trains' due flags
-// cleared for each story, and the player's verbs at the telephone set, each made by the clicks a
-// player makes (the handset, the line keys, the dial, the kinds list, the train labels, "Sdělit"
-// and the answers):
+// The player's verbs at the office telephone set, each made by the clicks a player makes (the
+// handset, the line keys, the dial, the kinds list, the train labels, "Sdělit" and the answers),
+// for any game test; and stories told on the telephone: a game with the built-in timetable, its
+// trains' due flags cleared for each story:
 //
 //   untilRings('B', "Nabídka vlaku 2601");
 //   answer('B');
@@ -21,16 +21,11 @@
 
 namespace testing_support {
 
-class TelephoneScenario : public ScenarioTest {
+// The telephone verbs over a game test's harness `h`.
+template <class Test>
+class AtTheTelephone : public Test {
 protected:
-    void SetUp() override {
-        timetable::VestaveneVlaky().fill(timetable::NotAnnounced);
-        ScenarioTest::SetUp();
-    }
-    void TearDown() override {
-        ScenarioTest::TearDown();
-        timetable::VestaveneVlaky().fill(timetable::NotAnnounced);
-    }
+    using Test::h;
 
     // ---- what the player sees
 
@@ -45,15 +40,6 @@ protected:
         for (timetable::Row r : timetable::rows())
             if (r.text(timetable::col::Number) == train) return r;
         throw std::runtime_error("no timetable row holds train " + train);
-    }
-
-    // ---- waits
-
-    // Until line `line` rings with `message` ("Nabídka vlaku 2601").
-    void untilRings(char line, const std::string& message) {
-        until(std::string("line ") + line + " to ring with \"" + message + "\"", [&] {
-            return lineCell(line).text() == message && lineCell(line).color() == forms::colors::Red;
-        });
     }
 
     // ---- the player's verbs
@@ -87,6 +73,25 @@ protected:
     void accept() { h.click("A6.I4"); }
     void refuse() { h.click("A6.I5"); }
     void acknowledge() { h.click("A6.I6"); }
+};
+
+class TelephoneScenario : public AtTheTelephone<ScenarioTest> {
+protected:
+    void SetUp() override {
+        timetable::VestaveneVlaky().fill(timetable::NotAnnounced);
+        ScenarioTest::SetUp();
+    }
+    void TearDown() override {
+        ScenarioTest::TearDown();
+        timetable::VestaveneVlaky().fill(timetable::NotAnnounced);
+    }
+
+    // Until line `line` rings with `message` ("Nabídka vlaku 2601").
+    void untilRings(char line, const std::string& message) {
+        until(std::string("line ") + line + " to ring with \"" + message + "\"", [&] {
+            return lineCell(line).text() == message && lineCell(line).color() == forms::colors::Red;
+        });
+    }
 };
 
 }  // namespace testing_support

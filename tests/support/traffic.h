@@ -1,18 +1,20 @@
 #pragma once
 // A game with trains: the built-in timetable's due flags cleared for each test (they live for the
 // program run), the clock set as "Spustit hru" sets it, and the telephone's part of a train's road
-// written as the telephone writes it (answering, accepting, hanging up).
+// played at the telephone set.
 #include <string>
 
 #include "core/start.h"
 #include "support/game.h"
+#include "support/telephone.h"
 #include "timetable/builtin.h"
 #include "timetable/grid.h"
 #include "traffic/lines.h"
+#include "traffic/messages.h"
 
 namespace testing_support {
 
-class TrafficTest : public GameTest {
+class TrafficTest : public AtTheTelephone<GameTest> {
 protected:
     void SetUp() override {
         timetable::VestaveneVlaky().fill(timetable::NotAnnounced);
@@ -43,41 +45,20 @@ protected:
 
     static const traffic::Linka& line(char name) { return traffic::linky().at(size_t(name - 'A')); }
 
-    // What accepting an answered offer writes: the far section takes the train (its counter white,
-    // not yet counted), the departure-notice countdown starts from the row's minutes, column 3 turns
-    // yellow and the row's vehicles go onto the signal box's line train (line A in order, lines B
-    // and C in reverse); the line stays connected with its message emptied, the answer group closes
-    // and the call display is cleared.
-    static void takeOver(char lineName, const timetable::Row& row) {
-        namespace col = timetable::col;
-        const traffic::Linka& l = line(lineName);
-        const int minutes = std::stoi(row.text(col::MinutyDoOdjezdu));
-        const traffic::UsekTrati& far = l.far().usek;
-        const int64_t count = std::stoll(row.text(col::RunningTimeIn)) * l.factor;
-        far.setOccupant(row.text(col::Number));
-        far.setCount(count, forms::colors::White);
-        far.setTime(count);
-        (A1->*l.odjezd)->setValue(int64_t(minutes) * 60);
-        row.setColor(col::NeighbourDeparture, forms::colors::Yellow);
-        const traffic::TrainPictures pictures = l.far().pictures();
-        for (int k = 0; k < timetable::VehicleCount; ++k) {
-            const int from = lineName == 'A' ? k : timetable::VehicleCount - 1 - k;
-            pictures[size_t(k)]->assignFrom(row.vehicle(from));
-        }
-        (A1->*l.zprava)->setText("");
-        for (forms::Control* c : std::initializer_list<forms::Control*>{A6->I3, A6->I4, A6->I5}) c->setVisible(false);
-        A6->G1->clear();
-    }
-
-    // The player answers the ringing line and accepts its train, then hangs up, all written into
-    // the cells.
-    static void accept(char lineName, const timetable::Row& row) {
-        namespace col = timetable::col;
-        (A1->*line(lineName).zprava)->setColor(forms::colors::Yellow);
-        const int minutes = std::stoi(row.text(col::MinutyDoOdjezdu));
-        row.setText(col::CasOdjezdu, A1->Hodina->line(minutes) + ":" + A1->Minuta->line(minutes));
-        takeOver(lineName, row);
-        hangUp(lineName);
+    // The neighbour offers the row's train on the line (its message rings in the line cell, as the
+    // traffic's offer writes it for the line's working) and the player accepts it at the telephone
+    // set: lifts the handset if it is not lifted, answers, accepts and hangs up.
+    void accept(char lineName, const timetable::Row& row) {
+        forms::Edit& cell = lineCell(lineName);
+        const std::string& kind = (A1->*line(lineName).smer)->text() == "Poloautoblok" ? traffic::kinds::PredvidanyOdjezd
+                                                                                       : traffic::kinds::NabidkaVlaku;
+        cell.setText(traffic::message(kind, row.text(timetable::col::Number)));
+        cell.setColor(forms::colors::Red);
+        if (A6->E1->visible()) liftHandset();
+        else A6->show();  // the handset is up from an earlier call
+        answer(lineName);
+        AtTheTelephone::accept();
+        pressLineKey(lineName);
     }
 
     // The game's sound devices opened, as "Spustit hru" opens them, so that requests are heard.
@@ -87,6 +68,7 @@ protected:
         h.clearSounds();
     }
 
+    // The line back at rest (white, no message), written into its cell.
     static void hangUp(char lineName) {
         forms::Edit& zprava = *(A1->*line(lineName).zprava);
         zprava.setColor(forms::colors::White);

@@ -22,7 +22,7 @@ namespace col = timetable::col;
 class InboundTest : public testing_support::TrafficTest {
 protected:
     // A row of the line's neighbour whose train the player has accepted (departure in `minutes`).
-    static Row accepted(int row, char lineName, const std::string& number, int runningTime, int minutes = 1) {
+    Row accepted(int row, char lineName, const std::string& number, int runningTime, int minutes = 1) {
         const Row r(row);
         r.setText(col::Number, number);
         r.setText(col::From, (A1->*line(lineName).stanice)->text());
