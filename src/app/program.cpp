@@ -9,6 +9,7 @@
 #include "forms/program_state.h"
 #include "station/departures.h"
 #include "station/train_panel.h"
+#include "station/shunting.h"
 #include "telephone/register.h"
 #include "timetable/register.h"
 #include "traffic/register.h"
@@ -33,6 +34,7 @@ void registerHandlers() {
     telephone::registerTelephone(forms::HandlerRegistry::global());
     station::registerDepartures(forms::HandlerRegistry::global());
     station::registerTrainPanel(forms::HandlerRegistry::global());
+    station::registerShunting(forms::HandlerRegistry::global());
 }
 
 void resetProgramState() {

@@ -1,0 +1,23 @@
+#pragma once
+// The shunting panel of the platform view (its tab "posun"): the dispatcher chooses a track and
+// gives its engine the commands: a move to the left (towards St.2) or to the right (towards St.1),
+// "stůj", a creep of one pixel towards its vehicles ("přiblížit"), a pull of the coupled standing
+// set by 10 px ("popotáhnout") and uncoupling or coupling ("odvěsit" / "svěsit"). The commands set
+// the engine's cells and switch on its timers; the moves themselves are the tracks model's
+// (tracks/shunting.h).
+//
+// A start is refused, besides where the route or the signal does not allow it, where it could not
+// end well: with no engine on the track, with a lone engine towards its own vehicles (which only
+// creeps that way), and for a new journey onto an overview row where another set waits.
+#include "forms/handlers.h"
+
+namespace station {
+
+// Odvesit1 .. Odvesit5: uncouples the engine of track n, or couples it again when it stands less
+// than 10 px from the next vehicle of its row.
+void Odvesit(int n);
+
+// The panel's click handlers and the ten timers of the shunting engines.
+void registerShunting(forms::HandlerRegistry& r);
+
+}  // namespace station

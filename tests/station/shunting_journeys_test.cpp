@@ -1,0 +1,284 @@
+// The shunting engines' journeys, under virtual time: out of the platform view onto a signal box's
+// overview, braking and waiting there for the consent, and back onto a track, coupled or alone;
+// with the speed, the timers' intervals and the hand-overs between the view and the overviews.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/shunting.h"
+
+namespace {
+
+using forms::colors::Lime;
+using forms::colors::Red;
+using forms::colors::White;
+using forms::colors::Yellow;
+using testing_support::Left;
+using testing_support::Right;
+using testing_support::Side;
+
+class ShuntingJourneys : public testing_support::ShuntingTest {};
+
+struct Journey {
+    const char* name;
+    const char* train;  // slots 5 to E as the train stands
+    bool alone;         // the engine uncoupled first
+    Side side;
+    char row;           // the overview row it goes to (and the route that leads there)
+    const char* onRow;  // the row's slots a to j with the set on it, and the row's engine cell
+    const char* rowEngine;
+    const char* back;   // the track's slots when it is back
+    // Where it comes to rest: a coupled set's front edge, a lone engine's gap to its vehicles.
+    int rest;
+};
+
+// Coupled sets come back with their front 48 px inside the screen's edge; lone engines 8 px short
+// of the next slot of their row, close enough to couple.
+const Journey Journeys[] = {
+    {.name = "coupled to St.2, row B", .train = "LCC.......", .alone = false, .side = Left, .row = 'B',
+     .onRow = "LCC.......", .rowEngine = "1", .back = "LCC.......", .rest = 1024 - 48},
+    {.name = "coupled to St.2, row C", .train = ".......CCL", .alone = false, .side = Left, .row = 'C',
+     .onRow = ".......CCL", .rowEngine = "10", .back = ".......CCL", .rest = 1024 - 48},
+    {.name = "coupled to St.1", .train = ".......CCL", .alone = false, .side = Right, .row = 'A',
+     .onRow = ".......CCL", .rowEngine = "10", .back = ".......CCL", .rest = 48},
+    {.name = "alone to St.2", .train = "LCC.......", .alone = true, .side = Left, .row = 'C',
+     .onRow = ".........L", .rowEngine = "10", .back = "LCC.......", .rest = 8},
+    {.name = "alone to St.1", .train = ".......CCL", .alone = true, .side = Right, .row = 'A',
+     .onRow = "L.........", .rowEngine = "1", .back = ".......CCL", .rest = 8},
+};
+
+TEST_F(ShuntingJourneys, OutToAnOverviewWaitingForTheConsentAndBack) {
+    const int W = screenWidth();
+    for (const Journey& j : Journeys) {
+        SCOPED_TRACE(j.name);
+        fresh();
+        standing(1, j.train, 100);
+        route(j.row, 1);
+        allowShunting(1, j.side);
+        const tracks::HnaciVozidlo e = engine(1);
+        const tracks::RadaPosunu r = row(j.row);
+        const std::string cell = e.position();
+        if (j.alone) uncouple(1);
+
+        // Out: the set runs off the platform and onto the overview, where it brakes and asks for
+        // the signal box's consent.
+        shunt(1, j.side);
+        EXPECT_TRUE(e.timer(j.side).on());
+        EXPECT_EQ(e.state().value(), -j.side);
+        EXPECT_EQ(e.state().color(), Lime);
+        untilState(1, -2 * j.side);
+        EXPECT_EQ(letters(r.slots), j.onRow);
+        EXPECT_EQ(r.engine->text(), j.rowEngine);
+        // The row enters the overview at the edge facing the station.
+        EXPECT_EQ(j.side == Left ? r.slots[0]->left() : r.slots[9]->left() + r.slots[9]->width(), j.side == Left ? W : 0);
+        untilState(1, -3 * j.side);
+        EXPECT_EQ(e.state().color(), Red);
+        EXPECT_EQ(e.position(), "0");
+        EXPECT_EQ(A1->Kolej1->text(), j.alone ? "1234" : "Volná");
+        if (j.alone) {
+            EXPECT_EQ(letters(slots(1)), j.side == Left ? ".CC......." : ".......CC.");
+        }
+        EXPECT_FALSE(r.consent->visible());
+        untilStands(1);
+        EXPECT_EQ(e.state().value(), 0);
+        EXPECT_EQ(e.state().color(), White);
+        EXPECT_EQ(e.speed().value(), 0);
+        EXPECT_TRUE(r.consent->visible());
+
+        // Back on the consent: it comes in at the edge it left by and brakes near its goal.
+        ASSERT_TRUE(consent(j.row));
+        EXPECT_FALSE(r.consent->visible());
+        EXPECT_TRUE(e.timer(-j.side).on());
+        EXPECT_EQ(e.state().value(), 3 * -j.side);
+        EXPECT_EQ(e.position(), j.rowEngine);
+        untilStands(1);
+        EXPECT_EQ(e.state().value(), 0);
+        EXPECT_EQ(letters(slots(1)), j.back);
+        EXPECT_EQ(e.position(), cell);
+        EXPECT_EQ(e.kolej.engine->color(), j.alone ? Yellow : White);
+        EXPECT_EQ(A1->Kolej1->text(), j.alone ? "1234" : "posun.díl");
+        // The row has left its overview and is free for the next set.
+        EXPECT_EQ(r.engine->text(), "0");
+        const core::TrainImages& s = slots(1);
+        if (j.alone) {
+            const size_t at = j.side == Left ? 0 : 9, next = j.side == Left ? 1 : 8;
+            const int gap = j.side == Left ? s[next]->left() - (s[at]->left() + s[at]->width())
+                                           : s[at]->left() - (s[next]->left() + s[next]->width());
+            EXPECT_EQ(gap, j.rest);
+            couple(1);
+            EXPECT_EQ(e.kolej.engine->color(), White);
+        } else {
+            EXPECT_EQ(j.side == Left ? s[9]->left() + s[9]->width() : s[0]->left(), j.rest);
+            for (size_t i = 0; i + 1 < s.size(); ++i) EXPECT_EQ(s[i]->left() + s[i]->width(), s[i + 1]->left()) << i;
+        }
+    }
+}
+
+// The speed runs up to 300 by 5 a tick alone and by 2 coupled, and the timer's interval follows
+// it: 500 div (speed div 10 + 1) ms.
+TEST_F(ShuntingJourneys, TheSpeedRunsUpTo300AndTheIntervalFollowsIt) {
+    for (const bool alone : {false, true}) {
+        SCOPED_TRACE(alone ? "alone" : "coupled");
+        fresh();
+        standing(2, "LCC.......");
+        route('B', 2);
+        allowShunting(2, Left);
+        if (alone) uncouple(2);
+        const tracks::HnaciVozidlo e = engine(2);
+        shunt(2, Left);
+        // The first tick after the window's creation comes after 50 ms.
+        h.advance(49);
+        EXPECT_EQ(e.speed().value(), 0);
+        h.advance(1);
+        int ticks = 1;
+        std::vector<std::pair<int64_t, int>> steps = {{e.speed().value(), e.timer(Left).interval()}};
+        while (e.state().color() == Lime && ticks < 1000) {
+            tickOf(2, Left);
+            ++ticks;
+            steps.push_back({e.speed().value(), e.timer(Left).interval()});
+        }
+        EXPECT_EQ(e.speed().value(), 300);
+        // The tick that finds full speed turns the regime steady.
+        EXPECT_EQ(ticks, alone ? 61 : 151);
+        // The bands of speed whose interval is known from the rule, each passed on the way up.
+        const struct {
+            int64_t from, to;
+            int ms;
+        } bands[] = {{0, 9, 500}, {10, 19, 250}, {20, 29, 166}, {50, 59, 83}, {100, 109, 45}, {300, 300, 16}};
+        for (const auto& b : bands) {
+            int seen = 0;
+            for (const auto& [speed, interval] : steps) {
+                if (speed < b.from || speed > b.to) continue;
+                ++seen;
+                EXPECT_EQ(interval, b.ms) << "at speed " << speed;
+            }
+            EXPECT_GT(seen, 0) << "speeds " << b.from << " to " << b.to;
+        }
+    }
+}
+
+// Braking from full speed takes as many ticks as the acceleration, a pixel each, and the stop tick
+// moves the platform row one pixel more.
+TEST_F(ShuntingJourneys, AStopBrakesToRestAPixelATickAndOneMore) {
+    standing(3, "LCC.......", 400);
+    route('C', 3);
+    allowShunting(3, Left);
+    const tracks::HnaciVozidlo e = engine(3);
+    shunt(3, Left);
+    h.until("full speed", [&] { return e.state().color() == White; }, 10'000);
+    const int at = slots(3)[0]->left();
+    stop(3);
+    EXPECT_EQ(e.state().color(), Red);
+    int ticks = 0;
+    while (e.timer(Left).on() && ticks < 1000) {
+        tickOf(3, Left);
+        ++ticks;
+    }
+    EXPECT_EQ(ticks, 151);
+    EXPECT_EQ(slots(3)[0]->left(), at - 151);
+    EXPECT_EQ(e.state().value(), 0);
+    EXPECT_EQ(e.state().color(), White);
+    EXPECT_EQ(e.position(), "1");
+    EXPECT_EQ(A1->Kolej3->text(), "1234");
+    // The next start does not reset the speed; the interval is the one of the last speed step.
+    EXPECT_EQ(e.timer(Left).interval(), 500);
+}
+
+// "stůj" during a hand-over stops the set with the hand-over's state; the next start goes on from
+// there. A return stopped on the overview asks for the consent again, which no longer moves the
+// track whose engine is back.
+TEST_F(ShuntingJourneys, AStoppedHandOverGoesOnAndAStoppedReturnWaitsOnTheOverview) {
+    standing(1, "LCC.......", 10);
+    route('B', 1);
+    allowShunting(1, Left);
+    const tracks::HnaciVozidlo e = engine(1);
+    shunt(1, Left);
+    untilState(1, 2);
+    stop(1);
+    untilStands(1);
+    EXPECT_EQ(e.state().value(), 2);
+    EXPECT_EQ(e.position(), "1");
+    const int rowAt = row('B').slots[0]->left();
+    shunt(1, Left);
+    EXPECT_EQ(e.state().value(), 2);
+    untilStands(1);
+    EXPECT_LT(row('B').slots[0]->left(), rowAt);
+    EXPECT_TRUE(row('B').consent->visible());
+
+    ASSERT_TRUE(consent('B'));
+    tickOf(1, Right);
+    stop(1);
+    untilStands(1);
+    EXPECT_EQ(e.state().value(), 0);
+    EXPECT_EQ(e.position(), "1");
+    EXPECT_TRUE(row('B').consent->visible());
+    EXPECT_FALSE(consent('B'));
+    EXPECT_FALSE(e.timer(Right).on());
+}
+
+// The hand-over fills the overview row from the platform: a coupled set slot for slot with its
+// engine cell, a lone engine at the row's station side; a single vehicle at the row's far end
+// goes to the station side too, as a lone engine stands, unless a vehicle stands there already.
+TEST_F(ShuntingJourneys, TheHandOverFillsTheRowAsTheSetStands) {
+    struct Case {
+        const char* train;
+        bool alone;
+        Side side;
+        const char* row;
+        const char* rowEngine;
+    } cases[] = {
+        {.train = "LCC.......", .alone = false, .side = Left, .row = "LCC.......", .rowEngine = "1"},
+        {.train = "L.C.......", .alone = false, .side = Left, .row = "..C......L", .rowEngine = "10"},
+        // ... but never over a vehicle standing there.
+        {.train = "L.C......C", .alone = false, .side = Left, .row = "L.C......C", .rowEngine = "1"},
+        {.train = "LCC.......", .alone = true, .side = Left, .row = ".........L", .rowEngine = "10"},
+        {.train = ".......CCL", .alone = false, .side = Right, .row = ".......CCL", .rowEngine = "10"},
+        {.train = ".......C.L", .alone = false, .side = Right, .row = "L......C..", .rowEngine = "1"},
+        {.train = "C......C.L", .alone = false, .side = Right, .row = "C......C.L", .rowEngine = "10"},
+        {.train = ".......CCL", .alone = true, .side = Right, .row = "L.........", .rowEngine = "1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.train);
+        fresh();
+        standing(4, c.train, 200);
+        route(c.side == Left ? 'B' : 'A', 4);
+        allowShunting(4, c.side);
+        if (c.alone) uncouple(4);
+        shunt(4, c.side);
+        untilState(4, -2 * c.side);
+        const tracks::RadaPosunu r = row(c.side == Left ? 'B' : 'A');
+        EXPECT_EQ(letters(r.slots), c.row);
+        EXPECT_EQ(r.engine->text(), c.rowEngine);
+    }
+}
+
+// Rows B and C serve the track their routes name at each tick; with both naming it, both carry
+// the set. Without a route the set runs on beyond the edge until one names the track.
+TEST_F(ShuntingJourneys, RowsBAndCServeTheTrackTheirRoutesName) {
+    standing(2, "LCC.......", 20);
+    route('B', 2);
+    route('C', 2);
+    allowShunting(2, Left);
+    shunt(2, Left);
+    untilStands(2);
+    EXPECT_EQ(letters(row('B').slots), "LCC.......");
+    EXPECT_EQ(letters(row('C').slots), "LCC.......");
+    EXPECT_TRUE(row('B').consent->visible());
+    EXPECT_TRUE(row('C').consent->visible());
+
+    fresh();
+    standing(2, "LCC.......", 20);
+    route('B', 2);
+    allowShunting(2, Left);
+    shunt(2, Left);
+    route('B', 0);
+    h.until("the set to run on beyond the edge", [] { return slots(2)[0]->left() < -100; }, 60'000);
+    EXPECT_EQ(engine(2).state().value(), 1);
+    route('C', 2);
+    untilState(2, 2);
+    EXPECT_EQ(letters(row('C').slots), "LCC.......");
+    EXPECT_EQ(row('C').slots[0]->left(), screenWidth());
+}
+
+}  // namespace
