@@ -44,16 +44,17 @@ const char* whyPassedOver(forms::files::PassedOver::Why why) {
         case Why::Device: return "vede na zařízení, ne na soubor";
         case Why::BrokenLink: return "odkaz vede na soubor, který neexistuje";
         case Why::LinkLoop: return "odkazy vedou v kruhu";
-        case Why::NoAccess: return "chybí oprávnění k jeho čtení";
+        case Why::NoAccess: return "chybí oprávnění k němu";
         case Why::Other: return "není to obyčejný soubor";
         case Why::Unreadable: break;
     }
     return "nelze jej přečíst";
 }
 
-// The list of timetable files leaves out what cannot be offered (a pipe, a link to a device or in
-// a loop, a directory, a file it may not read, or the whole directory when it cannot be read): the
-// player is told once which and why, the first time the choice is clicked after the list changed.
+// The list of timetable files leaves out what cannot be offered (a pipe, a link to a device, in a
+// loop or to nothing, a directory, an entry it may not reach, or the whole directory when it cannot
+// be read): the player is told which and why the first time the choice is clicked, and again only
+// when what is left out changes.
 void tellPassedOver() {
     const std::string& dir = A0->GVD1->directory();
     if (dir.empty()) return;  // not listed yet
