@@ -7,6 +7,7 @@
 #include "menu/start.h"
 #include "forms/handlers.h"
 #include "forms/program_state.h"
+#include "interlocking/office.h"
 #include "station/departures.h"
 #include "station/train_panel.h"
 #include "station/shunting.h"
@@ -32,6 +33,7 @@ void registerHandlers() {
     timetable::registerTimetable(forms::HandlerRegistry::global());
     traffic::registerTraffic(forms::HandlerRegistry::global());
     telephone::registerTelephone(forms::HandlerRegistry::global());
+    interlocking::registerOffice(forms::HandlerRegistry::global());
     station::registerDepartures(forms::HandlerRegistry::global());
     station::registerTrainPanel(forms::HandlerRegistry::global());
     station::registerShunting(forms::HandlerRegistry::global());

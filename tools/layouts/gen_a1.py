@@ -546,7 +546,7 @@ EVENTS = {
     "ScrollBar1": {"OnChange": "ScrollBar1Change"},
 }
 # Timers that run a handler named after them.
-for name in ["Induktor", "Klika", "ZaverSt1", "ZaverSt2", "ZaverD"] + \
+for name in ["Induktor", "Klika", "ZaverDK", "ZaverSt1", "ZaverSt2", "ZaverD"] + \
         ["TimerVlak" + l + d for d in ("Od", "Do") for l in "ABC"]:
     EVENTS[name] = {"OnTimer": name + "Timer"}
 # The levers of the block post panel: pressed and released.

@@ -1,0 +1,15 @@
+#include "interlocking/office.h"
+
+#include "interlocking/office_blocks.h"
+#include "interlocking/office_emergency.h"
+#include "interlocking/office_plates.h"
+
+namespace interlocking {
+
+void registerOffice(forms::HandlerRegistry& r) {
+    registerOfficeBlocks(r);
+    registerOfficePlates(r);
+    registerOfficeEmergency(r);
+}
+
+}  // namespace interlocking

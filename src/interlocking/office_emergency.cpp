@@ -1,0 +1,214 @@
+#include "interlocking/office_emergency.h"
+
+#include <array>
+
+#include "core/guard.h"
+#include "core/sound.h"
+#include "core/windows.h"
+#include "forms/guards.h"
+#include "forms/program_state.h"
+#include "interlocking/counters.h"
+#include "interlocking/office_blocks.h"
+#include "interlocking/office_geometry.h"
+
+using layouts::TA1;
+using layouts::TA6;
+
+namespace interlocking {
+
+namespace {
+
+using namespace office;
+
+// ---- emergency buttons -----------------------------------------------------------------------
+
+struct EmergencyButton {
+    forms::Image* TA6::*button;
+    forms::Label* TA6::*counter;
+    forms::Image* TA6::*inductor;  // put back to rest on the release
+    const char* pressCode;
+    const char* releaseCode;
+};
+
+constexpr std::array<EmergencyButton, 5> EmergencyButtons = {{
+    {.button = &TA6::NRD, .counter = &TA6::NRD2, .inductor = &TA6::InduktorA, .pressCode = "A6NRD-A", .releaseCode = "A6NRD-B"},
+    {.button = &TA6::NRFDo, .counter = &TA6::NRFDo2, .inductor = &TA6::InduktorC, .pressCode = "A6NRFDo-A", .releaseCode = "A6NRFDo-B"},
+    {.button = &TA6::NRFOd, .counter = &TA6::NRFOd2, .inductor = &TA6::InduktorC, .pressCode = "A6NRFOd-A", .releaseCode = "A6NRFOd-B"},
+    {.button = &TA6::NRKDo, .counter = &TA6::NRKDo2, .inductor = &TA6::InduktorC, .pressCode = "A6NRKDo-A", .releaseCode = "A6NRKDo-B"},
+    {.button = &TA6::NRKOd, .counter = &TA6::NRKOd2, .inductor = &TA6::InduktorC, .pressCode = "A6NRKOd-A", .releaseCode = "A6NRKOd-B"},
+}};
+
+// ---- calling-on commands ---------------------------------------------------------------------
+
+struct CallingOn {
+    forms::Image* TA6::*command;
+    forms::Label* TA6::*counter;
+    forms::Image* (*lamp)();  // the command lamp in the signal box
+    int restTop;              // against A6.Deska.Top; pressed 2 px lower
+    const char* coverCode;
+    const char* pressCode;
+};
+
+constexpr std::array<CallingOn, 3> CallingOns = {{
+    {.command = &TA6::PNL, .counter = &TA6::PNL2, .lamp = [] { return A7 ? A7->PNL2 : nullptr; },
+     .restTop = CallingOnLRest, .coverCode = "60PNL-Dc", .pressCode = "60PNL-Md"},
+    {.command = &TA6::PNS, .counter = &TA6::PNS2, .lamp = [] { return A8 ? A8->PNS2 : nullptr; },
+     .restTop = CallingOnRest, .coverCode = "60PNS-Dc", .pressCode = "60PNS-Md"},
+    {.command = &TA6::PNFS, .counter = &TA6::PNFS2, .lamp = [] { return A8 ? A8->PNFS2 : nullptr; },
+     .restTop = CallingOnRest, .coverCode = "60PNFS-Dc", .pressCode = "60PNFS-Md"},
+}};
+
+bool lampShown(const CallingOn& c) {
+    const forms::Image* lamp = c.lamp();
+    return lamp && lamp->visible();
+}
+void showLamp(const CallingOn& c, bool on) {
+    if (forms::Image* lamp = c.lamp()) lamp->setVisible(on);
+}
+int commandTop(const CallingOn& c, int offset = 0) { return A6->Deska->top() + c.restTop + offset; }
+
+// ---- emergency releases ----------------------------------------------------------------------
+
+struct Release {
+    forms::Image* TA6::*release;
+    forms::SpinEdit* TA1::*field;
+};
+
+constexpr std::array<Release, 9> Releases = {{
+    {.release = &TA6::NVZNavDOd, .field = &TA1::NavDOd},
+    {.release = &TA6::NVZZavD, .field = &TA1::ZavD},
+    {.release = &TA6::NVZNavDDo, .field = &TA1::NavDDo},
+    {.release = &TA6::NVZNavFDo, .field = &TA1::NavFDo},
+    {.release = &TA6::NVZZavF, .field = &TA1::ZavF},
+    {.release = &TA6::NVZNavFOd, .field = &TA1::NavFOd},
+    {.release = &TA6::NVZNavKDo, .field = &TA1::NavKDo},
+    {.release = &TA6::NVZZavK, .field = &TA1::ZavK},
+    {.release = &TA6::NVZNavKOd, .field = &TA1::NavKOd},
+}};
+
+// Which way each release steps its field, chosen when it is pressed and kept until it is back at
+// rest (program-wide, as the hand on it).
+std::array<bool, 9>& releasingUp() {
+    static std::array<bool, 9> up{};
+    return up;
+}
+
+// ---- warning tags ----------------------------------------------------------------------------
+
+struct Tag {
+    forms::Label* TA6::*place;
+    forms::Image* TA6::*tag;
+};
+
+constexpr std::array<Tag, 6> Tags = {{
+    {.place = &TA6::CedDOd, .tag = &TA6::CedulkaDOd},
+    {.place = &TA6::CedDDo, .tag = &TA6::CedulkaDDo},
+    {.place = &TA6::CedFDo, .tag = &TA6::CedulkaFDo},
+    {.place = &TA6::CedFOd, .tag = &TA6::CedulkaFOd},
+    {.place = &TA6::CedKDo, .tag = &TA6::CedulkaKDo},
+    {.place = &TA6::CedKOd, .tag = &TA6::CedulkaKOd},
+}};
+
+}  // namespace
+
+void pressEmergency(size_t i) {
+    const EmergencyButton& b = EmergencyButtons.at(i);
+    forms::guardError(b.pressCode, [&] {
+        forms::Image& button = *(A6->*b.button);
+        button.setTop(button.top() - (EmergencyRest - EmergencyHeld));
+        A1->ZaverDK->setOn(true);
+        forms::Label& counter = *(A6->*b.counter);
+        const std::string next = advanceCounter(counter.caption());
+        if (!A1->KodOzkal->checked()) counter.setCaption(next);
+        counter.setHint(counter.caption());
+    });
+}
+
+void releaseEmergency(size_t i) {
+    const EmergencyButton& b = EmergencyButtons.at(i);
+    forms::guardError(b.releaseCode, [&] {
+        forms::Image& button = *(A6->*b.button);
+        button.setTop(button.top() + (EmergencyRest - EmergencyHeld));
+        A1->ZaverDK->setOn(false);
+        if (A1->ZaverDK->interval() == 200) (A6->*b.inductor)->setTop(A6->Blok->top() + InductorRest);
+        A1->ZaverDK->setInterval(300);
+        stopInductor();
+        A1->Klika->setOn(false);
+        core::Zvuk("KlikaStop");
+    });
+}
+
+void callingOnCover(size_t i) {
+    const CallingOn& c = CallingOns.at(i);
+    core::guardByOptions(c.coverCode, [&] {
+        forms::Image& command = *(A6->*c.command);
+        if (command.height() == A3->Tl2->height()) {
+            command.assignFrom(*A3->Tl);
+            command.setTransparent(true);
+            return;
+        }
+        command.assignFrom(*A3->Tl2);
+        command.setTransparent(false);
+        if (lampShown(c)) {
+            showLamp(c, false);
+            command.setTop(commandTop(c));
+        }
+    });
+}
+
+void callingOnPress(size_t i) {
+    const CallingOn& c = CallingOns.at(i);
+    core::guardByOptions(c.pressCode, [&] {
+        forms::Image& command = *(A6->*c.command);
+        if (command.height() != A3->Tl->height()) return;  // under its closed cover
+        if (lampShown(c)) {
+            command.setTop(commandTop(c));
+            showLamp(c, false);
+            return;
+        }
+        command.setTop(commandTop(c, CallingOnTravel));
+        forms::Label& counter = *(A6->*c.counter);
+        if (!A1->KodOzkal->checked()) {
+            const std::string text = counter.caption();
+            counter.setCaption(ozkal::A(text.empty() ? nullptr : text.c_str()));
+        }
+        counter.setHint(counter.caption());
+        showLamp(c, true);
+    });
+}
+
+void emergencyRelease(size_t i) {
+    const Release& r = Releases.at(i);
+    forms::Image& release = *(A6->*r.release);
+    forms::SpinEdit& field = *(A1->*r.field);
+    bool& up = releasingUp().at(i);
+    const int rest = A6->Blok->top() + ReleaseRest;
+    if (release.height() == ReleaseSealedHeight) {
+        release.assignFrom(*A3->NVZ);
+    } else if (release.top() == rest) {
+        release.setTop(A6->Blok->top() + ReleasePressed);
+        up = field.value() == 1;
+    } else if (up) {
+        if (field.value() < 5) field.setValue(field.value() + 1);
+        if (field.value() == 5) release.setTop(rest);
+    } else {
+        if (field.value() > 1) field.setValue(field.value() - 1);
+        if (field.value() == 1) release.setTop(rest);
+    }
+}
+
+void hangTag(size_t i) { (A6->*Tags.at(i).tag)->setVisible(true); }
+void takeOffTag(size_t i) { (A6->*Tags.at(i).tag)->setVisible(false); }
+
+void registerOfficeEmergency(forms::HandlerRegistry& r) {
+    r.onMemberMouse("TA6.NRMouseDown", [](size_t i, forms::Control&, forms::MouseButton, forms::Shift, int, int) { pressEmergency(i); });
+    r.onMemberMouse("TA6.NRMouseUp", [](size_t i, forms::Control&, forms::MouseButton, forms::Shift, int, int) { releaseEmergency(i); });
+    r.onMemberNotify("TA6.PNDblClick", [](size_t i, forms::Control&) { callingOnCover(i); });
+    r.onMemberMouse("TA6.PNMouseDown", [](size_t i, forms::Control&, forms::MouseButton, forms::Shift, int, int) { callingOnPress(i); });
+    r.onMemberNotify("TA6.NVZDblClick", [](size_t i, forms::Control&) { emergencyRelease(i); });
+    r.onMemberNotify("TA6.CedDblClick", [](size_t i, forms::Control&) { hangTag(i); });
+    r.onMemberNotify("TA6.CedulkaDblClick", [](size_t i, forms::Control&) { takeOffTag(i); });
+    forms::ProgramState::global().add("office releases' directions", [] { releasingUp().fill(false); });
+}
+
+}  // namespace interlocking
