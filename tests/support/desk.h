@@ -88,8 +88,8 @@ protected:
         lookAt(grip);
         this->h.drag("A6." + grip, steps(0, 3, 30));
     }
-    // Plate 'A' to 'G' pushed up by its grip until it stands shut: a click on an open plate.
-    void closePlate(char plate) {
+    // A click on the grip of plate 'A' to 'G': an open plate falls shut, a shut one opens.
+    void clickPlate(char plate) {
         const std::string grip = std::string("Desticka") + plate + "2";
         lookAt(grip);
         this->h.click("A6." + grip);
