@@ -35,6 +35,12 @@ TEST_F(GameTest, OneStepLanguageDrivesTheProgramHeadless) {
     EXPECT_EQ(A8->NavF->top(), 9);
     EXPECT_TRUE(A1->TimerVlakCDo->on());
     EXPECT_EQ(A1->TimerVlakCDo->interval(), 1000);
+    // A view scrolled by its scroll bar, as its change handler moves the canvas.
+    runSteps(d, "show A6 set A6.B4=0 expect A6.B4=0");
+    const int left = A6->D5->left();
+    runSteps(d, "set A6.B4=50 expect A6.B4=50");
+    EXPECT_LT(A6->D5->left(), left);
+    runSteps(d, "show A8");
     // A click at the middle of a control and at a point of the screen; a key; time.
     runSteps(d, "click A8.H04 advance 1000");
     EXPECT_EQ(A1->Rychlost->text(), "2");

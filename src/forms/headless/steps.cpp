@@ -36,6 +36,8 @@ bool writeCell(Control* c, const std::string& value) {
         b->setChecked(value == "1");
     } else if (auto* l = dynamic_cast<ListBox*>(c)) {
         l->setItemIndex(isNumber ? int(number) : -1);
+    } else if (auto* bar = dynamic_cast<ScrollBar*>(c); bar && isNumber) {
+        bar->setPosition(int(number));
     } else {
         return false;
     }
@@ -54,6 +56,8 @@ bool readCell(Control* c, std::string& value) {
         value = b->checked() ? "1" : "0";
     } else if (auto* l = dynamic_cast<ListBox*>(c)) {
         value = std::to_string(l->itemIndex());
+    } else if (auto* bar = dynamic_cast<ScrollBar*>(c)) {
+        value = std::to_string(bar->position());
     } else {
         return false;
     }

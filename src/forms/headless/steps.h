@@ -5,7 +5,7 @@
 //
 //   show A6            shows a window (and hides the other views and the menu window A0)
 //   set A1.C06=Volno   writes a cell: a number or text, memo lines ("a|b|c"), a check box (0/1),
-//                      a list's item index
+//                      a list's item index, a scroll bar's position (a view scrolled: A6.B4=0)
 //   set A2.I5.color=0,255,0
 //                      writes a property of a control: color (r,g,b), visible (0/1), left, top,
 //                      or a timer's on (0/1) and interval
