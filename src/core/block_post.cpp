@@ -5,8 +5,7 @@
 
 namespace core {
 
-void stopCurrentSources() {
-    A1->Induktor->setOn(false);
+void hideDeskInductorLamps() {
     if (A6) {
         A6->InduktorA2->setVisible(false);
         A6->InduktorB2->setVisible(false);
@@ -14,6 +13,11 @@ void stopCurrentSources() {
     }
     if (A7) A7->Induktor2->setVisible(false);
     if (A8) A8->Induktor2->setVisible(false);
+}
+
+void stopCurrentSources() {
+    A1->Induktor->setOn(false);
+    hideDeskInductorLamps();
     A1->Klika->setOn(false);
 }
 

@@ -15,7 +15,10 @@ inline constexpr int LeverTravel = 7;
 // cranks stand.
 void releaseBlockPostLever(forms::Image& lever, const forms::Image& partner);
 
-// The inductor and crank animations stop and every inductor lamp goes out.
+// The inductor lamps of the office desk and of both signal boxes go out.
+void hideDeskInductorLamps();
+
+// The inductor and crank animations stop and every inductor lamp of the desks goes out.
 void stopCurrentSources();
 
 }  // namespace core

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/block_post.h"
 #include "core/countdown.h"
 #include "core/guard.h"
 #include "core/sound.h"
@@ -253,13 +254,7 @@ void arm() {
 void stopInductor() {
     A1->Induktor->setOn(false);
     A1->InduktorA2->setVisible(false);
-    if (A6) {
-        A6->InduktorA2->setVisible(false);
-        A6->InduktorB2->setVisible(false);
-        A6->InduktorC2->setVisible(false);
-    }
-    if (A7) A7->Induktor2->setVisible(false);
-    if (A8) A8->Induktor2->setVisible(false);
+    core::hideDeskInductorLamps();
 }
 
 void pressHandle(OfficeHandle which) {
