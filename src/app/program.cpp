@@ -2,6 +2,7 @@
 
 #include "core/register.h"
 #include "core/windows.h"
+#include "menu/game_page.h"
 #include "menu/layout.h"
 #include "menu/pages.h"
 #include "menu/start.h"
@@ -29,6 +30,7 @@ void registerHandlers() {
     menu::registerStartHandlers(forms::HandlerRegistry::global());
     menu::registerLayout(forms::HandlerRegistry::global());
     menu::registerPages(forms::HandlerRegistry::global());
+    menu::registerGamePage(forms::HandlerRegistry::global());
     registerViewHandlers();
     timetable::registerTimetable(forms::HandlerRegistry::global());
     traffic::registerTraffic(forms::HandlerRegistry::global());

@@ -4,7 +4,6 @@
 #include "forms/program_state.h"
 #include "timetable/builtin.h"
 #include "timetable/file_feed.h"
-#include "timetable/game_page.h"
 #include "timetable/grid.h"
 
 namespace timetable {
@@ -15,7 +14,6 @@ void registerTimetable(forms::HandlerRegistry& r) {
     state.add("due flags", [] { VestaveneVlaky().fill(NotAnnounced); });
     registerFileTrainReset();
     r.onClose("TA2.FormClose", formClose);
-    registerGamePage(r);
     core::TickPhases& phases = core::tickPhases();
     phases.vestaveneOhlaseni = announceBuiltInTrains;
     phases.hlidaniGrafikonu = HlidaniGrafikonu;

@@ -3,7 +3,7 @@
 
 namespace timetable {
 
-// Registers the handlers of the timetable window and of the menu's game page, and puts the
+// Registers the handlers of the timetable window and puts the timetable.s steps into the clock
 // timetable's steps into the clock tick: the built-in timetable's announce step and row fillers,
 // the timetable file's due marker and row filler.
 void registerTimetable(forms::HandlerRegistry& r);

@@ -9,7 +9,6 @@
 
 #include "support/traffic.h"
 #include "timetable/data_dir.h"
-#include "timetable/game_page.h"
 #include "timetable/grid.h"
 #include "timetable/file/timetable_file.h"
 

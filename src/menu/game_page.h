@@ -7,7 +7,7 @@ namespace forms {
 class HandlerRegistry;
 }
 
-namespace timetable {
+namespace menu {
 
 // TA0.G6Click: the next timetable file of A0.GVD1, after the last one "- žádný grafikon -" (only
 // while the choice is lit). The file and its vehicle list are read and checked whole before any
@@ -24,4 +24,4 @@ namespace timetable {
 // memory joins the program-wide state.
 void registerGamePage(forms::HandlerRegistry& r);
 
-}  // namespace timetable
+}  // namespace menu

@@ -1,4 +1,4 @@
-#include "timetable/game_page.h"
+#include "menu/game_page.h"
 
 #include <vector>
 
@@ -16,7 +16,7 @@
 #include "forms/text.h"
 #include "timetable/file/timetable_file.h"
 
-namespace timetable {
+namespace menu {
 
 namespace {
 
@@ -101,16 +101,16 @@ void chooseTimetable() {
         A0->G6->setCaption(NoTimetable);
         A1->Grafikon->clear();
         nameLineB(false);
-        clearFileTrains();
+        timetable::clearFileTrains();
         return;
     }
     // Both files are read and checked before anything changes.
     std::vector<std::string> lines, vehicles;
     size_t trains = 0;
     try {
-        lines = readTimetableFile(forms::files::join(A0->GVD1->directory(), name));
-        trains = trainCount(lines.size());
-        vehicles = readVehicleList(core::dataDirectory(), lines[5]);
+        lines = timetable::readTimetableFile(forms::files::join(A0->GVD1->directory(), name));
+        trains = timetable::trainCount(lines.size());
+        vehicles = timetable::readVehicleList(core::dataDirectory(), lines[5]);
     } catch (...) {
         failedChoice = name;
         throw;
@@ -120,8 +120,8 @@ void chooseTimetable() {
     A1->Grafikon->setLines(lines);
     A0->G6->setCaption(lines[0]);
     A0->Vozidla->setItems(vehicles);
-    nameLineB(lines[6] == HaltAsNeighbour);
-    sizeFileTrains(trains);
+    nameLineB(lines[6] == timetable::HaltAsNeighbour);
+    timetable::sizeFileTrains(trains);
 }
 
 void toggleFreight() {
@@ -168,19 +168,19 @@ void startGame() {
     }
     if (A0->H8->caption() != StartGame) return;
     // The header first: a file made for another program starts nothing.
-    if (const std::string problem = headerProblem(A1->Grafikon->lines()); !problem.empty()) {
+    if (const std::string problem = timetable::headerProblem(A1->Grafikon->lines()); !problem.empty()) {
         forms::showMessage(problem);
         return;
     }
     core::Start();
-    forgetVehiclePictures();
+    timetable::forgetVehiclePictures();
     showGameRunning(true);
     const int64_t hour = forms::text::strToInt(A0->H1->caption());
     const forms::Color shade(0, core::shadeForHour(int(hour)), 0);
     A5->D5->setColor(shade);
     A7->Nahled->setColor(shade);
     A8->Nahled->setColor(shade);
-    fillFileTrains(A1->Grafikon->lines());
+    timetable::fillFileTrains(A1->Grafikon->lines());
     showOffice();
     for (forms::Edit* signal : {A1->C03, A1->C06, A1->C09}) signal->setText("Stůj");
     A1->C16->setText("Posun zakázán");
@@ -198,12 +198,12 @@ void startGame() {
 void endGame() {
     showGameRunning(false);
     core::recreateGameWindows(forms::Application::instance());
-    forgetVehiclePictures();
+    timetable::forgetVehiclePictures();
     // The new state window holds no timetable file and runs freight trains: the page says so.
     failedChoice.clear();
     A0->G6->setCaption(NoTimetable);
     A0->G8->setCaption(A1->NakladniVlaky->checked() ? WithFreight : WithoutFreight);
-    menu::showOptionPictures();
+    showOptionPictures();
 }
 
 void loadGame() {
@@ -236,7 +236,7 @@ void light(const Lit& l) {
 // lights its items.
 void hover(const std::vector<Lit>& items) {
     if (colourOf(items.front()) != Green) return;
-    menu::ResetMainMenuHighlight();
+    ResetMainMenuHighlight();
     for (const Lit& l : items) light(l);
 }
 
@@ -273,4 +273,4 @@ void registerGamePage(forms::HandlerRegistry& r) {
     r.onMouseMove("TA0.H9MouseMove", hovering("00H9-B.", std::vector<Lit>{FONT(H8)}));
 }
 
-}  // namespace timetable
+}  // namespace menu
