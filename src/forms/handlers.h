@@ -6,7 +6,9 @@
 //
 // A family of controls (the levers of a frame, the keys of a key block) binds one handler name on
 // the family in its layout; the subsystem registers it once as a member handler, which receives
-// the member's index in the family (0 for the first) before the event's own arguments.
+// the member's index in the family (0 for the first) before the event's own arguments. A member
+// that is an array per index (the vehicle slots of each track) binds an element handler, told the
+// index and the element's place in the array.
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -25,6 +27,9 @@ using MemberHandler = std::function<AnyHandler(size_t index)>;
 using MemberNotifyEvent = std::function<void(size_t index, Control& sender)>;
 using MemberMouseEvent = std::function<void(size_t index, Control& sender, MouseButton button, Shift shift, int x, int y)>;
 using MemberMouseMoveEvent = std::function<void(size_t index, Control& sender, Shift shift, int x, int y)>;
+// A handler of every element of an array member of a family: it makes the element's handler.
+using ElementHandler = std::function<AnyHandler(size_t index, size_t element)>;
+using ElementNotifyEvent = std::function<void(size_t index, size_t element, Control& sender)>;
 
 class HandlerRegistry {
 public:
@@ -52,6 +57,12 @@ public:
         onMember(name, [h](size_t i) { return AnyHandler(MouseMoveEvent([h, i](Control& c, Shift s, int x, int y) { h(i, c, s, x, y); })); });
     }
 
+    // Element handlers, bound on an array member of a family.
+    void onElement(const std::string& name, ElementHandler make) { elements_[name] = std::move(make); }
+    void onElementNotify(const std::string& name, ElementNotifyEvent h) {
+        onElement(name, [h](size_t i, size_t e) { return AnyHandler(NotifyEvent([h, i, e](Control& c) { h(i, e, c); })); });
+    }
+
     const AnyHandler* find(const std::string& name) const {
         auto it = map_.find(name);
         return it == map_.end() ? nullptr : &it->second;
@@ -60,22 +71,29 @@ public:
         auto it = members_.find(name);
         return it == members_.end() ? nullptr : &it->second;
     }
-    bool has(const std::string& name) const { return map_.count(name) != 0 || members_.count(name) != 0; }
-    // Every registered name, of single and of member handlers.
+    const ElementHandler* findElement(const std::string& name) const {
+        auto it = elements_.find(name);
+        return it == elements_.end() ? nullptr : &it->second;
+    }
+    bool has(const std::string& name) const { return map_.count(name) != 0 || members_.count(name) != 0 || elements_.count(name) != 0; }
+    // Every registered name, of single, member and element handlers.
     std::vector<std::string> names() const {
         std::vector<std::string> out;
         for (auto& [name, h] : map_) out.push_back(name);
         for (auto& [name, h] : members_) out.push_back(name);
+        for (auto& [name, h] : elements_) out.push_back(name);
         return out;
     }
     void clear() {
         map_.clear();
         members_.clear();
+        elements_.clear();
     }
 
 private:
     std::map<std::string, AnyHandler> map_;
     std::map<std::string, MemberHandler> members_;
+    std::map<std::string, ElementHandler> elements_;
 };
 
 }  // namespace forms

@@ -414,15 +414,23 @@ void bindEvents(Control& c, const json& events, const std::string& cls, const La
         // for every compiler.
         const std::string& ev = item.key();
         const json& hv = item.value();
-        // A handler bound on a family names the member's index beside the handler:
-        // {"handler": "PakaMouseDown", "member": 4}.
+        // A handler bound on a family names the member's index beside the handler, and in an
+        // array per index the element's: {"handler": "PakaMouseDown", "member": 4},
+        // {"handler": "VozidloClick", "member": 2, "element": 9}.
         const bool member = hv.is_object();
-        if (member && (!hv.contains("handler") || !hv.contains("member") || !hv["member"].is_number_unsigned() || hv.size() != 2))
-            err.fail("events." + ev, "a family's handler is {\"handler\": <name>, \"member\": <index>}");
+        const bool element = member && hv.contains("element");
+        if (member && (!hv.contains("handler") || !hv.contains("member") || !hv["member"].is_number_unsigned() ||
+                       (element && !hv["element"].is_number_unsigned()) || hv.size() != (element ? 3u : 2u)))
+            err.fail("events." + ev, "a family's handler is {\"handler\": <name>, \"member\": <index>} (with \"element\": <index> in an array)");
         const std::string handler = cls + "." + toStr(member ? hv["handler"] : hv, err, "events." + ev);
         AnyHandler made;
         const AnyHandler* h = nullptr;
-        if (handlers && member) {
+        if (handlers && element) {
+            const ElementHandler* make = handlers->findElement(handler);
+            if (!make) err.fail("events." + ev, "element handler '" + handler + "' does not exist");
+            made = (*make)(hv["member"].get<size_t>(), hv["element"].get<size_t>());
+            h = &made;
+        } else if (handlers && member) {
             const MemberHandler* make = handlers->findMember(handler);
             if (!make) err.fail("events." + ev, "member handler '" + handler + "' does not exist");
             made = (*make)(hv["member"].get<size_t>());

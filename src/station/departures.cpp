@@ -18,21 +18,19 @@ using forms::colors::Lime;
 using timetable::Row;
 namespace col = timetable::col;
 
-// What a track's departure reads besides the track model: the letter of its vehicle row (the
-// slots' names, J5 .. JE) and the texts its order marks read once a written order has taken its
-// exit signals out of use. Track 5 has no exit signals and so no marks.
+// What a track's departure reads besides the track model: the texts its order marks read once a
+// written order has taken its exit signals out of use. Track 5 has no exit signals and so no marks.
 struct Kolej {
     int track;
-    char vehicles;
     const char* leftMark;   // L towards lines B and C
     const char* rightMark;  // S towards line A
 };
 constexpr std::array<Kolej, tracks::TrackCount> kKoleje = {{
-    {.track = 1, .vehicles = 'J', .leftMark = "L1", .rightMark = "S1"},
-    {.track = 2, .vehicles = 'H', .leftMark = "L2", .rightMark = "S2"},
-    {.track = 3, .vehicles = 'L', .leftMark = "L3", .rightMark = "S3"},
-    {.track = 4, .vehicles = 'F', .leftMark = "L4", .rightMark = "S4"},
-    {.track = 5, .vehicles = 'N', .leftMark = nullptr, .rightMark = nullptr},
+    {.track = 1, .leftMark = "L1", .rightMark = "S1"},
+    {.track = 2, .leftMark = "L2", .rightMark = "S2"},
+    {.track = 3, .leftMark = "L3", .rightMark = "S3"},
+    {.track = 4, .leftMark = "L4", .rightMark = "S4"},
+    {.track = 5, .leftMark = nullptr, .rightMark = nullptr},
 }};
 
 // The exits in the order a row is tested: lines C and B leave past the track's left signal (L),
@@ -104,12 +102,9 @@ void OdjezdKolej(int n) {
 }
 
 void registerDepartures(forms::HandlerRegistry& r) {
-    static constexpr const char* kSlots = "56789ABCDE";
-    for (const Kolej& t : kKoleje)
-        for (const char* s = kSlots; *s; ++s) {
-            const int n = t.track;
-            r.onNotify(std::string("TA5.") + t.vehicles + *s + "Click", [n](forms::Control&) { OdjezdKolej(n); });
-        }
+    // Bound on every vehicle slot of the platform view's tracks (in the order of tracks 1 to 5);
+    // whichever vehicle is clicked, its track's train is asked to depart.
+    r.onElementNotify("TA5.VozidloClick", [](size_t track, size_t, forms::Control&) { OdjezdKolej(int(track) + 1); });
 }
 
 }  // namespace station

@@ -19,7 +19,7 @@ namespace station {
 // needs nothing from its caller and may be called at any time, any number of times.
 void OdjezdKolej(int n);
 
-// The click handlers of the fifty vehicle images (TA5.J5Click .. TA5.NEClick).
+// The click handler of the vehicle images (every slot of every track: TA5.VozidloClick).
 void registerDepartures(forms::HandlerRegistry& r);
 
 }  // namespace station

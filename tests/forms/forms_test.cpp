@@ -744,6 +744,9 @@ TEST(LayoutTest, FamiliesAndFragmentsBindEachWindowsOwnControls) {
         seen.push_back("up " + std::to_string(i) + " " + c.name());
     });
     r.onMemberNotify("TExample3.NoteClick", [&](size_t i, Control& c) { seen.push_back("click " + std::to_string(i) + " " + c.name()); });
+    r.onElementNotify("TExample3.CarClick", [&](size_t i, size_t e, Control& c) {
+        seen.push_back("car " + std::to_string(i) + " " + std::to_string(e) + " " + c.name());
+    });
     TExample3* e3 = h.app().createForm<TExample3>();
     TExample4* e4 = h.app().createForm<TExample4>();
     EXPECT_EQ(e3->Levers, (std::array<Image*, 3>{e3->Lever1, e3->Lever2, e3->Lever3}));
@@ -764,9 +767,11 @@ TEST(LayoutTest, FamiliesAndFragmentsBindEachWindowsOwnControls) {
     h.click("Example3.Lever3", 2, 5);
     h.click("Example3.Lever1");
     h.click("Example3.Note02");
+    h.click("Example3.Car2b");
+    h.click("Example3.Car1a");
     EXPECT_EQ(seen, (std::vector<std::string>{"down 2 Lever3 2,5", "up 2 Lever3", "down 0 Lever1 4,20", "up 0 Lever1",
-                                              "click 1 Note02"}));
-    for (const char* name : {"TExample3.LeverMouseDown", "TExample3.LeverMouseUp", "TExample3.NoteClick"})
+                                              "click 1 Note02", "car 1 1 Car2b", "car 0 0 Car1a"}));
+    for (const char* name : {"TExample3.LeverMouseDown", "TExample3.LeverMouseUp", "TExample3.NoteClick", "TExample3.CarClick"})
         EXPECT_TRUE(std::count(TExample3::BoundHandlers.begin(), TExample3::BoundHandlers.end(), std::string(name))) << name;
 }
 
@@ -780,6 +785,13 @@ TEST(LayoutTest, AFamilysHandlerMustBeRegisteredForMembers) {
                       "events": {"OnMouseDown": {"handler": "LeverMouseDown", "member": 0}}}]})");
               }),
               "layout Scratch.json: control 'L': property 'events.OnMouseDown': member handler 'TScratch.LeverMouseDown' does not exist");
+    // Nor does a member handler serve an element of an array member.
+    HandlerRegistry::global().onMemberNotify("TScratch.CarClick", [](size_t, Control&) {});
+    EXPECT_EQ(testing_support::failureOf([&] {
+                  Scratch s(h.app(), R"({"form": {"name": "Scratch"}, "controls": [{"kind": "Image", "name": "C",
+                      "events": {"OnClick": {"handler": "CarClick", "member": 0, "element": 1}}}]})");
+              }),
+              "layout Scratch.json: control 'C': property 'events.OnClick': element handler 'TScratch.CarClick' does not exist");
 }
 
 // The program builds its windows with their pictures' sizes and decodes the pixels later; checking

@@ -105,6 +105,12 @@ TEST(LayoutCompiler, ErrorsNameTheFileAndTheLine) {
                      "  \"families\": [\n    {\"name\": \"Ps\", \"first\": 1, \"last\": 2, \"control\": \"P{i}\",\n"
                      "     \"events\": {\"OnMouseDown\": \"PDown\",\n       \"OnClick\": \"PClick\"}}\n  ]\n}"}},
          "layouts/W.json:10: family 'Ps': 'P2' binds OnClick itself"},
+        {"family handler on an element of an array that binds the event itself",
+         {{"W.json", "{\n  \"form\": {\"name\": \"W\"},\n  \"controls\": [\n    {\"kind\": \"Panel\", \"name\": \"P1\"},\n"
+                     "    {\"kind\": \"Panel\", \"name\": \"P2\", \"events\": {\"OnClick\": \"Own\"}}\n  ],\n"
+                     "  \"families\": [\n    {\"name\": \"Rows\", \"members\": {\"Cells\": {\"each\": [[\"P1\"], [\"P2\"]]}},\n"
+                     "     \"events\": {\"Cells\": {\"OnClick\": \"CellClick\"}}}\n  ]\n}"}},
+         "layouts/W.json:9: family 'Rows': 'P2' binds OnClick itself"},
         {"family handler on an unknown member", {{"W.json", windowWith("    {\"name\": \"Rows\", \"members\": {\"A\": [\"P1\", \"P2\"]},\n     \"events\": {\"B\": {\"OnClick\": \"X\"}}}")}},
          "layouts/W.json:10: family 'Rows': 'B' is no member of the family"},
         {"fault in a fragment", {{"W.json", withInclude(p1 + "    {\"include\": \"fragments/bar.json\"}")},

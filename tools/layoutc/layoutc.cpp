@@ -234,7 +234,8 @@ struct FamilyMember {
 };
 
 // Handlers bound on a family: each member control of `member` ("" for a family of one control)
-// binds the event to the handler, which the program's registry makes for the control's index.
+// binds the event to the handler, which the program's registry makes for the control's index (and,
+// in an array per index, for the element's index too).
 struct FamilyEvents {
     std::string member;
     Where where;
@@ -402,7 +403,6 @@ Family parseFamily(const Where& w, const KindOf& kindOf) {
             for (auto& [m, e] : f["events"].items()) {
                 auto it = std::find_if(fam.members.begin(), fam.members.end(), [&](const FamilyMember& x) { return x.name == m; });
                 if (it == fam.members.end()) ew.at(m).fail(what + "'" + m + "' is no member of the family");
-                if (it->each) ew.at(m).fail(what + "member '" + m + "': the controls of an array per index share an index, so bind their handlers one by one");
                 bindings(ew.at(m), m);
             }
         }
@@ -755,14 +755,16 @@ void readFamilies(Window& w) {
     for (const Family& f : w.families)
         for (const FamilyEvents& fe : f.events) {
             const FamilyMember& m = *std::find_if(f.members.begin(), f.members.end(), [&](const FamilyMember& x) { return x.name == fe.member; });
-            for (size_t i = 0; i < f.count; ++i) {
-                json& c = byName.at(m.names[i][0])->obj;
-                for (auto& [ev, handler] : fe.bindings) {
-                    if (c.contains("events") && c["events"].contains(ev))
-                        fe.where.at(ev).fail("family '" + f.name + "': '" + m.names[i][0] + "' binds " + ev + " itself");
-                    c["events"][ev] = {{"handler", handler}, {"member", i}};
+            for (size_t i = 0; i < f.count; ++i)
+                for (size_t e = 0; e < m.names[i].size(); ++e) {
+                    json& c = byName.at(m.names[i][e])->obj;
+                    for (auto& [ev, handler] : fe.bindings) {
+                        if (c.contains("events") && c["events"].contains(ev))
+                            fe.where.at(ev).fail("family '" + f.name + "': '" + m.names[i][e] + "' binds " + ev + " itself");
+                        c["events"][ev] = {{"handler", handler}, {"member", i}};
+                        if (m.each) c["events"][ev]["element"] = e;
+                    }
                 }
-            }
         }
 }
 
