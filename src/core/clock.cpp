@@ -11,6 +11,7 @@
 #include "core/block_post.h"
 #include "core/countdown.h"
 #include "core/phases.h"
+#include "core/routes.h"
 #include "core/sound.h"
 #include "core/speed.h"
 #include "core/windows.h"
@@ -228,64 +229,6 @@ uint8_t shadeForHour(int hour) {
     }
     if (best < 0) g = 0;  // 0:00 to 2:59 is night
     return g;
-}
-
-LeverPosition leverPosition(const forms::Control& handle, const forms::Control& chain) {
-    if (handle.top() == chain.top() + 147) return LeverPosition::Down;
-    if (handle.top() == chain.top() - 291) return LeverPosition::Up;
-    return LeverPosition::Between;
-}
-
-void readRoutes() {
-    using P = LeverPosition;
-    auto pos = [](const forms::Control* b, const forms::Control* c) { return leverPosition(*b, *c); };
-    if (A7) {
-        P l1 = pos(A7->Paka12b, A7->Paka12c), l2 = pos(A7->Paka9b, A7->Paka9c), l4 = pos(A7->Paka2b, A7->Paka2c),
-          l6 = pos(A7->Paka3b, A7->Paka3c), l3 = pos(A7->Paka7b, A7->Paka7c), vk2 = pos(A7->Paka6b, A7->Paka6c);
-        int k = -1;
-        if (l1 == P::Down) {
-            if (l2 == P::Down) k = 1;
-            else if (l2 == P::Up) {
-                if (l4 == P::Down && l6 == P::Down) k = 4;
-                else if (l4 == P::Down && l6 == P::Up) k = 0;
-                else if (l4 == P::Up) k = 2;
-            }
-        } else if (l1 == P::Up) {
-            if (l3 == P::Down) k = 3;
-            else if (l3 == P::Up && vk2 == P::Down) k = 0;
-            else if (l3 == P::Up && vk2 == P::Up) k = 5;
-        }
-        if (k >= 0) A1->KolejA->setValue(k);
-    }
-    if (A8) {
-        P l18 = pos(A8->Paka2b, A8->Paka2c), l17 = pos(A8->Paka5b, A8->Paka5c), l13 = pos(A8->Paka15b, A8->Paka15c),
-          l16a = pos(A8->Paka7b, A8->Paka7c), l15a = pos(A8->Paka11b, A8->Paka11c), l14 = pos(A8->Paka14b, A8->Paka14c),
-          l12 = pos(A8->Paka18b, A8->Paka18c), l15b = pos(A8->Paka10b, A8->Paka10c);
-        int k = -1;
-        if (l18 == P::Down) {
-            if (l17 == P::Down && l13 == P::Down) k = 3;
-            else if (l17 == P::Down && l13 == P::Up) k = 0;
-            else if (l17 == P::Up && l16a == P::Down) k = 0;
-            else if (l17 == P::Up && l16a == P::Up) k = 5;
-        } else if (l18 == P::Up) {
-            if (l15a == P::Down) k = 0;
-            else if (l15a == P::Up && l14 == P::Down) k = 1;
-            else if (l15a == P::Up && l14 == P::Up && l12 == P::Down) k = 4;
-            else if (l15a == P::Up && l14 == P::Up && l12 == P::Up) k = 2;
-        }
-        if (k >= 0) A1->KolejB->setValue(k);
-        k = -1;
-        if (l15a != P::Down) k = 0;
-        else if (l15b == P::Down) {
-            if (l14 == P::Down) k = 1;
-            else if (l14 == P::Up && l12 == P::Down) k = 4;
-            else if (l14 == P::Up && l12 == P::Up) k = 2;
-        } else if (l15b == P::Up) {
-            if (l13 == P::Down) k = 0;
-            else if (l13 == P::Up) k = 3;
-        }
-        if (k >= 0) A1->KolejC->setValue(k);
-    }
 }
 
 namespace {

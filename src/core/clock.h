@@ -24,16 +24,6 @@ const std::vector<DayShade>& dayShades();
 // The shade in force during the given hour (what a game started then shows).
 uint8_t shadeForHour(int hour);
 
-// A lever of a signal box is a handle picture and the base picture of its chain: the handle is
-// down at base Top + 147, up at base Top - 291, and between positions anywhere else.
-enum class LeverPosition { Down, Up, Between };
-LeverPosition leverPosition(const forms::Control& handle, const forms::Control& chain);
-
-// Reads the routes set by the levers of St.1 and St.2 into A1.KolejA, A1.KolejB, A1.KolejC
-// (track 1 to 5, 0 none); a lever the reading depends on that stands between positions keeps
-// the cell as it was.
-void readRoutes();
-
 // Technical faults of signals: the start of fault 1 to 15 (any other number starts nothing), and
 // the end, which undoes every fault.
 void startFault(int64_t number);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/countdown.h"
+#include "core/desk.h"
 #include "core/refs.h"
 #include "core/sound.h"
 #include "core/windows.h"
@@ -65,7 +66,7 @@ struct RouteLock {
         for (Field f : consents)
             if ((A1->*f)->value() == 6) return true;
         const forms::Image* k = key();
-        return k && A6 && k->left() == A6->Blok->left() + keyLeft && k->top() == A6->Blok->top() + 196;
+        return k && A6 && k->left() == A6->Blok->left() + keyLeft && k->top() == A6->Blok->top() + core::desk::KlicPosition3Top;
     }
 };
 
@@ -133,7 +134,7 @@ const Box& st1Box() {
                                 .kolej = &TA1::KolejA,
                                 .consents = {&TA1::NavDOdSt, &TA1::NavDDoSt},
                                 .key = {&A6, &TA6::KlicA},
-                                .keyLeft = 468,
+                                .keyLeft = core::desk::KlicAPosition3,
                                 .labels = labelsD};
     static const Box box{.timer = &TA1::ZaverSt1,
                          .error = "A1ZSt1",
@@ -149,15 +150,15 @@ const Box& st1Box() {
 }
 
 const Box& st2Box() {
-    static const GiveBack arrivalB{.handle = st2(&TA8::PakaNavKOd, 339),
+    static const GiveBack arrivalB{.handle = st2(&TA8::PakaNavKOd, core::desk::St2BlockHandlePressed),
                                    .fields = {&TA1::NavKOd, &TA1::NavKOdSt, &TA1::HrKOd}};
-    static const GiveBack departureB{.handle = st2(&TA8::PakaNavKDo, 339),
+    static const GiveBack departureB{.handle = st2(&TA8::PakaNavKDo, core::desk::St2BlockHandlePressed),
                                      .fields = {&TA1::NavKDo, &TA1::NavKDoSt, &TA1::HrKDo}};
-    static const GiveBack arrivalC{.handle = st2(&TA8::PakaNavFOd, 339),
+    static const GiveBack arrivalC{.handle = st2(&TA8::PakaNavFOd, core::desk::St2BlockHandlePressed),
                                    .fields = {&TA1::NavFOd, &TA1::NavFOdSt, &TA1::HrFOd}};
-    static const GiveBack departureC{.handle = st2(&TA8::PakaNavFDo, 339),
+    static const GiveBack departureC{.handle = st2(&TA8::PakaNavFDo, core::desk::St2BlockHandlePressed),
                                      .fields = {&TA1::NavFDo, &TA1::NavFDoSt, &TA1::HrFDo}};
-    static const RouteLock lockB{.handle = st2(&TA8::PakaZavK, 341),
+    static const RouteLock lockB{.handle = st2(&TA8::PakaZavK, core::desk::St2RouteLockHandlePressed),
                                  .office = &TA1::ZavK,
                                  .box = &TA1::ZavKSt,
                                  .cesta = &TA1::CestaB,
@@ -165,14 +166,14 @@ const Box& st2Box() {
                                  .consents = {&TA1::NavKOdSt, &TA1::NavKDoSt},
                                  .needsCrossingM = true,
                                  .labels = labelsK};
-    static const RouteLock lockC{.handle = st2(&TA8::PakaZavF, 341),
+    static const RouteLock lockC{.handle = st2(&TA8::PakaZavF, core::desk::St2RouteLockHandlePressed),
                                  .office = &TA1::ZavF,
                                  .box = &TA1::ZavFSt,
                                  .cesta = &TA1::CestaC,
                                  .kolej = &TA1::KolejC,
                                  .consents = {&TA1::NavFOdSt, &TA1::NavFDoSt},
                                  .key = {&A6, &TA6::KlicB},
-                                 .keyLeft = 968,
+                                 .keyLeft = core::desk::KlicBPosition3,
                                  .labels = labelsF};
     static const Box box{.timer = &TA1::ZaverSt2,
                          .error = "A1ZSt2",
@@ -193,7 +194,7 @@ const Box& st2Box() {
 bool bellHeld(const Box& b, const Bell& bell) {
     const forms::Image* i = bell.bell();
     const forms::Image* f = b.frame();
-    return i && f && i->top() == f->top() + 281;
+    return i && f && i->top() == f->top() + core::desk::BellHeld;
 }
 
 void giveBack(const Box& b, const GiveBack& g) {

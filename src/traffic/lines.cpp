@@ -75,8 +75,9 @@ const std::array<Linka, 3>& linky() {
                      .overview = {&A7, &TA7::Nahled},
                      .key = {&A7, &TA7::NavD},
                      .keyFrame = {&A7, &TA7::Ram},
-                     .keyEntry = 1990,
-                     .keyExit = 1975,
+                     .keyNeutral = core::desk::NavD,
+                     .keyEntry = core::desk::Key::Right,
+                     .keyExit = core::desk::Key::Left,
                      .departureLamp = {&A6, &TA6::OdjD},
                      .arrivalField = &TA1::PHDOd,
                      .onward = "BC",
@@ -118,8 +119,9 @@ const std::array<Linka, 3>& linky() {
                      .overview = {&A8, &TA8::Nahled},
                      .key = {&A8, &TA8::NavK},
                      .keyFrame = {&A8, &TA8::Ram},
-                     .keyEntry = 177,
-                     .keyExit = 192,
+                     .keyNeutral = core::desk::NavK,
+                     .keyEntry = core::desk::Key::Left,
+                     .keyExit = core::desk::Key::Right,
                      .departureLamp = {&A6, &TA6::OdjK},
                      .onward = "A",
                      .onwardByRoute = false,
@@ -158,8 +160,9 @@ const std::array<Linka, 3>& linky() {
                      .overview = {&A8, &TA8::Nahled},
                      .key = {&A8, &TA8::NavF},
                      .keyFrame = {&A8, &TA8::Ram},
-                     .keyEntry = 408,
-                     .keyExit = 423,
+                     .keyNeutral = core::desk::NavF,
+                     .keyEntry = core::desk::Key::Left,
+                     .keyExit = core::desk::Key::Right,
                      .departureLamp = {&A6, &TA6::OdjF},
                      .onward = "A",
                      .onwardByRoute = false,
@@ -174,10 +177,10 @@ const std::array<Linka, 3>& linky() {
 
 const Linka& linka(char name) { return linky().at(size_t(name - 'A')); }
 
-bool Stanice::keyTurned(int offset) const {
+bool Stanice::keyTurned(core::desk::Key turned) const {
     const forms::Image* k = key();
     const forms::Image* f = keyFrame();
-    return k && f && k->left() == f->left() + offset;
+    return k && f && core::desk::keyAt(k->left() - f->left(), keyNeutral) == turned;
 }
 
 void passLineCMarks(int64_t position, int64_t length, std::span<const LineCMark> marks) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/chain.h"
+#include "core/desk.h"
 #include "core/refs.h"
 #include "core/windows.h"
 #include "forms/color.h"
@@ -102,7 +103,8 @@ struct Stanice {
     forms::Form* (*box)();               // the signal box at this end; its sounds play when shown
     core::Ref<forms::Panel> overview;
     core::Ref<forms::Image> key, keyFrame;  // the signal key, read against its frame
-    int keyEntry, keyExit;               // the key's Left against the frame, turned for in / out
+    int keyNeutral;                         // the key's neutral Left against the frame
+    core::desk::Key keyEntry, keyExit;      // the key turned for a train in / out
     core::Ref<forms::Image> departureLamp;   // the office's departure indicator
     forms::SpinEdit* layouts::TA1::*arrivalField = nullptr;  // the office's arrival block field (line A only)
     // A through train from this line leaves on one of these lines: on line A's side by the route
@@ -114,7 +116,7 @@ struct Stanice {
     forms::SpinEdit* layouts::TA1::*crossingStart = nullptr;  // line C: the crossings count from the train's exit
     const char* entryError;                // "A1TAO"
 
-    bool keyTurned(int offset) const;
+    bool keyTurned(core::desk::Key turned) const;
 };
 
 struct Linka {

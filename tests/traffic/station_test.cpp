@@ -110,7 +110,7 @@ protected:
 
     static void turnKey(char c, bool entry) {
         const traffic::Stanice& st = line(c).station;
-        st.key()->setLeft(st.keyFrame()->left() + (entry ? st.keyEntry : st.keyExit));
+        core::desk::setKey(*st.key(), st.keyFrame()->left() + st.keyNeutral, entry ? st.keyEntry : st.keyExit, core::desk::BoxKey);
     }
 };
 

@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "app/program.h"
-#include "core/clock.h"
+#include "core/levers.h"
+#include "core/routes.h"
 #include "layouts/A7_layout.h"
 #include "layouts/A8_layout.h"
 #include "forms/headless/harness.h"
@@ -49,47 +50,38 @@ protected:
     Harness h;
 };
 
-// Levers: number, the chain picture it is measured against (its own or its pair's), the stored
-// position and the caption of its number plate.
-struct Lever {
-    int n, chain;
-    char pos;
-    const char* caption;
-};
-const Lever kSt1[] = {{1, 1, 'D', "5"},      {2, 2, 'U', "4"},       {3, 3, 'U', "6"},       {4, 4, 'D', " Z   4"},
-                      {5, 4, 'U', " Z   4"}, {6, 6, 'D', "Vk 2"},    {7, 7, 'D', "3"},       {8, 8, 'U', " Z   3"},
-                      {9, 9, 'D', "2"},      {10, 10, 'D', " Z   2"}, {11, 10, 'U', " Z   2"}, {12, 12, 'D', "1"},
-                      {13, 13, 'D', " Z   1"}, {14, 13, 'U', " Z   1"}};
-const Lever kSt2[] = {{1, 1, 'U', " Z  17"},     {2, 2, 'D', "18"},          {3, 3, 'D', " Z   18"},
-                      {4, 3, 'U', " Z   18"},    {5, 5, 'D', "17"},          {6, 6, 'D', "16b"},
-                      {7, 7, 'D', "16a"},        {8, 8, 'D', " Z   15a"},    {9, 8, 'U', " Z   15a"},
-                      {10, 10, 'D', "15b"},      {11, 11, 'D', "15a"},       {12, 12, 'D', "Z15b /13"},
-                      {13, 12, 'U', "Z15b /13"}, {14, 14, 'D', "14"},        {15, 15, 'D', "13"},
-                      {16, 16, 'D', " Z  14"},   {17, 16, 'U', " Z  14"},    {18, 18, 'D', "12"}};
-
-TEST_F(SignalBoxes, LeversStandAtTheirStoredEndsAgainstTheirChains) {
-    for (const auto& [box, levers] : {std::pair{std::string("A7"), std::vector<Lever>(std::begin(kSt1), std::end(kSt1))},
-                                      std::pair{std::string("A8"), std::vector<Lever>(std::begin(kSt2), std::end(kSt2))}}) {
-        for (const Lever& l : levers) {
-            const std::string p = box + ".Paka" + std::to_string(l.n);
+// The lever table holds against the layouts: every lever stands at its normal end against the
+// chain the table names, with its caption at that end; only a lever that is no pair's second handle
+// has a chain and a frame of its own, a pair's chain being double width.
+TEST_F(SignalBoxes, TheLeverTableHoldsAgainstTheLayouts) {
+    for (core::Box b : {core::Box::St1, core::Box::St2}) {
+        const std::string box = b == core::Box::St1 ? "A7" : "A8";
+        const auto levers = core::levers(b);
+        EXPECT_EQ(levers.size(), b == core::Box::St1 ? 14u : 18u);
+        for (const core::LeverRow& row : levers) {
+            const std::string p = box + ".Paka" + std::to_string(row.number);
+            const std::string own = box + ".Paka" + std::to_string(row.chain);
             SCOPED_TRACE(p);
-            const std::string chain = box + ".Paka" + std::to_string(l.chain) + "c";
-            EXPECT_EQ(top(chain), kChainTop);
-            EXPECT_EQ(lever(box, l.n, l.chain), l.pos);
+            const core::LeverImages i = core::leverImages(b, row.number);
+            EXPECT_EQ(i.handle, &c(p + "b"));
+            EXPECT_EQ(i.label, &c(p + "d"));
+            EXPECT_EQ(i.chain, &c(own + "c"));
+            EXPECT_EQ(i.frame, &c(own + "a"));
+            EXPECT_EQ(top(own + "c"), kChainTop);
+            const bool up = row.normal == core::End::Up;
+            EXPECT_EQ(top(p + "b"), kChainTop + (up ? kUp : kDown));
+            EXPECT_EQ(core::leverState(b, row.number), core::Lever::Normal);
             EXPECT_EQ(c(p + "b").width(), 48);
             EXPECT_EQ(c(p + "b").height(), 418);
             // The number plate rides on the handle: C - 126 up, C + 372 down.
-            EXPECT_EQ(top(p + "d"), kChainTop + (l.pos == 'U' ? -126 : 372));
-            EXPECT_EQ(h.text(p + "d"), l.caption);
+            EXPECT_EQ(top(p + "d"), kChainTop + (up ? -126 : 372));
+            EXPECT_EQ(h.text(p + "d"), row.caption);
             EXPECT_TRUE(c(p + "d").visible());
-            // A pair's second handle has no chain or frame of its own.
-            EXPECT_EQ(h.exists(p + "c"), l.chain == l.n);
-            EXPECT_EQ(h.exists(p + "a"), l.chain == l.n);
-            if (l.chain == l.n) {
-                // A single chain is 31 wide, a pair's shared chain 58.
-                const bool pair = std::any_of(levers.begin(), levers.end(), [&](const Lever& o) { return o.chain == l.n && o.n != l.n; });
-                EXPECT_EQ(c(p + "c").width(), pair ? 58 : 31);
-            }
+            EXPECT_EQ(h.exists(p + "c"), row.chain == row.number);
+            EXPECT_EQ(h.exists(p + "a"), row.chain == row.number);
+            EXPECT_EQ(row.grip == core::Grip::Second, row.chain != row.number);
+            const bool pair = std::any_of(levers.begin(), levers.end(), [&](const core::LeverRow& o) { return o.chain == row.chain && o.number != row.chain; });
+            EXPECT_EQ(c(own + "c").width(), pair ? 58 : 31);
         }
     }
     // The frames dressed at a game start from A7.Paka1a and A7.Paka4a have their sizes already.

@@ -573,9 +573,24 @@ for name, events in EVENTS.items():
     by_name[name]["events"] = events
 
 
+# Families of cells that the program walks by index: the stuck-lever counters and the drag
+# thresholds of the signal boxes' route and shunting keys.
+FAMILIES = [
+    {"name": "StuckLeversSt1", "first": 1, "last": 14, "control": "PakaA{i}"},
+    {"name": "StuckLeversSt2", "first": 1, "last": 18, "control": "PakaB{i}"},
+    {"name": "RouteKeyThresholdsSt1", "first": 1, "last": 3, "control": "Zavernik1{i}"},
+    {"name": "RouteKeyThresholdsSt2", "first": 1, "last": 6, "control": "Zavernik2{i}"},
+    {"name": "ShuntingKeyThresholdsSt1", "first": 1, "last": 3, "control": "Se1{i}"},
+    {"name": "ShuntingKeyThresholdsSt2", "first": 1, "last": 4, "control": "Se2{i}"},
+]
+
+
 def dump():
     out = ['{', '  "form": ' + json.dumps(FORM, ensure_ascii=False) + ',', '  "controls": [']
     out.append(",\n".join("    " + json.dumps(c, ensure_ascii=False) for c in controls))
+    out.append('  ],')
+    out.append('  "families": [')
+    out.append(",\n".join("    " + json.dumps(f, ensure_ascii=False) for f in FAMILIES))
     out.append('  ]')
     out.append('}')
     return "\n".join(out) + "\n"

@@ -1,0 +1,79 @@
+#include "core/routes.h"
+
+#include <array>
+
+#include "core/windows.h"
+
+namespace core {
+
+namespace {
+
+// From line A (St.1): lever 12 normal: lever 9 normal gives 1; lever 9 reversed: lever 2 normal
+// gives 2; lever 2 reversed: lever 3 reversed gives 4, normal 0. Lever 12 reversed: lever 7 normal
+// gives 3; lever 7 reversed: lever 6 reversed gives 5, normal 0.
+constexpr std::array<RouteStep, 6> RouteA = {{
+    /* 0 */ {.lever = 12, .normal = step(1), .reversed = step(4)},
+    /* 1 */ {.lever = 9, .normal = track(1), .reversed = step(2)},
+    /* 2 */ {.lever = 2, .normal = track(2), .reversed = step(3)},
+    /* 3 */ {.lever = 3, .normal = track(0), .reversed = track(4)},
+    /* 4 */ {.lever = 7, .normal = track(3), .reversed = step(5)},
+    /* 5 */ {.lever = 6, .normal = track(0), .reversed = track(5)},
+}};
+
+// From line B (St.2): lever 2 normal: lever 5 normal: lever 15 normal gives 3, reversed 0; lever 5
+// reversed: lever 7 normal gives 0, reversed 5. Lever 2 reversed: lever 11 normal gives 0; lever 11
+// reversed: lever 14 normal gives 1; lever 14 reversed: lever 18 normal gives 4, reversed 2.
+constexpr std::array<RouteStep, 7> RouteB = {{
+    /* 0 */ {.lever = 2, .normal = step(1), .reversed = step(4)},
+    /* 1 */ {.lever = 5, .normal = step(2), .reversed = step(3)},
+    /* 2 */ {.lever = 15, .normal = track(3), .reversed = track(0)},
+    /* 3 */ {.lever = 7, .normal = track(0), .reversed = track(5)},
+    /* 4 */ {.lever = 11, .normal = track(0), .reversed = step(5)},
+    /* 5 */ {.lever = 14, .normal = track(1), .reversed = step(6)},
+    /* 6 */ {.lever = 18, .normal = track(4), .reversed = track(2)},
+}};
+
+// From line C (St.2): lever 11 reversed or held gives 0. Lever 11 normal: lever 10 normal: lever 14
+// normal gives 1; lever 14 reversed: lever 18 normal gives 4, reversed 2. Lever 10 reversed: lever
+// 15 normal gives 0, reversed 3.
+constexpr std::array<RouteStep, 5> RouteC = {{
+    /* 0 */ {.lever = 11, .normal = step(1), .reversed = track(0), .neither = track(0)},
+    /* 1 */ {.lever = 10, .normal = step(2), .reversed = step(4)},
+    /* 2 */ {.lever = 14, .normal = track(1), .reversed = step(3)},
+    /* 3 */ {.lever = 18, .normal = track(4), .reversed = track(2)},
+    /* 4 */ {.lever = 15, .normal = track(0), .reversed = track(3)},
+}};
+
+void readInto(forms::SpinEdit& cell, Box b, std::span<const RouteStep> list) {
+    if (const std::optional<int> t = walkRoute(list, [b](int n) { return leverState(b, n); })) cell.setValue(*t);
+}
+
+}  // namespace
+
+std::span<const RouteStep> routeOfA() { return RouteA; }
+std::span<const RouteStep> routeOfB() { return RouteB; }
+std::span<const RouteStep> routeOfC() { return RouteC; }
+
+std::optional<int> walkRoute(std::span<const RouteStep> list, const std::function<Lever(int lever)>& position) {
+    size_t i = 0;
+    // Every step leads to a later one, so the walk ends within the list's length.
+    for (size_t steps = 0; steps < list.size() && i < list.size(); ++steps) {
+        const RouteStep& s = list[i];
+        const Lever l = position(s.lever);
+        const RouteOutcome& o = l == Lever::Normal ? s.normal : l == Lever::Reversed ? s.reversed : s.neither;
+        if (o.kind == RouteOutcome::Track) return o.value;
+        if (o.kind == RouteOutcome::Keep) return std::nullopt;
+        i = size_t(o.value);
+    }
+    return std::nullopt;
+}
+
+void readRoutes() {
+    if (A7) readInto(*A1->KolejA, Box::St1, RouteA);
+    if (A8) {
+        readInto(*A1->KolejB, Box::St2, RouteB);
+        readInto(*A1->KolejC, Box::St2, RouteC);
+    }
+}
+
+}  // namespace core

@@ -1,0 +1,42 @@
+#pragma once
+// The routes set in the signal boxes, read from their levers every clock tick into A1.KolejA (from
+// St.1), A1.KolejB and A1.KolejC (from St.2): track 1 to 5, 0 none.
+//
+// Each route is a decision list over the levers of its box: a step asks one lever and goes on by
+// its position, at the lever's normal end, at its reversed end, or neither (held, or anywhere
+// else), to a track, to another step, or to keeping the cell as it is.
+#include <functional>
+#include <optional>
+#include <span>
+
+#include "core/levers.h"
+
+namespace core {
+
+struct RouteOutcome {
+    enum Kind { Track, Step, Keep } kind = Keep;
+    int value = 0;  // the track, or the index of the next step
+};
+constexpr RouteOutcome track(int t) { return {RouteOutcome::Track, t}; }
+constexpr RouteOutcome step(int s) { return {RouteOutcome::Step, s}; }
+inline constexpr RouteOutcome keep{};
+
+struct RouteStep {
+    int lever;
+    RouteOutcome normal, reversed;
+    RouteOutcome neither = keep;  // the lever held or astray
+};
+
+// The decision lists of the three lines, each starting at its step 0.
+std::span<const RouteStep> routeOfA();  // St.1
+std::span<const RouteStep> routeOfB();  // St.2
+std::span<const RouteStep> routeOfC();  // St.2
+
+// Walks a decision list on the levers' positions: the track, or nothing where the cell keeps its
+// value.
+std::optional<int> walkRoute(std::span<const RouteStep> list, const std::function<Lever(int lever)>& position);
+
+// Reads the routes of both boxes from their levers into A1.KolejA, A1.KolejB, A1.KolejC.
+void readRoutes();
+
+}  // namespace core
