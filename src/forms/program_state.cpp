@@ -23,6 +23,10 @@ void ProgramState::add(const std::string& name, std::function<void()> reset) {
     entries_.emplace_back(name, std::move(reset));
 }
 
+void ProgramState::remove(const std::string& name) {
+    std::erase_if(entries_, [&](const auto& e) { return e.first == name; });
+}
+
 void ProgramState::resetAll() {
     for (auto& entry : entries_) entry.second();
 }

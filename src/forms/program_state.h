@@ -18,6 +18,8 @@ public:
     // Registers how to reset one piece of state; a second registration under the same name
     // replaces the first, so registering again is harmless.
     void add(const std::string& name, std::function<void()> reset);
+    // Forgets a piece of state that no longer exists.
+    void remove(const std::string& name);
     // Resets every registered piece, in the order of registration.
     void resetAll();
     std::vector<std::string> names() const;
