@@ -4,6 +4,7 @@
 
 #include "core/windows.h"
 #include "forms/application.h"
+#include "forms/czech.h"
 #include "forms/failure.h"
 #include "forms/text.h"
 
@@ -19,7 +20,7 @@ int64_t speed() {
     const std::string& text = A1->Rychlost->text();
     const int64_t s = forms::text::strToInt(text);
     if (s < std::numeric_limits<int32_t>::min() || s > std::numeric_limits<int32_t>::max())
-        throw forms::Failure("'" + text + "' is not a valid integer value");
+        throw forms::Failure(forms::czech::notAnInteger(text));
     return s;
 }
 

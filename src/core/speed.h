@@ -12,7 +12,7 @@ namespace core {
 // Whether the game is paused ("P").
 bool paused();
 // The speed as a whole number. A text that is not a 32-bit whole number (only after a hand edit in
-// the diagnostics window) fails with "'<text>' is not a valid integer value".
+// the diagnostics window) fails with "„<text>“ není platné celé číslo".
 int64_t speed();
 // The text as it stands, for the readouts that show it and the clock's choice of interval.
 const std::string& speedText();

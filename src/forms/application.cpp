@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "czech.h"
 #include "failure.h"
 #include "text.h"
 
@@ -203,7 +204,11 @@ void Application::dispatch(const std::function<void()>& event) {
     }
 }
 
-void Application::reportFailure(const std::exception& e) { showMessage(e.what()); }
+// The program's own failures carry their Czech text; any other (a fault of the program itself) is
+// named as such, with what the library said.
+void Application::reportFailure(const std::exception& e) {
+    showMessage(dynamic_cast<const Failure*>(&e) ? std::string(e.what()) : czech::internalFailure(e.what()));
+}
 
 // ---- input -----------------------------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "application.h"
+#include "czech.h"
 #include "failure.h"
 #include "files.h"
 #include "form.h"
@@ -446,12 +447,12 @@ void SpinEdit::userTypeChar(uint8_t c) {
 }
 
 const std::string& Memo::line(int i) const {
-    if (i < 0 || i >= int(lines_.size())) throw Failure("List index out of bounds (" + std::to_string(i) + ")");
+    if (i < 0 || i >= int(lines_.size())) throw Failure(czech::noListItem(i, lines_.size()));
     return lines_[size_t(i)];
 }
 
 void Memo::setLine(int i, const std::string& s) {
-    if (i < 0 || i >= int(lines_.size())) throw Failure("List index out of bounds (" + std::to_string(i) + ")");
+    if (i < 0 || i >= int(lines_.size())) throw Failure(czech::noListItem(i, lines_.size()));
     if (lines_[size_t(i)] == s) return;
     lines_[size_t(i)] = s;
     syncText();
@@ -604,12 +605,12 @@ void ListBox::userClickItem(int i) {
 }
 
 bool CheckListBox::checked(int i) const {
-    if (i < 0 || i >= int(items_.size())) throw Failure("List index out of bounds (" + std::to_string(i) + ")");
+    if (i < 0 || i >= int(items_.size())) throw Failure(czech::noListItem(i, items_.size()));
     return size_t(i) < checked_.size() && checked_[size_t(i)];
 }
 
 void CheckListBox::setChecked(int i, bool v) {
-    if (i < 0 || i >= int(items_.size())) throw Failure("List index out of bounds (" + std::to_string(i) + ")");
+    if (i < 0 || i >= int(items_.size())) throw Failure(czech::noListItem(i, items_.size()));
     if (checked_.size() < items_.size()) checked_.resize(items_.size(), false);
     if (checked_[size_t(i)] == v) return;
     checked_[size_t(i)] = v;
@@ -698,7 +699,7 @@ namespace {
 // is not open, except open itself, which fails with its own text.
 class NoSoundDevice : public ClockedSoundDevice {
     int64_t now() const override { return 0; }
-    int64_t load(const std::string& path) override { throw Failure("Cannot open sound \"" + path + "\": no sound system"); }
+    int64_t load(const std::string& path) override { throw Failure(czech::cannotPlaySound(path, czech::sound::noSoundSystem())); }
 };
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "czech.h"
 #include "failure.h"
 #include "text.h"
 
@@ -105,16 +106,8 @@ std::vector<std::string> matchingNames(const std::string& d, const std::string& 
     return names;
 }
 
-[[noreturn]] void cannotOpen(const std::string& path, const std::string& reason) {
-    throw Failure("Cannot open file \"" + path + "\". " + reason);
-}
-[[noreturn]] void cannotOpen(const std::string& path, int err) { cannotOpen(path, std::strerror(err)); }
-
-// "4 MB" for whole megabytes, else the bytes.
-std::string sizeText(uint64_t bytes) {
-    if (bytes % (1u << 20) == 0) return std::to_string(bytes >> 20) + " MB";
-    return std::to_string(bytes) + " bytes";
-}
+[[noreturn]] void cannotOpen(const std::string& path, const std::string& reason) { throw Failure(czech::cannotOpenFile(path, reason)); }
+[[noreturn]] void cannotOpen(const std::string& path, int err) { cannotOpen(path, czech::systemError(err)); }
 
 // Calls f with each line of the text, without its line ending.
 template <typename F>
@@ -267,8 +260,8 @@ std::vector<uint8_t> readBytes(const std::string& path, const ReadLimit& limit) 
     if (::fstat(file.fd, &st) != 0) cannotOpen(path, errno);
     if (S_ISDIR(st.st_mode)) cannotOpen(path, EISDIR);
     // A device (a link to /dev/zero) or a pipe may never end: only regular files are data.
-    if (!S_ISREG(st.st_mode)) cannotOpen(path, "It is not a regular file");
-    const std::string tooLarge = "It is larger than " + sizeText(limit.bytes);
+    if (!S_ISREG(st.st_mode)) cannotOpen(path, czech::notARegularFile());
+    const std::string tooLarge = czech::largerThan(limit.bytes);
     if (st.st_size > 0 && uint64_t(st.st_size) > limit.bytes) cannotOpen(path, tooLarge);
 
     std::vector<uint8_t> data;
@@ -305,7 +298,7 @@ std::vector<std::string> loadTextLines(const std::string& path, const ReadLimit&
     const std::vector<uint8_t> bytes = readBytes(path, limit);
     const std::string_view all(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     if (countLines(all) > limit.lines)
-        cannotOpen(path, "It has more than " + std::to_string(limit.lines) + " lines");
+        cannotOpen(path, czech::moreLinesThan(limit.lines));
     return splitLines(all);
 }
 

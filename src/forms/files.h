@@ -47,7 +47,7 @@ inline constexpr ReadLimit kVehicleList{1u << 20, 10000};      // vehicle number
 inline constexpr ReadLimit kPictureFile{80u << 20, 0};         // 16 Mpixels of 32-bit BMP, and its headers
 inline constexpr ReadLimit kSoundFile{128u << 20, 0};          // five minutes at 96 kHz, 16-bit stereo
 
-// A whole regular file as bytes. Fails with "Cannot open file \"<path>\". <reason>": also for a
+// A whole regular file as bytes. Fails with "Soubor „<path>“ nelze otevřít: <reason>.": also for a
 // directory, a device or a pipe (never waiting for one) and a file larger than the limit.
 std::vector<uint8_t> readBytes(const std::string& path, const ReadLimit& limit);
 // A Windows-1250 text file as UTF-8 lines (see splitLines). Fails as readBytes, and also for a

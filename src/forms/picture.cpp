@@ -11,6 +11,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include "czech.h"
 #include "failure.h"
 #include "files.h"
 #include "text.h"
@@ -30,7 +31,7 @@ constexpr int kMaxJpegScans = 100;
 constexpr uint32_t kOpaque = 0xFF000000u;
 
 [[noreturn]] void fail(const std::string& name, const std::string& reason) {
-    throw Failure("Picture \"" + name + "\" cannot be read: " + reason);
+    throw Failure(czech::cannotReadPicture(name, reason));
 }
 
 bool within(const PictureBounds& b, uint64_t w, uint64_t h) {
@@ -40,13 +41,12 @@ bool within(const PictureBounds& b, uint64_t w, uint64_t h) {
 bool fits(const PictureBounds* b, uint64_t w, uint64_t h) { return within(kLargest, w, h) && (!b || within(*b, w, h)); }
 
 void checkSize(const std::string& name, uint64_t w, uint64_t h, const PictureBounds& b) {
-    const std::string size = std::to_string(w) + "x" + std::to_string(h);
-    if (w == 0 || h == 0) fail(name, "its size " + size + " is empty");
+    if (w == 0 || h == 0) fail(name, czech::picture::emptySize(int64_t(w), int64_t(h)));
     if (fits(&b, w, h)) return;
-    if (!b.of || !within(kLargest, w, h)) fail(name, "its size " + size + " is too large");
+    if (!b.of || !within(kLargest, w, h)) fail(name, czech::picture::tooLarge(int64_t(w), int64_t(h)));
     const bool sidesFit = w <= uint64_t(b.width) && h <= uint64_t(b.height);
-    const std::string most = sidesFit ? std::to_string(b.pixels) + " pixels" : std::to_string(b.width) + "x" + std::to_string(b.height);
-    fail(name, "its size " + size + " is too large for " + b.of + " (at most " + most + ")");
+    fail(name, sidesFit ? czech::picture::tooManyPixelsFor(int64_t(w), int64_t(h), b.of, b.pixels)
+                        : czech::picture::tooLargeFor(int64_t(w), int64_t(h), b.of, b.width, b.height));
 }
 
 uint32_t argb(uint32_t r, uint32_t g, uint32_t b) { return kOpaque | (r << 16) | (g << 8) | b; }
@@ -126,7 +126,7 @@ private:
         const uint32_t row = topDown_ ? y : h_ - 1 - y;
         out_[size_t(row) * size_t(w_) + size_t(x)] = pal_[idx];
     }
-    [[noreturn]] void truncated() { fail(name_, "the file is truncated"); }
+    [[noreturn]] void truncated() { fail(name_, czech::picture::truncated()); }
 
     const std::string& name_;
     const uint8_t* p_;
@@ -311,8 +311,7 @@ bool endsWith(const std::string& lowerName, const char* ext) {
 Picture::Picture(int width, int height, std::vector<uint32_t> pixels)
     : width_(width), height_(height), pixels_(std::move(pixels)) {
     if (width < 0 || height < 0 || pixels_.size() != size_t(width) * size_t(height))
-        throw Failure("A picture of " + std::to_string(width) + "x" + std::to_string(height) + " cannot have " +
-                      std::to_string(pixels_.size()) + " pixels");
+        throw Failure(czech::picture::wrongPixelCount(width, height, pixels_.size()));
 }
 
 struct Picture::Source {
@@ -374,15 +373,15 @@ Color Picture::keyColor() const {
 }
 
 PicturePtr Picture::fromBmp(const uint8_t* data, size_t size, const std::string& name, const PictureBounds& bounds) {
-    if (size == 0) fail(name, "the file is empty");
-    if (size < 2 || data[0] != 'B' || data[1] != 'M') fail(name, "it is not a BMP file");
-    if (size < 14 + 4) fail(name, "the file is truncated");
+    if (size == 0) fail(name, czech::picture::emptyFile());
+    if (size < 2 || data[0] != 'B' || data[1] != 'M') fail(name, czech::picture::notBmp());
+    if (size < 14 + 4) fail(name, czech::picture::truncated());
     const uint32_t offBits = le32(data + 10);
     const uint32_t headerSize = le32(data + 14);
     const bool core = headerSize == 12;
     if (!core && headerSize != 64 && (headerSize < 40 || headerSize > 1024))
-        fail(name, "its header of " + std::to_string(headerSize) + " bytes is not supported");
-    if (uint64_t(14) + headerSize > size) fail(name, "the file is truncated");
+        fail(name, czech::picture::unsupportedHeader(headerSize));
+    if (uint64_t(14) + headerSize > size) fail(name, czech::picture::truncated());
     const uint8_t* h = data + 14;
 
     int64_t width, height;
@@ -400,21 +399,20 @@ PicturePtr Picture::fromBmp(const uint8_t* data, size_t size, const std::string&
     }
     const bool topDown = height < 0;
     const uint64_t absH = uint64_t(height < 0 ? -height : height);
-    if (width <= 0) fail(name, "its width " + std::to_string(width) + " is invalid");
+    if (width <= 0) fail(name, czech::picture::invalidWidth(width));
     checkSize(name, uint64_t(width), absH, bounds);
     const int w = int(width), hgt = int(absH);
 
     if (bpp != 1 && bpp != 4 && bpp != 8 && bpp != 16 && bpp != 24 && bpp != 32)
-        fail(name, "its depth of " + std::to_string(bpp) + " bits per pixel is not supported");
+        fail(name, czech::picture::unsupportedDepth(bpp));
     if (headerSize == 64 && compression >= 3 && compression <= 4)
-        fail(name, "its OS/2 compression " + std::to_string(compression) + " is not supported");
+        fail(name, czech::picture::unsupportedOs2Compression(compression));
     const bool rle = compression == BI_RLE8_ || compression == BI_RLE4_;
     const bool fields = compression == BI_BITFIELDS_ || compression == BI_ALPHABITFIELDS_;
     if ((compression == BI_RLE8_ && bpp != 8) || (compression == BI_RLE4_ && bpp != 4) ||
         (fields && bpp != 16 && bpp != 32) || (compression > BI_ALPHABITFIELDS_) || compression == BI_JPEG_ ||
         compression == BI_PNG_)
-        fail(name, "its compression " + std::to_string(compression) + " with " + std::to_string(bpp) +
-                       " bits per pixel is not supported");
+        fail(name, czech::picture::unsupportedCompression(compression, bpp));
 
     // Colour masks: inside a V2+ header, or after a plain 40-byte one.
     size_t afterHeader = 14 + size_t(headerSize);
@@ -429,7 +427,7 @@ PicturePtr Picture::fromBmp(const uint8_t* data, size_t size, const std::string&
         const uint8_t* m = inHeader ? h + 40 : data + afterHeader;
         if (!inHeader) {
             const size_t n = alpha ? 16 : 12;
-            if (afterHeader + n > size) fail(name, "the file is truncated");
+            if (afterHeader + n > size) fail(name, czech::picture::truncated());
             afterHeader += n;
         }
         rMask = le32(m);
@@ -448,15 +446,15 @@ PicturePtr Picture::fromBmp(const uint8_t* data, size_t size, const std::string&
         // Some writers leave the palette shorter than stated; take what lies before the pixels.
         const size_t limit = offBits > afterHeader && offBits <= size ? offBits : size;
         if (afterHeader + entry * n > limit) n = uint32_t((limit > afterHeader ? limit - afterHeader : 0) / entry);
-        if (n == 0) fail(name, "the file is truncated");
+        if (n == 0) fail(name, czech::picture::truncated());
         for (uint32_t i = 0; i < n; ++i) {
             const uint8_t* e = data + afterHeader + entry * i;
             palette[i] = argb(e[2], e[1], e[0]);
         }
     }
 
-    if (offBits < afterHeader) fail(name, "its offset of the pixel data " + std::to_string(offBits) + " is invalid");
-    if (offBits >= size) fail(name, "the file is truncated");
+    if (offBits < afterHeader) fail(name, czech::picture::invalidPixelOffset(offBits));
+    if (offBits >= size) fail(name, czech::picture::truncated());
     const uint8_t* bits = data + offBits;
     const size_t available = size - offBits;
 
@@ -470,7 +468,7 @@ PicturePtr Picture::fromBmp(const uint8_t* data, size_t size, const std::string&
     // The file must hold every row before the pixels are made.
     const uint64_t stride = ((uint64_t(w) * bpp + 31) / 32) * 4;
     const uint64_t lastRow = (uint64_t(w) * bpp + 7) / 8;   // the last row may lack its padding
-    if (stride * (absH - 1) + lastRow > available) fail(name, "the file is truncated");
+    if (stride * (absH - 1) + lastRow > available) fail(name, czech::picture::truncated());
     std::vector<uint32_t> pixels(size_t(w) * size_t(hgt));
 
     const Channel cr(rMask), cg(gMask), cb(bMask), ca(aMask);
@@ -515,8 +513,8 @@ PicturePtr Picture::fromBmp(const uint8_t* data, size_t size, const std::string&
 }
 
 PicturePtr Picture::fromJpeg(const uint8_t* data, size_t size, const std::string& name, const PictureBounds& bounds) {
-    if (size == 0) fail(name, "the file is empty");
-    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8) fail(name, "it is not a JPEG file");
+    if (size == 0) fail(name, czech::picture::emptyFile());
+    if (size < 2 || data[0] != 0xFF || data[1] != 0xD8) fail(name, czech::picture::notJpeg());
     std::vector<uint8_t> samples;
     JpegJob job{};
     job.data = data;
@@ -525,12 +523,12 @@ PicturePtr Picture::fromJpeg(const uint8_t* data, size_t size, const std::string
     job.owner = &samples;
     job.bounds = &bounds;
     if (!runJpeg(&job)) {
-        if (job.err.tooManyScans) fail(name, "it has more than " + std::to_string(kMaxJpegScans) + " scans");
-        if (job.err.truncated) fail(name, "the file is truncated");
-        fail(name, std::string("the JPEG data are damaged (") + job.err.message + ")");
+        if (job.err.tooManyScans) fail(name, czech::picture::tooManyScans(kMaxJpegScans));
+        if (job.err.truncated) fail(name, czech::picture::truncated());
+        fail(name, czech::picture::damagedJpeg());
     }
     if (job.tooLarge) checkSize(name, job.width, job.height, bounds);
-    if (!job.complete) fail(name, "the file is truncated");
+    if (!job.complete) fail(name, czech::picture::truncated());
 
     const size_t n = size_t(job.width) * size_t(job.height);
     std::vector<uint32_t> pixels(n);
@@ -564,7 +562,7 @@ PicturePtr Picture::fromMemory(const uint8_t* data, size_t size, const std::stri
     }
     if (bmpMagic) return fromBmp(data, size, name, bounds);
     if (jpegMagic) return fromJpeg(data, size, name, bounds);
-    fail(name, "its format is not supported (BMP and JPEG are)");
+    fail(name, czech::picture::unsupportedFormat());
 }
 
 PicturePtr Picture::fromFile(const std::string& path, const PictureBounds& bounds) {

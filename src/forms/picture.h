@@ -18,7 +18,8 @@ using PicturePtr = std::shared_ptr<const Picture>;
 // The most a decoded picture may be. A decoder refuses a larger picture from the size its header
 // states, before it decodes a pixel: a file of a few bytes can state any size. The defaults hold
 // every picture; a reader that knows what its pictures show gives tighter ones, naming what they
-// are for in the refusal ("its size 2000x64 is too large for a vehicle (at most 1024x128)").
+// are for in the refusal ("jeho rozměr 2000 × 64 je pro obrázek vozidla příliš velký (nejvýše
+// 1024 × 128)").
 struct PictureBounds {
     int width = 16384, height = 16384;
     int64_t pixels = int64_t(1) << 24;
@@ -48,7 +49,7 @@ public:
     // none of them ever ends the program (libjpeg's default error handler would).
     static PicturePtr fromBmp(const uint8_t* data, size_t size, const std::string& name, const PictureBounds& bounds = {});
     static PicturePtr fromJpeg(const uint8_t* data, size_t size, const std::string& name, const PictureBounds& bounds = {});
-    // Texts: "Picture \"<name>\" cannot be read: <fault>", e.g. "the file is truncated".
+    // Texts: "Obrázek „<name>“ nelze načíst: <fault>.", e.g. "soubor je zkrácený" (forms/czech.h).
     // Pictures beyond the bounds (by default over 16384 pixels a side or 16 Mpixels in all) are
     // refused. Opaque pixels have alpha 0xFF; only a 32-bit BMP with an alpha mask and some
     // non-zero alpha carries alpha.

@@ -4,6 +4,7 @@
 #include <array>
 #include <limits>
 
+#include "czech.h"
 #include "failure.h"
 
 namespace forms::text {
@@ -285,7 +286,7 @@ bool tryStrToInt(std::string_view s, int64_t& out) {
 
 int64_t strToInt(std::string_view s) {
     int64_t v = 0;
-    if (!tryStrToInt(s, v)) throw Failure("'" + std::string(s) + "' is not a valid integer value");
+    if (!tryStrToInt(s, v)) throw Failure(czech::notAnInteger(s));
     return v;
 }
 

@@ -25,7 +25,7 @@ std::string upper(std::string_view utf8);   // Czech letters included
 std::string lower(std::string_view utf8);
 
 // Whole numbers as the system converts them: optional sign, decimal digits, or '$' hex;
-// leading/trailing blanks are not allowed. Fails with "'ab' is not a valid integer value".
+// leading/trailing blanks are not allowed. Fails with "„ab“ není platné celé číslo".
 int64_t strToInt(std::string_view s);
 bool tryStrToInt(std::string_view s, int64_t& out);
 std::string intToStr(int64_t v);

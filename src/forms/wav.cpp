@@ -1,5 +1,6 @@
 #include "forms/wav.h"
 
+#include "forms/czech.h"
 #include "forms/failure.h"
 #include "forms/files.h"
 
@@ -25,13 +26,14 @@ bool tagIs(std::span<const uint8_t> b, size_t at, const char* tag) {
 }
 
 [[noreturn]] void fail(const std::string& name, const std::string& reason) {
-    throw Failure("Sound \"" + name + "\" cannot be played: " + reason);
+    throw Failure(czech::cannotPlaySound(name, reason));
 }
 
 constexpr uint16_t formatPcm = 1;
 constexpr uint16_t formatExtensible = 0xFFFE;
 constexpr uint32_t kMinRate = 8000, kMaxRate = 96000;
-constexpr int64_t kMaxDurationMs = 5 * 60 * 1000;
+constexpr int kMaxDurationMinutes = 5;
+constexpr int64_t kMaxDurationMs = int64_t(kMaxDurationMinutes) * 60 * 1000;
 
 void put16(std::vector<uint8_t>& b, uint32_t v) {
     b.push_back(uint8_t(v));
@@ -49,7 +51,7 @@ void putTag(std::vector<uint8_t>& b, const char* tag) {
 
 WavInfo parseWav(std::span<const uint8_t> bytes, const std::string& name) {
     if (bytes.size() < 12 || !tagIs(bytes, 0, "RIFF") || !tagIs(bytes, 8, "WAVE"))
-        fail(name, "not a wave file");
+        fail(name, czech::sound::notWave());
 
     // The RIFF size may be larger than the file (a cut file) or smaller (trailing bytes); the
     // chunks are walked within what both allow.
@@ -65,26 +67,26 @@ WavInfo parseWav(std::span<const uint8_t> bytes, const std::string& name) {
         const bool isFormat = tagIs(bytes, at, "fmt ");
         const bool isData = tagIs(bytes, at, "data");
         if (body + size > riffEnd) {
-            if (isData) fail(name, "the sound data is cut short");
-            if (isFormat) fail(name, "the format chunk is cut short");
+            if (isData) fail(name, czech::sound::dataCutShort());
+            if (isFormat) fail(name, czech::sound::formatCutShort());
             break;   // a cut trailing chunk of no interest
         }
         if (isFormat && !haveFormat) {
-            if (size < 16) fail(name, "the format chunk is too short");
+            if (size < 16) fail(name, czech::sound::formatTooShort());
             uint16_t tag = le16(bytes, body);
             if (tag == formatExtensible && size >= 26)
                 tag = le16(bytes, body + 24);   // the sub-format GUID starts with the format tag
             if (tag != formatPcm)
-                fail(name, "the samples are not plain PCM (format " + std::to_string(tag) + ")");
+                fail(name, czech::sound::notPcm(tag));
             info.channels = le16(bytes, body + 2);
             const uint32_t rate = le32(bytes, body + 4);
             info.bitsPerSample = le16(bytes, body + 14);
             if (info.channels != 1 && info.channels != 2)
-                fail(name, std::to_string(info.channels) + " channels are not supported");
+                fail(name, czech::sound::unsupportedChannels(info.channels));
             if (info.bitsPerSample != 8 && info.bitsPerSample != 16)
-                fail(name, std::to_string(info.bitsPerSample) + "-bit samples are not supported");
+                fail(name, czech::sound::unsupportedSampleBits(info.bitsPerSample));
             if (rate < kMinRate || rate > kMaxRate)
-                fail(name, "the sample rate " + std::to_string(rate) + " is not supported");
+                fail(name, czech::sound::unsupportedRate(rate));
             info.sampleRate = int(rate);
             haveFormat = true;
         } else if (isData && !haveData) {
@@ -94,14 +96,14 @@ WavInfo parseWav(std::span<const uint8_t> bytes, const std::string& name) {
         }
         at = body + size + (size & 1);   // chunks are padded to an even size
     }
-    if (!haveFormat) fail(name, "the format chunk is missing");
-    if (!haveData) fail(name, "the sound data is missing");
+    if (!haveFormat) fail(name, czech::sound::formatMissing());
+    if (!haveData) fail(name, czech::sound::dataMissing());
 
     const int64_t frameBytes = int64_t(info.channels) * (info.bitsPerSample / 8);
     const int64_t frames = int64_t(dataSize) / frameBytes;
     info.dataBytes = frames * frameBytes;
     info.durationMs = frames * 1000 / info.sampleRate;
-    if (info.durationMs > kMaxDurationMs) fail(name, "it is longer than 5 minutes");
+    if (info.durationMs > kMaxDurationMs) fail(name, czech::sound::longerThan(kMaxDurationMinutes));
     return info;
 }
 

@@ -21,7 +21,7 @@ struct WavInfo {
 };
 
 // Checks the bytes of a WAV file; `name` is the file named in a failure text.
-// Fails with "Sound \"<name>\" cannot be played: <reason>".
+// Fails with "Zvuk „<name>“ nelze přehrát: <reason>.".
 WavInfo parseWav(std::span<const uint8_t> bytes, const std::string& name);
 
 // The checked sound (`info` as parseWav gave it for these bytes) as a plain RIFF/WAVE file of one

@@ -9,6 +9,7 @@
 #include "menu/highlight.h"
 #include "menu/pages.h"
 #include "forms/application.h"
+#include "forms/czech.h"
 #include "forms/files.h"
 #include "forms/guards.h"
 #include "forms/handlers.h"
@@ -35,22 +36,6 @@ std::string failedChoice;
 // What the player was last told of the timetable files the list passes over.
 std::string toldPassedOver;
 
-// Why a timetable file is not offered, in the player's words.
-const char* whyPassedOver(forms::files::PassedOver::Why why) {
-    using Why = forms::files::PassedOver::Why;
-    switch (why) {
-        case Why::Directory: return "je to složka, ne soubor";
-        case Why::Pipe: return "je to roura, ne soubor";
-        case Why::Device: return "vede na zařízení, ne na soubor";
-        case Why::BrokenLink: return "odkaz vede na soubor, který neexistuje";
-        case Why::LinkLoop: return "odkazy vedou v kruhu";
-        case Why::NoAccess: return "chybí oprávnění k němu";
-        case Why::Other: return "není to obyčejný soubor";
-        case Why::Unreadable: break;
-    }
-    return "nelze jej přečíst";
-}
-
 // The list of timetable files leaves out what cannot be offered (a pipe, a link to a device, in a
 // loop or to nothing, a directory, an entry it may not reach, or the whole directory when it cannot
 // be read): the player is told which and why the first time the choice is clicked, and again only
@@ -61,11 +46,11 @@ void tellPassedOver() {
     std::string text;
     for (const forms::files::PassedOver& p : forms::files::passedOver(dir, A0->GVD1->mask())) {
         if (p.name.empty()) {
-            text = "Složku s grafikony \"" + dir + "\" nelze přečíst: žádný grafikon z ní nelze nabídnout.";
+            text = forms::czech::timetableFolderUnreadable(dir);
             break;
         }
-        if (text.empty()) text = "Tyto soubory grafikonů nelze nabídnout:";
-        text += "\n\"" + p.name + "\": " + whyPassedOver(p.why);
+        if (text.empty()) text = forms::czech::timetablesNotOffered();
+        text += "\n" + forms::czech::notOffered(p.name, p.why);
     }
     if (text.empty() || text == toldPassedOver) return;
     toldPassedOver = text;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "layouts/A0_layout.h"
+#include "forms/czech.h"
 #include "forms/failure.h"
 #include "forms/guards.h"
 
@@ -40,13 +41,13 @@ struct Page {
 #define MENU_BOX(n) #n, [](TA0& a) -> forms::Control* { return a.n; }
 
 TA0& window() {
-    if (!A0) throw forms::Failure("Access violation: the menu window does not exist");
+    if (!A0) throw forms::Failure(forms::czech::missingWindow("A0"));
     return *A0;
 }
 
 forms::Control& resolve(TA0& a, const char* name, Getter get) {
     forms::Control* c = get(a);
-    if (!c) throw forms::Failure(std::string("Access violation: A0.") + name + " does not exist");
+    if (!c) throw forms::Failure(forms::czech::missingControl(std::string("A0.") + name));
     return *c;
 }
 
@@ -109,7 +110,7 @@ const std::vector<Page>& pages() {
 const Page& page(void (*routine)()) {
     for (const Page& p : pages())
         if (p.routine == routine) return p;
-    throw forms::Failure("no menu page has this reset routine");
+    throw forms::Failure(forms::czech::noMenuPage());
 }
 
 // The common body of the page routines: every lime item of the page back to green.

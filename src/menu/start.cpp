@@ -4,6 +4,7 @@
 #include "core/windows.h"
 #include "menu/layout.h"
 #include "forms/application.h"
+#include "forms/czech.h"
 #include "forms/files.h"
 #include "forms/guards.h"
 #include "forms/handlers.h"
@@ -88,7 +89,7 @@ void enterDirectory() {
     const std::string dir = forms::files::resolve(typed);
     if (typed.empty() || !forms::files::isDirectory(dir)) {
         a.C2->setText(a.C3->directory());
-        forms::showMessage("Adresář \"" + typed + "\" neexistuje. Datový adresář zůstává " + a.C3->directory() + ".");
+        forms::showMessage(forms::czech::noSuchDirectory(typed, a.C3->directory()));
         return;
     }
     a.C3->setDirectory(dir);

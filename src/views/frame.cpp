@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "forms/application.h"
+#include "forms/czech.h"
 #include "forms/failure.h"
 #include "forms/handlers.h"
 #include "forms/program_state.h"
@@ -75,7 +76,7 @@ void resetViewKeys() { gViewKeys = {}; }
 
 layouts::ViewFrame& frameOf(View v) {
     auto frame = [](auto* window, const char* name) -> layouts::ViewFrame& {
-        if (!window) throw forms::Failure(std::string("window ") + name + " does not exist");
+        if (!window) throw forms::Failure(forms::czech::missingWindow(name));
         return window->Frame;
     };
     switch (v) {
@@ -84,7 +85,7 @@ layouts::ViewFrame& frameOf(View v) {
         case View::DK: return frame(A6, "A6");
         case View::Peron: return frame(A5, "A5");
     }
-    throw forms::Failure("unknown view");
+    throw forms::Failure(forms::czech::unknownView());
 }
 
 forms::Form* targetWindow(Target t) {

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/phases.h"
+#include "forms/failure.h"
 
 #include "support/game.h"
 
@@ -351,7 +352,7 @@ TEST_F(ClockTest, ASecondThatIsNotANumberFailsTheTickWithItsCode) {
     EXPECT_EQ(A1->Hodiny->interval(), 500);  // the first step ran
     ASSERT_GE(h.messages().size(), 2u);
     EXPECT_EQ(h.messages()[0], "Error A1H");
-    EXPECT_EQ(h.messages()[1], "'ab' is not a valid integer value");
+    EXPECT_EQ(h.messages()[1], "„ab“ není platné celé číslo");
     // The clock stands until the cell is mended; every tick reports again, merged in the queue.
     h.advance(5000);
     EXPECT_EQ(A1->Sekunda->text(), "ab");
@@ -433,7 +434,7 @@ TEST_F(TickOrderTest, AFailureSkipsTheRestOfTheTickWhichStartsAgainNextTime) {
     const std::vector<std::string> traffic = {"NabidkyVlaku", "VlakyOd", "VlakyDo"};
     std::vector<Case> cases = {
         {"second not a number", [] { A1->Sekunda->setText("ab"); }, "12:00:ab", false, 0, {},
-         "'ab' is not a valid integer value"},
+         "„ab“ není platné celé číslo"},
         {"a minute line missing at the minute step",
          [] {
              A1->Minuta->setLines({"00", "01", "02", "03", "04"});
@@ -441,7 +442,7 @@ TEST_F(TickOrderTest, AFailureSkipsTheRestOfTheTickWhichStartsAgainNextTime) {
          },
          "12:01:00", false, 0, {}, ""},
         {"hour line not a number, found by the fault number step",
-         [] { A1->Hodina->setLine(0, "x"); }, "x:00:01", true, 0, traffic, "'x' is not a valid integer value"},
+         [] { A1->Hodina->setLine(0, "x"); }, "x:00:01", true, 0, traffic, "„x“ není platné celé číslo"},
         {"the line traffic fails", [this] { failAt = "VlakyOd"; }, "12:00:01", false, 0,
          {"NabidkyVlaku", "VlakyOd"}, "boom"},
         {"the timetable feed fails", [this] { failAt = "ZapisVlaku3"; }, "12:00:01", true, 15,
@@ -454,7 +455,7 @@ TEST_F(TickOrderTest, AFailureSkipsTheRestOfTheTickWhichStartsAgainNextTime) {
     auto wrap = [this](std::function<void()>& f) {
         f = [this, inner = f] {
             inner();
-            if (!failAt.empty() && calls.back() == failAt) throw std::runtime_error("boom");
+            if (!failAt.empty() && calls.back() == failAt) throw forms::Failure("boom");
         };
     };
     for (auto* f : {&p.nabidkyVlaku, &p.vlakyOd, &p.vlakyDo, &p.vestaveneOhlaseni, &p.zapisVlakuGrafikon}) wrap(*f);

@@ -158,6 +158,10 @@ TEST_F(SoundTest, AMissingOrBrokenWaveFileStopsTheStartBeforeTheDressing) {
         startWithData(dir.string());
         ASSERT_FALSE(h.messages().empty());
         EXPECT_EQ(h.messages().front(), "Error 10St");
+        // The file is named, and what is wrong with it said in Czech.
+        const std::string file = (dir / "Data" / "Snd" / "Zaver3.wav").string();
+        EXPECT_EQ(h.messages().back(), broken ? std::string("Zvuk „Zaver3.wav“ nelze přehrát: není to soubor WAV.")
+                                              : "Soubor „" + file + "“ nelze otevřít: soubor nebo složka neexistuje.");
         size_t opened = 0;
         for (auto& line : h.sounds()) opened += line.rfind("open ", 0) == 0;
         EXPECT_EQ(opened, 19u);

@@ -162,9 +162,9 @@ TEST_F(FilesTest, OnlyRegularFilesAreRead) {
     fs::create_symlink(at("Gvd/Alpha.47g"), at("Gvd/link.47g"));
     for (const char* name : {"Gvd/pipe.47g", "Gvd/zero.47g"}) {
         EXPECT_EQ(failureOf([&] { files::readBytes(at(name), files::kTimetableFile); }),
-                  "Cannot open file \"" + at(name) + "\". It is not a regular file");
+                  "Soubor „" + at(name) + "“ nelze otevřít: není to obyčejný soubor.");
         EXPECT_EQ(failureOf([&] { files::loadTextLines(at(name), files::kTimetableFile); }),
-                  "Cannot open file \"" + at(name) + "\". It is not a regular file");
+                  "Soubor „" + at(name) + "“ nelze otevřít: není to obyčejný soubor.");
     }
     EXPECT_EQ(files::loadTextLines(at("Gvd/link.47g"), files::kTimetableFile), Names{"x"});   // a link to a file is read
 }
@@ -174,48 +174,48 @@ TEST_F(FilesTest, ReadsAreBoundedByTheirLimit) {
     struct Case { std::string bytes; std::string failure; };
     const std::vector<Case> cases = {
         {"0123456789", ""},                         // exactly the bytes allowed
-        {"0123456789A", "It is larger than 10 bytes"},
+        {"0123456789A", "je větší než 10 bajtů"},
         {"a\nb\r\nc", ""},                          // exactly the lines allowed
         {"a\nb\r\nc\n", ""},                        // a final line break adds no line
-        {"a\nb\nc\nd", "It has more than 3 lines"},
-        {"\n\n\n\n", "It has more than 3 lines"},    // empty lines count
+        {"a\nb\nc\nd", "má více než 3 řádky"},
+        {"\n\n\n\n", "má více než 3 řádky"},    // empty lines count
     };
     for (const auto& c : cases) {
         write("Gvd/limit.txt", c.bytes);
         const std::string f = failureOf([&] { files::loadTextLines(at("Gvd/limit.txt"), limit); });
-        EXPECT_EQ(f, c.failure.empty() ? "(no failure)" : "Cannot open file \"" + at("Gvd/limit.txt") + "\". " + c.failure)
+        EXPECT_EQ(f, c.failure.empty() ? "(no failure)" : "Soubor „" + at("Gvd/limit.txt") + "“ nelze otevřít: " + c.failure + ".")
             << c.bytes;
     }
     EXPECT_EQ(failureOf([&] { files::readBytes(at("Gvd/limit.txt"), files::ReadLimit{3, 0}); }),
-              "Cannot open file \"" + at("Gvd/limit.txt") + "\". It is larger than 3 bytes");
+              "Soubor „" + at("Gvd/limit.txt") + "“ nelze otevřít: je větší než 3 bajty.");
     // The program's own limits are stated in whole megabytes.
     write("Gvd/big.47g", std::string((8u << 20) + 1, '\n'));
     EXPECT_EQ(failureOf([&] { files::loadTextLines(at("Gvd/big.47g"), files::kTimetableFile); }),
-              "Cannot open file \"" + at("Gvd/big.47g") + "\". It is larger than 8 MB");
+              "Soubor „" + at("Gvd/big.47g") + "“ nelze otevřít: je větší než 8 MB.");
     write("Gvd/big.47g", std::string(files::kTimetableFile.lines + 1, '\n'));
     EXPECT_EQ(failureOf([&] { files::loadTextLines(at("Gvd/big.47g"), files::kTimetableFile); }),
-              "Cannot open file \"" + at("Gvd/big.47g") + "\". It has more than 100000 lines");
+              "Soubor „" + at("Gvd/big.47g") + "“ nelze otevřít: má více než 100000 řádků.");
 }
 
-TEST_F(FilesTest, MissingFileFailsWithTheSystemsText) {
+TEST_F(FilesTest, MissingFileFailsWithTheSystemsReasonInCzech) {
     const std::string path = at("Gvd/missing.47g");
     try {
         files::readBytes(path, files::kTimetableFile);
         ADD_FAILURE() << "no failure";
     } catch (const forms::Failure& f) {
-        EXPECT_EQ(std::string(f.what()), "Cannot open file \"" + path + "\". No such file or directory");
+        EXPECT_EQ(std::string(f.what()), "Soubor „" + path + "“ nelze otevřít: soubor nebo složka neexistuje.");
     }
     try {
         files::loadTextLines(path, files::kTimetableFile);
         ADD_FAILURE() << "no failure";
     } catch (const forms::Failure& f) {
-        EXPECT_EQ(std::string(f.what()), "Cannot open file \"" + path + "\". No such file or directory");
+        EXPECT_EQ(std::string(f.what()), "Soubor „" + path + "“ nelze otevřít: soubor nebo složka neexistuje.");
     }
     try {
         files::readBytes(at("Gvd"), files::kTimetableFile);
         ADD_FAILURE() << "no failure";
     } catch (const forms::Failure& f) {
-        EXPECT_EQ(std::string(f.what()), "Cannot open file \"" + at("Gvd") + "\". Is a directory");
+        EXPECT_EQ(std::string(f.what()), "Soubor „" + at("Gvd") + "“ nelze otevřít: je to složka, ne soubor.");
     }
 }
 

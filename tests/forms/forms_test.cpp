@@ -370,14 +370,14 @@ TEST_F(FormsTest, ATimerFailingEveryTickGivesOneBoxAndGoesOn) {
     int fired = 0;
     e2->Fast->onTimer = [&](Control&) {
         ++fired;
-        throw Failure("'ab' is not a valid integer value");
+        throw Failure("„ab“ není platné celé číslo");
     };
     e2->Fast->setOn(true);
     h.advance(1000);
     EXPECT_EQ(fired, 100);
     EXPECT_EQ(events.size(), 1u) << "the other timer ticks on";
     ASSERT_EQ(h.app().messages().size(), 1u);
-    EXPECT_EQ(h.app().messages().front().text, "'ab' is not a valid integer value");
+    EXPECT_EQ(h.app().messages().front().text, "„ab“ není platné celé číslo");
     EXPECT_EQ(h.app().messages().front().count, 100);
 }
 
@@ -594,21 +594,24 @@ TEST_F(FormsTest, MaximisedFormFillsTheScreenAndResizesOnFirstShow) {
 
 TEST(GuardsTest, EachShapeReportsAndPassesOnAsItSays) {
     Harness h;
-    auto fail = [] { throw Failure("'ab' is not a valid integer value"); };
+    auto fail = [] { throw Failure("„ab“ není platné celé číslo"); };
     struct Case {
         const char* name;
         std::function<void()> run;
         std::vector<std::string> messages;
     };
     std::vector<Case> cases = {
-        {"error", [&] { guardError("A1H", fail); }, {"Error A1H", "'ab' is not a valid integer value"}},
-        {"code", [&] { guardCode("60F0", fail); }, {"60F0", "'ab' is not a valid integer value"}},
-        {"gated both", [&] { guardGated("10Sound", true, true, fail); }, {"Error 10Sound", "'ab' is not a valid integer value"}},
+        {"error", [&] { guardError("A1H", fail); }, {"Error A1H", "„ab“ není platné celé číslo"}},
+        {"code", [&] { guardCode("60F0", fail); }, {"60F0", "„ab“ není platné celé číslo"}},
+        {"gated both", [&] { guardGated("10Sound", true, true, fail); }, {"Error 10Sound", "„ab“ není platné celé číslo"}},
         {"gated silent", [&] { guardGated("10Sound", false, false, fail); }, {}},
         {"swallow", [&] { guardSwallow("20H", fail); }, {"20H"}},
         {"nested", [&] { guardError("A1H", [&] { guardGated("10Sound", true, true, fail); }); },
-         {"Error 10Sound", "Error A1H", "'ab' is not a valid integer value"}},
+         {"Error 10Sound", "Error A1H", "„ab“ není platné celé číslo"}},
         {"nothing fails", [&] { guardError("A1H", [] {}); }, {}},
+        // A failure that is not one of the program's own (a fault of the program) is named so.
+        {"not the program's own", [&] { guardError("A1H", [] { throw std::out_of_range("vector::_M_range_check"); }); },
+         {"Error A1H", "Vnitřní chyba programu (vector::_M_range_check)."}},
     };
     for (auto& c : cases) {
         h.clearMessages();
@@ -814,7 +817,7 @@ TEST(LayoutTest, CheckingDecodesEveryPictureThatBuildingDefers) {
     EXPECT_EQ(image->height(), 1);
     Form checked(h.app(), "Scratch");
     EXPECT_EQ(testing_support::failureOf([&] { checkLayout(checked, "Scratch.json", json, files, 1); }),
-              "layout Scratch.json: control 'I': property 'picture': Picture \"deferred/cut.bmp\" cannot be read: the file is truncated");
+              "layout Scratch.json: control 'I': property 'picture': Obrázek „deferred/cut.bmp“ nelze načíst: soubor je zkrácený.");
 }
 
 TEST(LayoutTest, AHandlerOfTheWrongShapeIsRefused) {

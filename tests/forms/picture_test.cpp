@@ -186,32 +186,32 @@ TEST(PictureBmp, FailureTexts) {
     Bytes full = ok.build();
     Bytes truncated(full.begin(), full.end() - 5);
     EXPECT_EQ(failureOf([&] { decodeBmp(truncated, "x.bmp"); }),
-              "Picture \"x.bmp\" cannot be read: the file is truncated");
-    EXPECT_EQ(failureOf([&] { decodeBmp({}, "x.bmp"); }), "Picture \"x.bmp\" cannot be read: the file is empty");
+              "Obrázek „x.bmp“ nelze načíst: soubor je zkrácený.");
+    EXPECT_EQ(failureOf([&] { decodeBmp({}, "x.bmp"); }), "Obrázek „x.bmp“ nelze načíst: soubor je prázdný.");
     const Bytes png = {0x89, 'P', 'N', 'G', 0, 0, 0, 0};
-    EXPECT_EQ(failureOf([&] { decodeBmp(png, "x.bmp"); }), "Picture \"x.bmp\" cannot be read: it is not a BMP file");
+    EXPECT_EQ(failureOf([&] { decodeBmp(png, "x.bmp"); }), "Obrázek „x.bmp“ nelze načíst: není to soubor BMP.");
 
     Bmp huge = ok;
     huge.width = 100000;
     EXPECT_EQ(failureOf([&] { decodeBmp(huge.build(), "v.bmp"); }),
-              "Picture \"v.bmp\" cannot be read: its size 100000x2 is too large");
+              "Obrázek „v.bmp“ nelze načíst: jeho rozměr 100000 × 2 je příliš velký.");
     huge.width = 16384;
     huge.height = -16384;   // each side allowed, but 256 Mpixels in all is not
     EXPECT_EQ(failureOf([&] { decodeBmp(huge.build(), "v.bmp"); }),
-              "Picture \"v.bmp\" cannot be read: its size 16384x16384 is too large");
+              "Obrázek „v.bmp“ nelze načíst: jeho rozměr 16384 × 16384 je příliš velký.");
     huge.height = INT32_MIN;
     EXPECT_THROW(decodeBmp(huge.build()), forms::Failure);
     Bmp empty = ok;
     empty.height = 0;
     EXPECT_EQ(failureOf([&] { decodeBmp(empty.build(), "e.bmp"); }),
-              "Picture \"e.bmp\" cannot be read: its size 3x0 is empty");
+              "Obrázek „e.bmp“ nelze načíst: jeho rozměr 3 × 0 je nulový.");
     Bmp negative = ok;
     negative.width = -3;
     EXPECT_THROW(decodeBmp(negative.build()), forms::Failure);
     Bmp depth = ok;
     depth.bpp = 2;
     EXPECT_EQ(failureOf([&] { decodeBmp(depth.build(), "d.bmp"); }),
-              "Picture \"d.bmp\" cannot be read: its depth of 2 bits per pixel is not supported");
+              "Obrázek „d.bmp“ nelze načíst: barevná hloubka 2 bity na bod není podporována.");
     Bmp jpegInside = ok;
     jpegInside.compression = 4;
     EXPECT_THROW(decodeBmp(jpegInside.build()), forms::Failure);
@@ -271,7 +271,7 @@ TEST(PictureBmp, MasksAreReadOnlyFromTheBytesThatHoldThem) {
         // The header is the end of the file: the alpha mask is not looked for past it.
         Bytes cut = v2.build();
         cut.resize(14 + 52);
-        EXPECT_EQ(failureOf([&] { decodeBmp(cut, "v.bmp"); }), "Picture \"v.bmp\" cannot be read: the file is truncated");
+        EXPECT_EQ(failureOf([&] { decodeBmp(cut, "v.bmp"); }), "Obrázek „v.bmp“ nelze načíst: soubor je zkrácený.");
     }
     // After a 40-byte header, compression 6 is followed by four masks.
     const Bmp alpha{40, 2, 1, 32, 6, {}, {0x00FF0000, 0x0000FF00, 0x000000FF, 0xFF000000},
@@ -284,14 +284,14 @@ TEST(PictureBmp, PixelBudget) {
     const Bytes endOfBitmap = {0, 1};
     EXPECT_EQ(decodeBmp(rle8(4096, 4096, endOfBitmap))->width(), 4096);
     EXPECT_EQ(failureOf([&] { decodeBmp(rle8(4097, 4096, endOfBitmap), "big.bmp"); }),
-              "Picture \"big.bmp\" cannot be read: its size 4097x4096 is too large");
+              "Obrázek „big.bmp“ nelze načíst: jeho rozměr 4097 × 4096 je příliš velký.");
     // An uncompressed header claiming 16 Mpixels over a few bytes allocates nothing of that size.
     Bmp claim = bmpCases()[0].bmp;
     claim.width = 4096;
     claim.height = 4096;
     const Bytes file = claim.build();
     largestAllocation = 0;
-    EXPECT_EQ(failureOf([&] { decodeBmp(file, "claim.bmp"); }), "Picture \"claim.bmp\" cannot be read: the file is truncated");
+    EXPECT_EQ(failureOf([&] { decodeBmp(file, "claim.bmp"); }), "Obrázek „claim.bmp“ nelze načíst: soubor je zkrácený.");
     EXPECT_LT(largestAllocation.load(), size_t(1) << 20);
 }
 
@@ -389,7 +389,7 @@ TEST(PictureJpeg, TruncatedFileFailsClearly) {
     const Bytes full = redBlueJpeg();
     const Bytes half(full.begin(), full.begin() + long(full.size() / 2));
     EXPECT_EQ(failureOf([&] { decodeJpeg(half, "loco.jpg"); }),
-              "Picture \"loco.jpg\" cannot be read: the file is truncated");
+              "Obrázek „loco.jpg“ nelze načíst: soubor je zkrácený.");
     // Every shorter prefix fails, down to the one that lacks only the end marker.
     for (size_t n = 0; n < full.size(); ++n) {
         const Bytes part(full.begin(), full.begin() + long(n));
@@ -413,7 +413,7 @@ TEST(PictureJpeg, DataCutOutBeforeTheEndMarkerFailsClearly) {
         ASSERT_NE(sos, std::string::npos);
         Bytes cut(full.begin(), full.begin() + long(sos + (full.size() - sos) / 2));
         cut.insert(cut.end(), {0xFF, 0xD9});
-        EXPECT_EQ(failureOf([&] { decodeJpeg(cut, "cut.jpg"); }), "Picture \"cut.jpg\" cannot be read: the file is truncated");
+        EXPECT_EQ(failureOf([&] { decodeJpeg(cut, "cut.jpg"); }), "Obrázek „cut.jpg“ nelze načíst: soubor je zkrácený.");
     }
 }
 
@@ -426,29 +426,29 @@ TEST(PictureJpeg, TooManyScansFailClearly) {
     for (int i = 0; i < 300; ++i) many.insert(many.end(), full.begin() + long(sos), full.begin() + long(eoi));
     many.insert(many.end(), {0xFF, 0xD9});
     EXPECT_EQ(failureOf([&] { decodeJpeg(many, "scans.jpg"); }),
-              "Picture \"scans.jpg\" cannot be read: it has more than 100 scans");
+              "Obrázek „scans.jpg“ nelze načíst: má více než 100 průchodů.");
 }
 
 // A reader that knows what its pictures show gives tighter bounds: a picture beyond them is
 // refused from its header, naming what the bounds are for; bounds never lift the largest size.
 TEST(PictureBounds, TighterBoundsRefuseFromTheHeader) {
-    const forms::PictureBounds tile{16, 16, 256, "a tile"};
+    const forms::PictureBounds tile{16, 16, 256, "dlaždici"};
     const Bytes jpeg = redBlueJpeg();  // 32 x 16
     const Bytes bmp = bmpCases()[0].bmp.build();  // 3 x 2
     largestAllocation = 0;
     EXPECT_EQ(failureOf([&] { Picture::fromJpeg(jpeg.data(), jpeg.size(), "t.jpg", tile); }),
-              "Picture \"t.jpg\" cannot be read: its size 32x16 is too large for a tile (at most 16x16)");
+              "Obrázek „t.jpg“ nelze načíst: jeho rozměr 32 × 16 je pro dlaždici příliš velký (nejvýše 16 × 16).");
     EXPECT_LT(largestAllocation.load(), size_t(64) << 10);
-    EXPECT_EQ(Picture::fromMemory(jpeg.data(), jpeg.size(), "t.jpg", {32, 16, 512, "a tile"})->width(), 32);
-    EXPECT_EQ(failureOf([&] { Picture::fromMemory(bmp.data(), bmp.size(), "t.bmp", {3, 1, 3, "a strip"}); }),
-              "Picture \"t.bmp\" cannot be read: its size 3x2 is too large for a strip (at most 3x1)");
-    EXPECT_EQ(failureOf([&] { Picture::fromBmp(bmp.data(), bmp.size(), "t.bmp", {8, 8, 4, "a tile"}); }),
-              "Picture \"t.bmp\" cannot be read: its size 3x2 is too large for a tile (at most 4 pixels)");
+    EXPECT_EQ(Picture::fromMemory(jpeg.data(), jpeg.size(), "t.jpg", {32, 16, 512, "dlaždici"})->width(), 32);
+    EXPECT_EQ(failureOf([&] { Picture::fromMemory(bmp.data(), bmp.size(), "t.bmp", {3, 1, 3, "pruh"}); }),
+              "Obrázek „t.bmp“ nelze načíst: jeho rozměr 3 × 2 je pro pruh příliš velký (nejvýše 3 × 1).");
+    EXPECT_EQ(failureOf([&] { Picture::fromBmp(bmp.data(), bmp.size(), "t.bmp", {8, 8, 4, "dlaždici"}); }),
+              "Obrázek „t.bmp“ nelze načíst: jeho rozměr 3 × 2 je pro dlaždici příliš velký (nejvýše 4 body).");
     Bmp huge = bmpCases()[0].bmp;
     huge.width = 100000;
     const Bytes wide = huge.build();
     EXPECT_EQ(failureOf([&] { Picture::fromBmp(wide.data(), wide.size(), "v.bmp", {200000, 200000, int64_t(1) << 40, "x"}); }),
-              "Picture \"v.bmp\" cannot be read: its size 100000x2 is too large");
+              "Obrázek „v.bmp“ nelze načíst: jeho rozměr 100000 × 2 je příliš velký.");
 }
 
 TEST(PictureJpeg, PixelBudget) {
@@ -461,19 +461,19 @@ TEST(PictureJpeg, PixelBudget) {
         b[at + 1] = 0x00;
     }
     largestAllocation = 0;
-    EXPECT_EQ(failureOf([&] { decodeJpeg(b, "big.jpg"); }), "Picture \"big.jpg\" cannot be read: its size 8192x8192 is too large");
+    EXPECT_EQ(failureOf([&] { decodeJpeg(b, "big.jpg"); }), "Obrázek „big.jpg“ nelze načíst: jeho rozměr 8192 × 8192 je příliš velký.");
     EXPECT_LT(largestAllocation.load(), size_t(8) << 20);
 }
 
 TEST(PictureJpeg, GarbageFailsClearly) {
     const Bytes text = {'h', 'e', 'l', 'l', 'o'};
-    EXPECT_EQ(failureOf([&] { decodeJpeg(text, "a.jpg"); }), "Picture \"a.jpg\" cannot be read: it is not a JPEG file");
-    EXPECT_EQ(failureOf([&] { decodeJpeg({}, "a.jpg"); }), "Picture \"a.jpg\" cannot be read: the file is empty");
+    EXPECT_EQ(failureOf([&] { decodeJpeg(text, "a.jpg"); }), "Obrázek „a.jpg“ nelze načíst: není to soubor JPEG.");
+    EXPECT_EQ(failureOf([&] { decodeJpeg({}, "a.jpg"); }), "Obrázek „a.jpg“ nelze načíst: soubor je prázdný.");
     Bytes garbage = {0xFF, 0xD8, 0xFF};
     std::mt19937 rng(1250);
     for (int i = 0; i < 200; ++i) garbage.push_back(uint8_t(rng()));
     const std::string f = failureOf([&] { decodeJpeg(garbage, "g.jpg"); });
-    EXPECT_EQ(f.rfind("Picture \"g.jpg\" cannot be read: ", 0), 0u) << f;
+    EXPECT_EQ(f.rfind("Obrázek „g.jpg“ nelze načíst: ", 0), 0u) << f;
 }
 
 TEST(PictureJpeg, RandomDamageNeverCrashes) {
@@ -487,7 +487,7 @@ TEST(PictureJpeg, RandomDamageNeverCrashes) {
             const PicturePtr p = decodeJpeg(b);
             ASSERT_EQ(p->pixels().size(), size_t(p->width()) * size_t(p->height()));
         } catch (const forms::Failure& e) {
-            EXPECT_EQ(std::string(e.what()).rfind("Picture \"test.jpg\" cannot be read: ", 0), 0u) << e.what();
+            EXPECT_EQ(std::string(e.what()).rfind("Obrázek „test.jpg“ nelze načíst: ", 0), 0u) << e.what();
         }
     }
 }
@@ -505,9 +505,9 @@ TEST(Picture, FromMemoryChoosesByExtension) {
     EXPECT_EQ(Picture::fromMemory(bmp.data(), bmp.size(), "noext")->width(), 3);
     const Bytes png = {0x89, 'P', 'N', 'G', 0, 0, 0, 0};
     EXPECT_EQ(failureOf([&] { Picture::fromMemory(png.data(), png.size(), "x.png"); }),
-              "Picture \"x.png\" cannot be read: its format is not supported (BMP and JPEG are)");
+              "Obrázek „x.png“ nelze načíst: jeho formát není podporován (jen BMP a JPEG).");
     EXPECT_EQ(failureOf([&] { Picture::fromMemory(png.data(), png.size(), "x.bmp"); }),
-              "Picture \"x.bmp\" cannot be read: it is not a BMP file");
+              "Obrázek „x.bmp“ nelze načíst: není to soubor BMP.");
 }
 
 TEST(Picture, FromFile) {
@@ -522,7 +522,7 @@ TEST(Picture, FromFile) {
     EXPECT_EQ(p->width(), 3);
     EXPECT_EQ(p->pixel(0, 0), R);
     EXPECT_EQ(failureOf([&] { Picture::fromFile(dir + "/none.bmp"); }),
-              "Cannot open file \"" + dir + "/none.bmp\". No such file or directory");
+              "Soubor „" + dir + "/none.bmp“ nelze otevřít: soubor nebo složka neexistuje.");
     std::filesystem::remove_all(dir);
 }
 

@@ -111,32 +111,32 @@ TEST_F(SoundFiles, RejectsBrokenFilesWithTheirName) {
         const char* reason;
     };
     const Case cases[] = {
-        {"empty file", {}, "not a wave file"},
-        {"text file", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}, "not a wave file"},
+        {"empty file", {}, "není to soubor WAV"},
+        {"text file", Bytes{'h', 'e', 'l', 'l', 'o', ' ', 'w', 'o', 'r', 'l', 'd', '!', '!'}, "není to soubor WAV"},
         {"RIFF of another kind", [&] { Bytes b = good; b[8] = 'A'; b[9] = 'V'; b[10] = 'I'; b[11] = ' '; return b; }(),
-         "not a wave file"},
-        {"header only", Bytes(good.begin(), good.begin() + 12), "the format chunk is missing"},
-        {"no format chunk", riff({chunk("data", Bytes(10, 0))}), "the format chunk is missing"},
-        {"no data chunk", riff({chunk("fmt ", fmtBody(1, 1, 8000, 8))}), "the sound data is missing"},
+         "není to soubor WAV"},
+        {"header only", Bytes(good.begin(), good.begin() + 12), "chybí popis formátu"},
+        {"no format chunk", riff({chunk("data", Bytes(10, 0))}), "chybí popis formátu"},
+        {"no data chunk", riff({chunk("fmt ", fmtBody(1, 1, 8000, 8))}), "chybí zvuková data"},
         {"format chunk too short", riff({chunk("fmt ", Bytes(14, 1)), chunk("data", Bytes(10, 0))}),
-         "the format chunk is too short"},
+         "popis formátu je příliš krátký"},
         {"float samples", riff({chunk("fmt ", fmtBody(3, 1, 1000, 32)), chunk("data", Bytes(8, 0))}),
-         "the samples are not plain PCM (format 3)"},
+         "vzorky nejsou v prostém PCM (formát č. 3)"},
         {"ADPCM", riff({chunk("fmt ", fmtBody(2, 1, 1000, 4)), chunk("data", Bytes(8, 0))}),
-         "the samples are not plain PCM (format 2)"},
-        {"three channels", wav(3, 1000, 16, 60), "3 channels are not supported"},
-        {"no channels", wav(0, 1000, 16, 60), "0 channels are not supported"},
-        {"24-bit samples", wav(1, 1000, 24, 60), "24-bit samples are not supported"},
-        {"zero sample rate", wav(1, 0, 16, 60), "the sample rate 0 is not supported"},
+         "vzorky nejsou v prostém PCM (formát č. 2)"},
+        {"three channels", wav(3, 1000, 16, 60), "počet kanálů 3 není podporován"},
+        {"no channels", wav(0, 1000, 16, 60), "počet kanálů 0 není podporován"},
+        {"24-bit samples", wav(1, 1000, 24, 60), "vzorky o 24 bitech nejsou podporovány"},
+        {"zero sample rate", wav(1, 0, 16, 60), "vzorkovací kmitočet 0 Hz není podporován"},
         // A sound library would resample these into gigabytes.
-        {"1 Hz", wav(1, 1, 8, 60), "the sample rate 1 is not supported"},
-        {"just below the lowest rate", wav(2, 7999, 16, 60), "the sample rate 7999 is not supported"},
-        {"just above the highest rate", wav(1, 96001, 16, 60), "the sample rate 96001 is not supported"},
-        {"longer than five minutes", wav(1, 8000, 8, 8000 * 300 + 8), "it is longer than 5 minutes"},
-        {"data cut short", Bytes(good.begin(), good.end() - 1), "the sound data is cut short"},
-        {"format cut short", Bytes(good.begin(), good.begin() + 30), "the format chunk is cut short"},
+        {"1 Hz", wav(1, 1, 8, 60), "vzorkovací kmitočet 1 Hz není podporován"},
+        {"just below the lowest rate", wav(2, 7999, 16, 60), "vzorkovací kmitočet 7999 Hz není podporován"},
+        {"just above the highest rate", wav(1, 96001, 16, 60), "vzorkovací kmitočet 96001 Hz není podporován"},
+        {"longer than five minutes", wav(1, 8000, 8, 8000 * 300 + 8), "je delší než 5 minut"},
+        {"data cut short", Bytes(good.begin(), good.end() - 1), "zvuková data jsou zkrácená"},
+        {"format cut short", Bytes(good.begin(), good.begin() + 30), "popis formátu je zkrácený"},
         {"RIFF size ends inside the data", riff({chunk("fmt ", fmtBody(1, 1, 8000, 8)), chunk("data", Bytes(100, 0))}, 50),
-         "the sound data is cut short"},
+         "zvuková data jsou zkrácená"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -144,7 +144,7 @@ TEST_F(SoundFiles, RejectsBrokenFilesWithTheirName) {
             forms::readWav(write("Broken.wav", c.bytes));
             ADD_FAILURE() << "accepted";
         } catch (const Failure& f) {
-            EXPECT_EQ(f.what(), std::string("Sound \"Broken.wav\" cannot be played: ") + c.reason);
+            EXPECT_EQ(f.what(), std::string("Zvuk „Broken.wav“ nelze přehrát: ") + c.reason + ".");
         }
     }
 }

@@ -185,19 +185,19 @@ TEST(Text, StrToIntFailsWithTheSystemsText) {
             text::strToInt(s);
             ADD_FAILURE() << "no failure for '" << s << "'";
         } catch (const forms::Failure& f) {
-            EXPECT_EQ(std::string(f.what()), "'" + s + "' is not a valid integer value");
+            EXPECT_EQ(std::string(f.what()), "„" + s + "“ není platné celé číslo");
         }
     }
     EXPECT_THROW(text::strToInt("ab"), forms::Failure);
     try {
         text::strToInt("ab");
     } catch (const forms::Failure& f) {
-        EXPECT_STREQ(f.what(), "'ab' is not a valid integer value");
+        EXPECT_STREQ(f.what(), "„ab“ není platné celé číslo");
     }
     try {
         text::strToInt("");
     } catch (const forms::Failure& f) {
-        EXPECT_STREQ(f.what(), "'' is not a valid integer value");
+        EXPECT_STREQ(f.what(), "„“ není platné celé číslo");
     }
 }
 

@@ -98,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(files::isFile(full) && bytes == std::vector<uint8_t>{'x'});
         } catch (const forms::Failure& f) {
             FUZZ_CHECK(!files::isFile(full));
-            FUZZ_CHECK(fuzz::startsWith(f.what(), "Cannot open file \"" + full + "\". "));
+            FUZZ_CHECK(fuzz::startsWith(f.what(), "Soubor „" + full + "“ nelze otevřít: "));
         }
     }
 

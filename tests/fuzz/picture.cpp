@@ -50,8 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const Result got = attempt([&] { return forms::Picture::fromMemory(file, bytes, n.name); });
     if (way == Way::Neither) {
-        FUZZ_CHECK(got.failure == std::string("Picture \"") + n.name +
-                                      "\" cannot be read: its format is not supported (BMP and JPEG are)");
+        FUZZ_CHECK(got.failure == std::string("Obrázek „") + n.name + "“ nelze načíst: jeho formát není podporován (jen BMP a JPEG).");
         return 0;
     }
     const Result direct = attempt([&] {

@@ -18,7 +18,7 @@ inline void checkPicture(const forms::Picture& p) {
 
 // A failure names the file and says what is wrong.
 inline void checkFailure(const forms::Failure& f, const std::string& name) {
-    const std::string prefix = "Picture \"" + name + "\" cannot be read: ";
+    const std::string prefix = "Obrázek „" + name + "“ nelze načíst: ";
     const std::string text = f.what();
     FUZZ_CHECK(startsWith(text, prefix) && text.size() > prefix.size());
 }

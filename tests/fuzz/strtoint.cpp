@@ -59,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             fuzz::broken("a text that is not a number was converted", __FILE__, __LINE__);
         } catch (const forms::Failure& f) {
             // (The failure's text ends at a NUL byte of the input.)
-            const std::string text = "'" + std::string(s) + "' is not a valid integer value";
+            const std::string text = "„" + std::string(s) + "“ není platné celé číslo";
             FUZZ_CHECK(f.what() == text.substr(0, text.find('\0')));
         }
     }

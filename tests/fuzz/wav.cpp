@@ -16,7 +16,7 @@ forms::WavInfo parse(std::span<const uint8_t> bytes, bool& ok) {
         ok = true;
         return forms::parseWav(bytes, "fuzz.wav");
     } catch (const forms::Failure& f) {
-        const std::string prefix = "Sound \"fuzz.wav\" cannot be played: ";
+        const std::string prefix = "Zvuk „fuzz.wav“ nelze přehrát: ";
         FUZZ_CHECK(fuzz::startsWith(f.what(), prefix) && std::string(f.what()).size() > prefix.size());
         ok = false;
         return {};

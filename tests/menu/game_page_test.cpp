@@ -86,10 +86,10 @@ TEST_F(GamePageTest, AFailedChoiceChangesNothingAndTheCycleGoesOn) {
 
     const std::string data = d.path();
     const std::vector<std::string> failures = {
-        "The timetable file has 29 lines; a timetable file needs at least 30.",
-        "Cannot open file \"" + data + "\\Data\\Vozy\\Chybi.txt\". No such file or directory",
-        "Cannot open file \"" + data + "\\\". Is a directory",
-        "Cannot open file \"" + data + "/Gvd/e.47g\". No such file or directory",
+        "Soubor grafikonu má 29 řádků, grafikon jich potřebuje nejméně 30.",
+        "Soubor „" + data + "\\Data\\Vozy\\Chybi.txt“ nelze otevřít: soubor nebo složka neexistuje.",
+        "Soubor „" + data + "\\“ nelze otevřít: je to složka, ne soubor.",
+        "Soubor „" + data + "/Gvd/e.47g“ nelze otevřít: soubor nebo složka neexistuje.",
     };
     for (const std::string& failure : failures) {
         h.clearMessages();
@@ -121,11 +121,11 @@ TEST_F(GamePageTest, FilesThatCannotBeOfferedAreNamedOnce) {
     EXPECT_EQ(A0->GVD1->items(), std::vector<std::string>{"a.47g"});
     chooseNext();
     EXPECT_EQ(h.messages(), std::vector<std::string>{"Tyto soubory grafikonů nelze nabídnout:\n"
-                                                     "\"b.47g\": je to roura, ne soubor\n"
-                                                     "\"c.47g\": vede na zařízení, ne na soubor\n"
-                                                     "\"d.47g\": odkazy vedou v kruhu\n"
-                                                     "\"e.47g\": odkaz vede na soubor, který neexistuje\n"
-                                                     "\"f.47g\": je to složka, ne soubor"});
+                                                     "„b.47g“: je to roura, ne soubor\n"
+                                                     "„c.47g“: vede na zařízení, ne na soubor\n"
+                                                     "„d.47g“: odkazy vedou v kruhu\n"
+                                                     "„e.47g“: odkaz vede na soubor, který neexistuje\n"
+                                                     "„f.47g“: je to složka, ne soubor"});
     EXPECT_EQ(choice().caption, "Dobrý");
     // Once: the next clicks step through the choice without a word.
     h.clearMessages();
@@ -139,8 +139,8 @@ TEST_F(GamePageTest, FilesThatCannotBeOfferedAreNamedOnce) {
         std::filesystem::permissions(d.at("Gvd"), std::filesystem::perms::none);
         chooseNext();
         std::filesystem::permissions(d.at("Gvd"), std::filesystem::perms::owner_all);
-        EXPECT_EQ(h.messages(), std::vector<std::string>{"Složku s grafikony \"" + d.at("Gvd") +
-                                                         "\" nelze přečíst: žádný grafikon z ní nelze nabídnout."});
+        EXPECT_EQ(h.messages(), std::vector<std::string>{"Složku s grafikony „" + d.at("Gvd") +
+                                                         "“ nelze přečíst: žádný grafikon z ní nelze nabídnout."});
     }
 }
 

@@ -282,7 +282,7 @@ TEST_F(PhoneSet, FailureInsideTheAnswerShowsTheKeysCode) {
         train(9, "1910", "");
         ring(c.line, "Předvídaný odjezd 1910");
         press(c.line);
-        EXPECT_EQ(h.messages(), (std::vector<std::string>{c.code, "'' is not a valid integer value"}));
+        EXPECT_EQ(h.messages(), (std::vector<std::string>{c.code, "„“ není platné celé číslo"}));
         EXPECT_EQ(cell(c.line).color(), Red);
         EXPECT_TRUE(A6->I3->visible());
         EXPECT_EQ(Row(2).text(col::CasOdjezdu), "7:44");  // the earlier row keeps its time

@@ -193,20 +193,20 @@ TEST_P(BrokenLineTest, IsReportedOnceAndSetAside) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, BrokenLineTest,
     ::testing::Values(
-        BrokenLine{"category", with(brokenBase(), 0, "1x"), "'1x' is not a valid integer value"},
-        BrokenLine{"number", with(brokenBase(), 2, "026O1"), "'026O1' is not a valid integer value"},
-        BrokenLine{"vehicle", with(brokenBase(), 40, "0 3"), "'0 3' is not a valid integer value"},
-        BrokenLine{"beyond", with(brokenBase(), 40, "005"), "Vehicle 5 is not in the vehicle list (it names 4 vehicles)."},
+        BrokenLine{"category", with(brokenBase(), 0, "1x"), "„1x“ není platné celé číslo"},
+        BrokenLine{"number", with(brokenBase(), 2, "026O1"), "„026O1“ není platné celé číslo"},
+        BrokenLine{"vehicle", with(brokenBase(), 40, "0 3"), "„0 3“ není platné celé číslo"},
+        BrokenLine{"beyond", with(brokenBase(), 40, "005"), "Vozidlo 5 není v seznamu vozidel (seznam uvádí 4 vozidla)."},
         BrokenLine{"missing", with(brokenBase(), 37, "003001"),
-                   "Cannot open file \"<data>/Vozy2/Chybi.bmp\". No such file or directory"},
+                   "Soubor „<data>/Vozy2/Chybi.bmp“ nelze otevřít: soubor nebo složka neexistuje."},
         BrokenLine{"gif", with(brokenBase(), 37, "003002"),
-                   "Picture \"<data>/Vozy2/Loko.gif\" cannot be read: a vehicle picture must be a .bmp, .jpg or .jpeg file"},
+                   "Obrázek „<data>/Vozy2/Loko.gif“ nelze načíst: obrázek vozidla musí být soubor .bmp, .jpg nebo .jpeg."},
         // 70 bytes that would decode to 62 MB: refused from the header, before a pixel is made.
         BrokenLine{"huge", with(brokenBase(), 37, "003004"),
-                   "Picture \"<data>/Vozy2/Obri.bmp\" cannot be read: its size 15627x1035 is too large for a vehicle "
-                   "(at most 1024x128)"},
+                   "Obrázek „<data>/Vozy2/Obri.bmp“ nelze načíst: jeho rozměr 15627 × 1035 je pro obrázek vozidla příliš velký "
+                   "(nejvýše 1024 × 128)."},
         BrokenLine{"short", brokenBase().substr(0, 66),
-                   "The train line \"" + brokenBase().substr(0, 66) + "\" is 66 characters long; a train line needs 67."}),
+                   "Řádek vlaku „" + brokenBase().substr(0, 66) + "“ má 66 znaků, řádek vlaku jich potřebuje 67."}),
     [](const ::testing::TestParamInfo<BrokenLine>& i) { return std::string(i.param.fault); });
 
 // Each of our own timetables is chosen on the page, and every one of its trains enters the grid.

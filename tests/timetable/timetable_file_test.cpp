@@ -30,7 +30,7 @@ TEST(TimetableFields, TimesRunningTimesAndNumbers) {
     EXPECT_EQ(numberField("02601"), 2601);
     EXPECT_EQ(numberField("000"), 0);
     for (const char* bad : {"", " 12", "1 2", "+12", "-12", "$1F", "1a"})
-        EXPECT_EQ(failureOf([&] { numberField(bad); }), "'" + std::string(bad) + "' is not a valid integer value") << bad;
+        EXPECT_EQ(failureOf([&] { numberField(bad); }), "„" + std::string(bad) + "“ není platné celé číslo") << bad;
 
     EXPECT_EQ(groupOf(0), Group::Fast);
     EXPECT_EQ(groupOf(16), Group::Fast);
@@ -79,10 +79,10 @@ TEST(TimetableFields, FieldsAreSlicedOnTheFilesBytes) {
 
 TEST(TimetableFields, ABrokenTrainLineFailsWithItsFault) {
     EXPECT_EQ(failureOf([] { TrainLine::parse(Line2601.substr(0, 66)); }),
-              "The train line \"" + Line2601.substr(0, 66) + "\" is 66 characters long; a train line needs 67.");
-    EXPECT_EQ(failureOf([] { TrainLine::parse(with(Line2601, 0, "1x")); }), "'1x' is not a valid integer value");
-    EXPECT_EQ(failureOf([] { TrainLine::parse(with(Line2601, 2, " 2601")); }), "' 2601' is not a valid integer value");
-    EXPECT_EQ(failureOf([] { TrainLine::parse(with(Line2601, 64, "  9")); }), "'  9' is not a valid integer value");
+              "Řádek vlaku „" + Line2601.substr(0, 66) + "“ má 66 znaků, řádek vlaku jich potřebuje 67.");
+    EXPECT_EQ(failureOf([] { TrainLine::parse(with(Line2601, 0, "1x")); }), "„1x“ není platné celé číslo");
+    EXPECT_EQ(failureOf([] { TrainLine::parse(with(Line2601, 2, " 2601")); }), "„ 2601“ není platné celé číslo");
+    EXPECT_EQ(failureOf([] { TrainLine::parse(with(Line2601, 64, "  9")); }), "„  9“ není platné celé číslo");
     // Time fields are copied as they stand and never fail.
     EXPECT_EQ(TrainLine::parse(with(Line2601, 8, "ab:c")).neighbourDeparture, "ab::c");
 }
@@ -142,7 +142,7 @@ TEST_F(VehiclePictures, PathsFromTheListBelowTheDataDirectory) {
     EXPECT_EQ(vehiclePicturePath("/data", list, 1), "/data\\Data\\Vozy\\T478.bmp");
     EXPECT_EQ(vehiclePicturePath("/data", list, 2), "/data\\Data\\Vozy\\Bdt.jpg");
     EXPECT_EQ(failureOf([&] { vehiclePicturePath("/data", list, 3); }),
-              "Vehicle 3 is not in the vehicle list (it names 2 vehicles).");
+              "Vozidlo 3 není v seznamu vozidel (seznam uvádí 2 vozidla).");
     EXPECT_NE(failureOf([&] { vehiclePicturePath("/data", list, 0); }), "(no failure)");
 }
 
@@ -158,10 +158,10 @@ TEST_F(VehiclePictures, LoadedByExtensionWithPathsMatchedCaseInsensitively) {
     d.write("Data/Vozy/Loko.gif", "GIF89a");
     d.write("Data/Vozy/Loko", "BM");
     EXPECT_EQ(failureOf([&] { loadVehiclePicture(d.path() + "\\Data\\Vozy\\Loko.gif"); }),
-              "Picture \"" + d.at("Data/Vozy/Loko.gif") + "\" cannot be read: a vehicle picture must be a .bmp, .jpg or .jpeg file");
+              "Obrázek „" + d.at("Data/Vozy/Loko.gif") + "“ nelze načíst: obrázek vozidla musí být soubor .bmp, .jpg nebo .jpeg.");
     EXPECT_NE(failureOf([&] { loadVehiclePicture(d.at("Data/Vozy/Loko")); }), "(no failure)");
     EXPECT_EQ(failureOf([&] { loadVehiclePicture(d.at("Data/Vozy/Chybi.bmp")); }),
-              "Cannot open file \"" + d.at("Data/Vozy/Chybi.bmp") + "\". No such file or directory");
+              "Soubor „" + d.at("Data/Vozy/Chybi.bmp") + "“ nelze otevřít: soubor nebo složka neexistuje.");
 }
 
 // A vehicle picture is at most 1024 x 128 pixels; a file of a few bytes stating more is refused
@@ -173,11 +173,12 @@ TEST_F(VehiclePictures, RefusedBeyondTheSizeOfAVehicle) {
     };
     for (const Case c : {Case{1024, 128, true}, Case{1025, 64, false}, Case{64, 129, false}, Case{15627, 1035, false}}) {
         const std::string size = std::to_string(c.width) + "x" + std::to_string(c.height);
+        const std::string shown = std::to_string(c.width) + " × " + std::to_string(c.height);
         d.runLengthPicture("Vozy/" + size + ".bmp", c.width, c.height);
         const std::string failure = failureOf([&] { loadVehiclePicture(d.at("Vozy/" + size + ".bmp")); });
         EXPECT_EQ(failure, c.read ? "(no failure)"
-                                  : "Picture \"" + d.at("Vozy/" + size + ".bmp") + "\" cannot be read: its size " + size +
-                                        " is too large for a vehicle (at most 1024x128)");
+                                  : "Obrázek „" + d.at("Vozy/" + size + ".bmp") + "“ nelze načíst: jeho rozměr " + shown +
+                                        " je pro obrázek vozidla příliš velký (nejvýše 1024 × 128).");
     }
 }
 
@@ -191,7 +192,7 @@ TEST_F(VehiclePictures, DecodedOnceAndWithinTheGamesBudget) {
     EXPECT_EQ(decodedVehiclePictures(), 128u);
     const std::string last = d.at("Vozy/V128.bmp");
     EXPECT_EQ(failureOf([&] { loadVehiclePicture(last); }),
-              "Picture \"" + last + "\" cannot be read: the vehicle pictures of this game would take more than 64 MB");
+              "Obrázek „" + last + "“ nelze načíst: obrázky vozidel této hry by zabraly více než 64 MB.");
     // The next game starts afresh.
     forgetVehiclePictures();
     EXPECT_EQ(loadVehiclePicture(last)->width(), 1024);
@@ -199,7 +200,7 @@ TEST_F(VehiclePictures, DecodedOnceAndWithinTheGamesBudget) {
 }
 
 TEST(FileTrains, SizedByTheChoiceAndFilledAtTheStart) {
-    EXPECT_EQ(failureOf([] { trainCount(29); }), "The timetable file has 29 lines; a timetable file needs at least 30.");
+    EXPECT_EQ(failureOf([] { trainCount(29); }), "Soubor grafikonu má 29 řádků, grafikon jich potřebuje nejméně 30.");
     EXPECT_EQ(trainCount(30), 0u);
     EXPECT_EQ(trainCount(31), 1u);
 

@@ -120,7 +120,7 @@ TEST_F(InboundTest, ANonNumberInAHiddenCellFailsEachTickButShowsOnce) {
     std::vector<std::pair<std::string, int>> queue;
     for (const forms::Message& m : h.app().messages()) queue.emplace_back(m.text, m.count);
     EXPECT_EQ(queue, (std::vector<std::pair<std::string, int>>{
-                         {"Error A1H-VO", 30}, {"Error A1H", 30}, {"'ab' is not a valid integer value", 30}}));
+                         {"Error A1H-VO", 30}, {"Error A1H", 30}, {"„ab“ není platné celé číslo", 30}}));
     // The clock goes on; the rest of each tick (the timetable feed) was skipped.
     EXPECT_EQ(clockText(), "12:00:30");
 }

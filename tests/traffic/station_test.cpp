@@ -550,7 +550,7 @@ TEST_F(StationTest, AnExitWithoutARunningTimeEndsOnceAndFreesTheLine) {
         depart('B', 3);
         ASSERT_TRUE(runOut(exitTimer('B')));
         h.advance(1000);
-        EXPECT_EQ(h.messages(), std::vector<std::string>{"'" + std::string(*runningTime ? "x4" : "") + "' is not a valid integer value"});
+        EXPECT_EQ(h.messages(), std::vector<std::string>{"„" + std::string(*runningTime ? "x4" : "") + "“ není platné celé číslo"});
         EXPECT_EQ(section('B').occupant(), "Volná");
         EXPECT_EQ(section('B').count(), 0);
         EXPECT_EQ(section('B').countColor(), White);

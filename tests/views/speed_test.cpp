@@ -58,7 +58,7 @@ TEST_F(ViewsTest, SpeedThatIsNotANumberFailsWithTheViewsCode) {
         EXPECT_EQ(h.messages().front(), c.code);
         // Passed on: the dispatcher reports the failure's own text after the code.
         ASSERT_EQ(h.messages().size(), 2u);
-        EXPECT_EQ(h.messages()[1], std::string("'") + c.text + "' is not a valid integer value");
+        EXPECT_EQ(h.messages()[1], std::string("„") + c.text + "“ není platné celé číslo");
     }
 }
 
@@ -74,7 +74,7 @@ TEST_F(ViewsTest, SpeedFailureIsShownAndPassedOnAsTheOptionsSay) {
     EXPECT_TRUE(h.messages().empty());
     A1->NCD->setChecked(true);
     h.click("A8.H04");
-    EXPECT_EQ(h.messages(), std::vector<std::string>{"'ab' is not a valid integer value"});
+    EXPECT_EQ(h.messages(), std::vector<std::string>{"„ab“ není platné celé číslo"});
 }
 
 }  // namespace

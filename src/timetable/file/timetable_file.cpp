@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "forms/czech.h"
 #include "forms/failure.h"
 #include "forms/files.h"
 #include "forms/text.h"
@@ -73,7 +74,7 @@ bool timeFieldReads(std::string_view line, size_t at, std::string_view clock) {
 int64_t numberField(std::string_view digits) {
     bool ok = !digits.empty() && digits.size() <= 18;
     for (char c : digits) ok = ok && isDigit(c);
-    if (!ok) throw Failure("'" + fromCp1250(digits) + "' is not a valid integer value");
+    if (!ok) throw Failure(forms::czech::notAnInteger(fromCp1250(digits)));
     int64_t v = 0;
     for (char c : digits) v = v * 10 + (c - '0');
     return v;
@@ -87,8 +88,7 @@ Group groupOf(int64_t category) {
 
 int64_t TrainLine::categoryOf(std::string_view bytes) {
     if (bytes.size() < TrainLineLength) {
-        throw Failure("The train line \"" + fromCp1250(bytes) + "\" is " + std::to_string(bytes.size()) +
-                      " characters long; a train line needs " + std::to_string(TrainLineLength) + ".");
+        throw Failure(forms::czech::trainLineTooShort(fromCp1250(bytes), bytes.size(), TrainLineLength));
     }
     return numberField(bytes.substr(CategoryAt, 2));
 }
@@ -122,8 +122,7 @@ bool dueAt(std::string_view line, std::string_view clock) {
 std::string vehiclePicturePath(const std::string& dataDirectory, const std::vector<std::string>& vehicleList,
                                int number) {
     if (number < 1 || size_t(number) > vehicleList.size()) {
-        throw Failure("Vehicle " + std::to_string(number) + " is not in the vehicle list (it names " +
-                      std::to_string(vehicleList.size()) + " vehicles).");
+        throw Failure(forms::czech::vehicleNotInList(number, vehicleList.size()));
     }
     return dataDirectory + "\\" + vehicleList[size_t(number) - 1];
 }
@@ -148,12 +147,11 @@ forms::PicturePtr loadVehiclePicture(const std::string& path) {
     if (const auto found = decoded.byFile.find(file); found != decoded.byFile.end()) return found->second;
     const std::string name = forms::text::lower(file);
     if (!endsWith(name, ".bmp") && !endsWith(name, ".jpg") && !endsWith(name, ".jpeg"))
-        throw Failure("Picture \"" + file + "\" cannot be read: a vehicle picture must be a .bmp, .jpg or .jpeg file");
+        throw Failure(forms::czech::cannotReadPicture(file, forms::czech::picture::notVehiclePicture()));
     forms::PicturePtr picture = forms::Picture::fromFile(file, VehiclePictureBounds);
     const uint64_t bytes = uint64_t(picture->width()) * uint64_t(picture->height()) * sizeof(uint32_t);
     if (decoded.bytes + bytes > VehiclePicturesBudget) {
-        throw Failure("Picture \"" + file + "\" cannot be read: the vehicle pictures of this game would take more than " +
-                      std::to_string(VehiclePicturesBudget >> 20) + " MB");
+        throw Failure(forms::czech::cannotReadPicture(file, forms::czech::picture::vehiclesBeyondBudget(VehiclePicturesBudget)));
     }
     decoded.bytes += bytes;
     decoded.byFile.emplace(file, picture);
@@ -166,8 +164,7 @@ size_t decodedVehiclePictures() { return decodedVehicles().byFile.size(); }
 
 size_t trainCount(size_t lineCount) {
     if (lineCount < size_t(HeaderLines)) {
-        throw Failure("The timetable file has " + std::to_string(lineCount) + " lines; a timetable file needs at least " +
-                      std::to_string(HeaderLines) + ".");
+        throw Failure(forms::czech::timetableTooShort(lineCount, HeaderLines));
     }
     return lineCount - size_t(HeaderLines);
 }

@@ -97,7 +97,7 @@ std::string vehiclePicturePath(const std::string& dataDirectory, const std::vect
                                int number);
 // A vehicle on the views is at most this large: a platform track's row of vehicles is 64 pixels
 // high and 72 apart from the next, and its track is about 700 pixels long.
-inline constexpr forms::PictureBounds VehiclePictureBounds{1024, 128, 1024 * 128, "a vehicle"};
+inline constexpr forms::PictureBounds VehiclePictureBounds{1024, 128, 1024 * 128, "obrázek vozidla"};
 // The pixels of all the vehicle pictures of one game together (128 pictures of the largest size).
 inline constexpr uint64_t VehiclePicturesBudget = uint64_t(64) << 20;
 
