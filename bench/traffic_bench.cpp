@@ -1,5 +1,7 @@
-// The clock tick headless with trains on all three lines: how many simulated seconds run per real
-// second, and how long a simulated day takes.
+// The clock tick headless with every row of the timetable grid and every section of the three
+// lines holding a train: how many simulated seconds run per real second, and how long a simulated
+// day takes. With the grid full the timetable's feed has nothing to enter; bench_day_bench plays a
+// realistic day.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -51,7 +53,7 @@ void trainsEverywhere() {
     }
 }
 
-void BM_TicksWithTrainsOnAllLines(benchmark::State& state) {
+void BM_TicksWithTheGridAndEverySectionFull(benchmark::State& state) {
     forms::headless::Harness h;
     lorenov::createWindows(h.app());
     trainsEverywhere();
@@ -71,6 +73,6 @@ void BM_TicksWithTrainsOnAllLines(benchmark::State& state) {
         state.SkipWithError("the trains did not stay where the benchmark put them");
     if (!h.messages().empty()) state.SkipWithError(h.messages().front().c_str());
 }
-BENCHMARK(BM_TicksWithTrainsOnAllLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TicksWithTheGridAndEverySectionFull)->Unit(benchmark::kMillisecond);
 
 }  // namespace
