@@ -373,6 +373,7 @@ void Shape::setBrushStyle(BrushStyle s) {
 void TextControl::setText(const std::string& t) {
     if (text_ == t) return;
     text_ = t;
+    textStored();
     changed();
     fire(onChange);
 }
@@ -410,10 +411,9 @@ SpinEdit::SpinEdit(Form* f, std::string n) : TextControl(Kind::SpinEdit, f, std:
     text_ = "0";
 }
 
-int64_t SpinEdit::value() const {
-    int64_t v = 0;
-    if (!text::tryStrToInt(text_, v)) return min_;
-    return v;
+void SpinEdit::textStored() {
+    isNumber_ = text::tryStrToInt(text_, number_);
+    plain_ = isNumber_ && text_ == text::intToStr(number_);
 }
 
 int64_t SpinEdit::clamp(int64_t v) const {
@@ -424,7 +424,15 @@ int64_t SpinEdit::clamp(int64_t v) const {
     return v;
 }
 
-void SpinEdit::setValue(int64_t v) { setText(text::intToStr(clamp(v))); }
+void SpinEdit::setValue(int64_t v) {
+    v = clamp(v);
+    if (plain_ && number_ == v) return;  // the text reads v already
+    text_ = text::intToStr(v);
+    number_ = v;
+    isNumber_ = plain_ = true;
+    changed();
+    fire(onChange);
+}
 
 void SpinEdit::userSpin(int direction) {
     if (readOnly_ || !effectivelyEnabled()) return;

@@ -368,6 +368,9 @@ public:
     virtual void focusLost() {}
 
 protected:
+    // Called by every write of the text, after it is stored and before anything is told of it.
+    virtual void textStored() {}
+
     std::string text_;
     bool readOnly_ = false;
 };
@@ -388,7 +391,7 @@ class SpinEdit : public TextControl {
 public:
     SpinEdit(Form* f, std::string n);
     // The text as a whole number; a text that is not one (also empty) reads as minValue.
-    int64_t value() const;
+    int64_t value() const { return isNumber_ ? number_ : min_; }
     // Clamped into [minValue, maxValue] when they differ; written as decimal text.
     void setValue(int64_t v);
     int64_t minValue() const { return min_; }
@@ -405,7 +408,13 @@ public:
     int64_t clamp(int64_t v) const;
 
 private:
+    void textStored() override;
+
     int64_t min_ = 0, max_ = 0, increment_ = 1;
+    // The text's own parse, renewed by every write of it: counters and clock cells are read many
+    // times a tick. `plain_`: the text is exactly the number's decimal form, as setValue writes it.
+    int64_t number_ = 0;
+    bool isNumber_ = true, plain_ = true;
 };
 
 // Lines of text. Reading or writing a line past the end fails.

@@ -14,6 +14,7 @@
 #include "forms/handlers.h"
 #include "forms/headless/harness.h"
 #include "forms/layout.h"
+#include "forms/text.h"
 #include "support/example_handlers.h"
 #include "support/failure.h"
 
@@ -177,6 +178,46 @@ TEST_F(FormsTest, SpinEditReadsAndClamps) {
     h.focus("Example1.Track");
     EXPECT_EQ(e1->Block->text(), "5");
     EXPECT_EQ(events, (std::vector<std::string>{"change Block=5"}));
+}
+
+// The number is read from the text as it stands after every kind of write, and a write of the
+// number a text already means changes it (and runs the change handler) unless the text is that
+// number written plainly.
+TEST_F(FormsTest, SpinEditValueFollowsItsText) {
+    SpinEdit cell(e1, "Cell");
+    int changes = 0;
+    cell.onChange = [&](Control&) { ++changes; };
+    cell.setText("ab");
+    cell.setRange(-3, 9);
+    EXPECT_EQ(cell.value(), -3);  // the minimum now in force
+    cell.userTypeChar('8');       // "ab8": still no number
+    EXPECT_EQ(cell.value(), -3);
+    cell.setText("");
+    cell.userTypeChar('8');
+    EXPECT_EQ(cell.value(), 8);
+    struct Case {
+        const char* text;
+        int64_t value;
+        bool rewritten;
+    };
+    for (const Case& c : {Case{"007", 7, true}, Case{"+7", 7, true}, Case{"$7", 7, true}, Case{"-0", 0, true},
+                          Case{"7", 7, false}, Case{"-2", -2, false}}) {
+        cell.setText(c.text);
+        EXPECT_EQ(cell.value(), c.value) << c.text;
+        changes = 0;
+        cell.setValue(c.value);
+        EXPECT_EQ(cell.text(), forms::text::intToStr(c.value)) << c.text;
+        EXPECT_EQ(changes, c.rewritten ? 1 : 0) << c.text;
+        cell.setValue(c.value);
+        EXPECT_EQ(changes, c.rewritten ? 1 : 0) << c.text << " written twice";
+    }
+    // The handler of a write reads the number written.
+    int64_t seen = 0;
+    cell.onChange = [&](Control&) { seen = cell.value(); };
+    cell.setValue(4);
+    EXPECT_EQ(seen, 4);
+    cell.setText("5");
+    EXPECT_EQ(seen, 5);
 }
 
 TEST_F(FormsTest, SpinButtonsStopAtTheLimitsOfANumber) {
