@@ -4,9 +4,11 @@
 // and feeds the timetable.
 #include "core/clock.h"
 
+#include <algorithm>
 #include <array>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "core/block_post.h"
 #include "core/countdown.h"
@@ -45,7 +47,7 @@ std::string padded(int64_t v, int64_t from) {
 }
 
 void setSpeedInterval() {
-    static const std::array<std::pair<const char*, int>, 11> intervals = {{{"1", 1000},
+    static const std::array<std::pair<std::string_view, int>, 11> intervals = {{{"1", 1000},
                                                                           {"2", 500},
                                                                           {"4", 250},
                                                                           {"8", 125},
@@ -87,6 +89,10 @@ void showTime() {
 }
 
 void shadeByHour() {
+    // When every shade's time is on the hour, at any other minute none applies.
+    static const bool onTheHour = std::all_of(dayShades().begin(), dayShades().end(),
+                                              [](const DayShade& s) { return s.time.ends_with(":00"); });
+    if (onTheHour && A1->Minuta->line(0) != "00") return;
     const std::string hm = A1->Hodina->line(0) + ":" + A1->Minuta->line(0);
     for (const DayShade& shade : dayShades()) {
         if (hm != shade.time) continue;

@@ -8,47 +8,48 @@
 // A failure passed on is reported again by each enclosing guard and finally by the dispatcher.
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "application.h"
 
 namespace forms {
 
 template <class Body>
-void guardError(const std::string& code, Body&& body) {
+void guardError(std::string_view code, Body&& body) {
     try {
         body();
     } catch (const std::exception&) {
-        showMessage("Error " + code);
+        showMessage("Error " + std::string(code));
         throw;
     }
 }
 
 template <class Body>
-void guardCode(const std::string& code, Body&& body) {
+void guardCode(std::string_view code, Body&& body) {
     try {
         body();
     } catch (const std::exception&) {
-        showMessage(code);
+        showMessage(std::string(code));
         throw;
     }
 }
 
 template <class Body>
-void guardGated(const std::string& code, bool show, bool pass, Body&& body) {
+void guardGated(std::string_view code, bool show, bool pass, Body&& body) {
     try {
         body();
     } catch (const std::exception&) {
-        if (show) showMessage("Error " + code);
+        if (show) showMessage("Error " + std::string(code));
         if (pass) throw;
     }
 }
 
 template <class Body>
-void guardSwallow(const std::string& code, Body&& body) {
+void guardSwallow(std::string_view code, Body&& body) {
     try {
         body();
     } catch (const std::exception&) {
-        showMessage(code);
+        showMessage(std::string(code));
     }
 }
 

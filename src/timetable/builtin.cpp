@@ -1,6 +1,11 @@
 // The built-in timetable, its due flags, the announce step and the nine row fillers.
 #include "timetable/builtin.h"
 
+#include <algorithm>
+#include <cstring>
+#include <string_view>
+#include <utility>
+
 #include "core/windows.h"
 #include "forms/guards.h"
 #include "timetable/grid.h"
@@ -50,10 +55,21 @@ DueFlags& VestaveneVlaky() {
 }
 
 void announceBuiltInTrains() {
+    // The trains by their announce time, so that a tick looks up the clock's time instead of
+    // comparing it with every train's.
+    using Announce = std::pair<std::string_view, size_t>;
+    static const std::array<Announce, BuiltInCount> byTime = [] {
+        std::array<Announce, BuiltInCount> a;
+        for (size_t i = 0; i < a.size(); ++i) a[i] = {builtInTrains()[i].announce, i};
+        std::sort(a.begin(), a.end());
+        return a;
+    }();
+    const std::string now = clockTime(0);
+    const auto [from, to] = std::equal_range(byTime.begin(), byTime.end(), Announce{now, 0},
+                                             [](const Announce& a, const Announce& b) { return a.first < b.first; });
     DueFlags& flags = VestaveneVlaky();
-    const auto& trains = builtInTrains();
-    for (size_t i = 0; i < trains.size(); ++i)
-        if (flags[i] == NotAnnounced && isClockTime(trains[i].announce, 0)) flags[i] = Due;
+    for (auto it = from; it != to; ++it)
+        if (flags[it->second] == NotAnnounced) flags[it->second] = Due;
 }
 
 void ZapisVlaku(int n) {
@@ -62,8 +78,9 @@ void ZapisVlaku(int n) {
     forms::guardError(codes.at(size_t(n)), [n] {
         const Row row(n);
         if (!row.isFree()) return;  // it takes one train, and only while it is free
-        const char group = n <= 4 ? 'A' : 'B';
         DueFlags& flags = VestaveneVlaky();
+        if (!std::memchr(flags.data(), Due, flags.size())) return;  // no train is waiting for a row
+        const char group = n <= 4 ? 'A' : 'B';
         const auto& trains = builtInTrains();
         for (size_t i = 0; i < trains.size(); ++i) {
             const BuiltInTrain& t = trains[i];

@@ -1,6 +1,8 @@
 #include "timetable/file_feed.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "core/start.h"
 #include "core/windows.h"
@@ -86,20 +88,31 @@ bool enter(size_t i, const std::array<int, 3>& freeRows) {
 }  // namespace
 
 void HlidaniGrafikonu() {
+    // The lines due at a clock reading are all marked by the first scan at it, and nothing but a
+    // new list sets a line waiting again: the scan runs again only when the clock five minutes
+    // ahead or the list has changed.
+    static std::string scannedClock;
+    static uint64_t scannedList = ~uint64_t(0);
     forms::guardSwallow("Error A1HV", [] {
         const std::string clock = A1->Hodina->line(5) + A1->Minuta->line(5);
+        if (clock == scannedClock && fileTrainsVersion() == scannedList) return;
         for (size_t i = 0; i < StavyVlaku.size() && i < RadkyVlaku.size(); ++i)
             if (StavyVlaku[i] == state::Waiting && dueAt(RadkyVlaku[i], clock)) StavyVlaku[i] = state::Due;
+        scannedClock = clock;
+        scannedList = fileTrainsVersion();
     });
 }
 
 void ZapisVlakuGrafikon() {
     forms::guardError("A1H-ZV", [] {
+        // Only a line due is entered: while none is, the rows need not be looked at.
+        const size_t lines = std::min(StavyVlaku.size(), RadkyVlaku.size());
+        if (lines == 0 || !std::memchr(StavyVlaku.data(), state::Due, lines)) return;
         const bool freight = A1->NakladniVlaky->checked();
         const std::array<int, 3> freeRows = {firstFree(Group::Fast), firstFree(Group::Passenger),
                                              freight ? firstFree(Group::Freight) : 0};
         if (!freeRows[0] && !freeRows[1] && !freeRows[2]) return;  // no train could be entered
-        for (size_t i = 0; i < StavyVlaku.size() && i < RadkyVlaku.size(); ++i) {
+        for (size_t i = 0; i < lines; ++i) {
             if (StavyVlaku[i] != state::Due) continue;
             try {
                 if (!enter(i, freeRows)) continue;

@@ -74,11 +74,9 @@ std::string neighbourName(char line) {
 
 std::string clockTime(int line) { return A1->Hodina->line(line) + ":" + A1->Minuta->line(line); }
 
-bool isClockTime(const std::string& time, int line) {
-    const std::string& h = A1->Hodina->line(line);
-    const std::string& m = A1->Minuta->line(line);
-    return time.size() == h.size() + 1 + m.size() && time.compare(0, h.size(), h) == 0 && time[h.size()] == ':' &&
-           time.compare(h.size() + 1, m.size(), m) == 0;
+void ClockReading::read() {
+    hour_ = &A1->Hodina->line(line_);
+    minute_ = &A1->Minuta->line(line_);
 }
 
 void formClose(forms::Control&, forms::CloseAction&) {

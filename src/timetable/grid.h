@@ -95,10 +95,29 @@ std::vector<Row> rowsOf(const std::string& trainNumber);
 std::string neighbourName(char line);
 
 // The time in line d of the clock (0 now, d the time now + d minutes) as the grid writes times,
-// H:MM; and whether a time of the grid is that time, compared as text (without building it: the
-// rows are compared with the clock every tick).
+// H:MM.
 std::string clockTime(int line);
-bool isClockTime(const std::string& time, int line);
+
+// Whether times of the grid are the time in line d of the clock, compared as text without
+// building it: a scan of the rows compares many cells with one reading. The clock is read when
+// it is first needed (reading fails when its memos lack the line) and must not change while the
+// reading is in use.
+class ClockReading {
+public:
+    explicit ClockReading(int line) : line_(line) {}
+    bool is(const std::string& time) {
+        if (!hour_) read();
+        const size_t h = hour_->size();
+        return time.size() == h + 1 + minute_->size() && time.compare(0, h, *hour_) == 0 && time[h] == ':' &&
+               time.compare(h + 1, std::string::npos, *minute_) == 0;
+    }
+
+private:
+    void read();
+    int line_;
+    const std::string* hour_ = nullptr;
+    const std::string* minute_ = nullptr;
+};
 
 // TA2.FormClose: hides the grid and hands control back to the views it was shown over.
 void formClose(forms::Control& sender, forms::CloseAction& action);

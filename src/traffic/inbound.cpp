@@ -2,6 +2,7 @@
 // the station's entry timer.
 #include "traffic/inbound.h"
 
+#include <algorithm>
 #include <limits>
 #include <vector>
 
@@ -45,9 +46,9 @@ void minuteCountdown() {
 // A row falls due five minutes before the neighbour's departure: the neighbour wants to send it.
 // A train passing through is then due for its departure offer too.
 void rowsFallingDue() {
+    timetable::ClockReading due(5);
     for (Row r : timetable::rows()) {
-        if (r.color(col::NeighbourDeparture) != White || !timetable::isClockTime(r.text(col::NeighbourDeparture), 5))
-            continue;
+        if (r.color(col::NeighbourDeparture) != White || !due.is(r.text(col::NeighbourDeparture))) continue;
         r.setText(col::MinutyDoOdjezdu, "5");
         r.setColor(col::NeighbourDeparture, Orange);
         if (r.text(col::Departure) == "pr." && r.color(col::Departure) == White) r.setColor(col::Departure, Orange);
@@ -210,6 +211,13 @@ void lineCCrossings() {
         A1->PZX->setText("Uzavíraný");
         A1->PZX2->setValue(41);
     }
+    // Every mark lies at or below the highest one's place (a tail mark lower by the length): a
+    // train above it, or none at the rest of 120, passes none, and its tail has not left KO1.
+    static const int64_t highest =
+        std::max_element(lineCMarks().begin(), lineCMarks().end(), [](const LineCMark& a, const LineCMark& b) {
+            return a.at < b.at;
+        })->at;
+    if (position > highest && length >= 0) return;
     passLineCMarks(position, length, lineCMarks());
     if (position == 36 - length) counter.setValue(120);  // the tail has left KO1
 }

@@ -42,10 +42,11 @@ int64_t sectionCount(int64_t minutes, int factor) {
 // Five minutes before a departure the row is due (orange); when the time agreed with the
 // neighbour comes, the train may be sent (aqua).
 void departuresDue() {
+    timetable::ClockReading due(5), now(0);
     for (Row r : timetable::rows()) {
         const forms::Color c = r.color(col::Departure);
-        if (c == White && timetable::isClockTime(r.text(col::Departure), 5)) r.setColor(col::Departure, Orange);
-        if (c == Yellow && timetable::isClockTime(r.text(col::CasOdjezdu), 0)) r.setColor(col::Departure, Aqua);
+        if (c == White && due.is(r.text(col::Departure))) r.setColor(col::Departure, Orange);
+        if (c == Yellow && now.is(r.text(col::CasOdjezdu))) r.setColor(col::Departure, Aqua);
     }
 }
 

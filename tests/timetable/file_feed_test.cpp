@@ -60,6 +60,22 @@ TEST_F(FileFeedTest, ATrainFallsDueFiveMinutesBeforeItsDeparture) {
     EXPECT_TRUE(h.messages().empty());
 }
 
+// The lines due at a clock reading are marked once; a new game started at the same time has its
+// lines waiting again, and they fall due as in the first.
+TEST_F(FileFeedTest, ASecondGameAtTheSameTimeHasItsTrainsDueAgain) {
+    play({train("17", "00001", '1', "0725")});
+    tick();  // 7:20:00: the clock five minutes ahead reads 7:25
+    EXPECT_EQ(states(), std::vector<uint8_t>{2});
+    A0->show();  // the menu, as its key brings it back over the views
+    endGame();
+    chooseNext();
+    startGame();
+    ASSERT_EQ(states(), std::vector<uint8_t>{0});
+    tick();
+    EXPECT_EQ(states(), std::vector<uint8_t>{2});
+    EXPECT_EQ(number(5), "1");
+}
+
 TEST_F(FileFeedTest, MidnightIsDueAtFiveToMidnight) {
     play({train("17", "00004", '3', "0000")}, 23, 50);
     tickUntil("23:54:59");

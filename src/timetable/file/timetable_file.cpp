@@ -169,17 +169,26 @@ size_t trainCount(size_t lineCount) {
     return lineCount - size_t(HeaderLines);
 }
 
+namespace {
+uint64_t listVersion = 0;
+}  // namespace
+
+uint64_t fileTrainsVersion() { return listVersion; }
+
 void sizeFileTrains(size_t length) {
+    ++listVersion;
     RadkyVlaku.assign(length, std::string());
     StavyVlaku.assign(length, state::Waiting);
 }
 
 void clearFileTrains() {
+    ++listVersion;
     RadkyVlaku.clear();
     StavyVlaku.clear();
 }
 
 void fillFileTrains(const std::vector<std::string>& lines) {
+    ++listVersion;
     for (size_t i = 0; i < RadkyVlaku.size(); ++i) {
         const size_t at = HeaderLines + i;
         RadkyVlaku[i] = at < lines.size() ? forms::text::toCp1250(lines[at]) : std::string();

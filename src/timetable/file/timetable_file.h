@@ -143,5 +143,7 @@ void clearFileTrains();
 // The start of a game: element i becomes line 30 + i of `lines` (UTF-8, the loaded file; an empty
 // line where it has none), waiting. The lengths stay those of the last choice.
 void fillFileTrains(const std::vector<std::string>& lines);
+// Counts the three calls above: lines are set waiting, or their text changed, by nothing else.
+uint64_t fileTrainsVersion();
 
 }  // namespace timetable
