@@ -191,6 +191,7 @@ void Control::changed() {
     // The form keeps the controls that changed since the backend last looked, each once, so that
     // the backend repaints where they were and where they are without visiting every control.
     Form* f = kind_ == Kind::Form ? static_cast<Form*>(this) : form_;
+    if (f) f->version_ = ++Form::versions_;
     if (f && !changePending_) {
         changePending_ = true;
         f->changes_.push_back(this);
@@ -263,7 +264,7 @@ PageControl* TabSheet::pageControl() const { return as<PageControl>(parent()); }
 // ---- graphic controls --------------------------------------------------------------------------
 
 void Label::setCaption(const std::string& c) {
-    if (caption_ == c) return;
+    if (text::same(caption_, c)) return;
     caption_ = c;
     changed();
     adjustSize();
@@ -371,7 +372,7 @@ void Shape::setBrushStyle(BrushStyle s) {
 // ---- text controls -----------------------------------------------------------------------------
 
 void TextControl::setText(const std::string& t) {
-    if (text_ == t) return;
+    if (text::same(text_, t)) return;
     text_ = t;
     textStored();
     changed();

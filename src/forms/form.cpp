@@ -4,7 +4,8 @@
 
 namespace forms {
 
-Form::Form(Application& app, std::string name) : Control(Kind::Form, nullptr, std::move(name)), app_(app) {
+Form::Form(Application& app, std::string name)
+    : Control(Kind::Form, nullptr, std::move(name)), app_(app), version_(++versions_) {
     Control::setVisible(false);
     setColor(colors::BtnFace);
 }

@@ -85,6 +85,10 @@ public:
     // The controls whose look changed since the last call (the form itself among them when its
     // own properties changed), each once, in the order of their first change.
     std::vector<Control*> takeChanges();
+    // A number that changes with every change of the look of the form or of any of its controls,
+    // and is never given twice (across forms too): while it stays the same, nothing of the form
+    // has changed, so what was read from it holds.
+    uint64_t version() const { return version_; }
 
 protected:
     void boundsChanged() override;
@@ -103,6 +107,8 @@ private:
     bool resizeFired_ = false;
     bool destroying_ = false;
     std::vector<Control*> changes_;
+    uint64_t version_;
+    static inline uint64_t versions_ = 0;
     friend class Application;
     friend class Control;
 };

@@ -5,17 +5,18 @@
 namespace forms {
 
 uint64_t Scheduler::registerTimer(Timer* t) {
-    uint64_t id = nextId_++;
-    live_[id] = Live{t, 0, false, 0};
-    return id;
+    live_.push_back(Live{t, 0, false, 0});
+    return live_.size();
 }
 
-void Scheduler::unregisterTimer(uint64_t id) { live_.erase(id); }
+void Scheduler::unregisterTimer(uint64_t id) {
+    if (Live* l = live(id)) *l = Live{nullptr, 0, false, 0};
+}
 
 void Scheduler::schedule(Timer* t, int64_t due) {
-    auto it = live_.find(t->id());
-    if (it == live_.end()) return;
-    Live& l = it->second;
+    Live* found = live(t->id());
+    if (!found) return;
+    Live& l = *found;
     ++l.generation;  // any earlier entry of this timer is stale now
     l.scheduled = true;
     l.due = due;
@@ -23,17 +24,17 @@ void Scheduler::schedule(Timer* t, int64_t due) {
 }
 
 void Scheduler::cancel(Timer* t) {
-    auto it = live_.find(t->id());
-    if (it == live_.end()) return;
-    ++it->second.generation;
-    it->second.scheduled = false;
+    Live* l = live(t->id());
+    if (!l) return;
+    ++l->generation;
+    l->scheduled = false;
 }
 
 int64_t Scheduler::nextDue() {
     while (!queue_.empty()) {
         const Entry& e = queue_.top();
-        auto it = live_.find(e.id);
-        if (it != live_.end() && it->second.scheduled && it->second.generation == e.generation) return e.due;
+        const Live* l = live(e.id);
+        if (l && l->scheduled && l->generation == e.generation) return e.due;
         queue_.pop();
     }
     return -1;
@@ -44,8 +45,7 @@ bool Scheduler::fireNext(int64_t upTo, bool realClock) {
     if (due < 0 || due > upTo) return false;
     Entry e = queue_.top();
     queue_.pop();
-    Live& l = live_[e.id];
-    Timer* t = l.timer;
+    Timer* t = live(e.id)->timer;  // nextDue() found it alive
     if (!realClock && e.due > now_) now_ = e.due;
     // The next due is scheduled before the handler runs, so a handler that changes its own
     // interval or switches itself off overrides it.

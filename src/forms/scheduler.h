@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <functional>
 #include <queue>
-#include <unordered_map>
 #include <vector>
 
 namespace forms {
@@ -55,15 +54,23 @@ private:
         bool operator>(const Entry& o) const { return due != o.due ? due > o.due : seq > o.seq; }
     };
     struct Live {
-        Timer* timer;
+        Timer* timer;  // nullptr once the timer is gone
         uint64_t generation;
         bool scheduled;
         int64_t due;
     };
+    // The timer of an id, or nullptr when it is gone or never was.
+    Live* live(uint64_t id) {
+        if (id == 0 || id > live_.size()) return nullptr;
+        Live& l = live_[id - 1];
+        return l.timer ? &l : nullptr;
+    }
     std::priority_queue<Entry, std::vector<Entry>, std::greater<Entry>> queue_;
-    std::unordered_map<uint64_t, Live> live_;
+    // Indexed by id - 1: ids are given in order and never twice, and a program has some hundred
+    // timers over its windows' lives, so the table is looked up without hashing at every firing.
+    std::vector<Live> live_;
     int64_t now_ = 0;
-    uint64_t nextId_ = 1, seq_ = 0, fired_ = 0;
+    uint64_t seq_ = 0, fired_ = 0;
     Runner runner_;
 };
 

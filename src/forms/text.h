@@ -30,4 +30,14 @@ int64_t strToInt(std::string_view s);
 bool tryStrToInt(std::string_view s, int64_t& out);
 std::string intToStr(int64_t v);
 
+// Whether two texts are equal, compared in line: cells and captions are short, and every write
+// of one compares it with what it held, many times a tick. From the end, where a counter or a
+// clock that changed differs first.
+inline bool same(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return false;
+    for (size_t i = a.size(); i-- > 0;)
+        if (a[i] != b[i]) return false;
+    return true;
+}
+
 }  // namespace forms::text

@@ -4,6 +4,7 @@
 
 #include "core/windows.h"
 #include "forms/guards.h"
+#include "forms/text.h"
 
 namespace timetable {
 
@@ -73,6 +74,27 @@ std::string neighbourName(char line) {
 }
 
 std::string clockTime(int line) { return A1->Hodina->line(line) + ":" + A1->Minuta->line(line); }
+
+bool RowScan::clockAsSeen() const {
+    const std::vector<std::string>& hours = A1->Hodina->lines();
+    const std::vector<std::string>& minutes = A1->Minuta->lines();
+    for (size_t i = 0; i < lines_.size(); ++i) {
+        const size_t d = size_t(lines_[i]);
+        if (d >= hours.size() || d >= minutes.size()) return false;
+        if (!forms::text::same(minutes[d], seen_[2 * i + 1]) || !forms::text::same(hours[d], seen_[2 * i])) return false;
+    }
+    return true;
+}
+
+bool RowScan::seeClock() {
+    seen_.clear();
+    for (const int d : lines_) {
+        if (A1->Hodina->lineCount() <= d || A1->Minuta->lineCount() <= d) return false;
+        seen_.push_back(A1->Hodina->line(d));
+        seen_.push_back(A1->Minuta->line(d));
+    }
+    return true;
+}
 
 void ClockReading::read() {
     hour_ = &A1->Hodina->line(line_);

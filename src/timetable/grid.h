@@ -7,6 +7,8 @@
 //   for (timetable::Row r : timetable::rowsOf(A1->TratB1->text())) r.setColor(col::Number, Lime);
 //   timetable::Row(6).text(col::NeighbourDeparture);
 #include <array>
+#include <cstdint>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -117,6 +119,38 @@ private:
     int line_;
     const std::string* hour_ = nullptr;
     const std::string* minute_ = nullptr;
+};
+
+// A scan of the rows whose doing depends on nothing but the grid and the clock's lines `lines`,
+// and that changes the grid or does nothing. Having done nothing, it would do nothing again at
+// the same grid and clock, so it is passed over until either has changed: an idle grid costs a
+// tick next to nothing.
+//
+//   static timetable::RowScan scan({5});
+//   scan([] { for (Row r : rows()) ... });
+class RowScan {
+public:
+    explicit RowScan(std::initializer_list<int> clockLines) : lines_(clockLines) {}
+    template <class Body>
+    void operator()(Body&& body) {
+        if (idle_ && A2->version() == grid_ && clockAsSeen()) return;
+        idle_ = false;
+        const uint64_t before = A2->version();
+        body();
+        if (A2->version() == before && seeClock()) {
+            idle_ = true;
+            grid_ = before;
+        }
+    }
+
+private:
+    bool clockAsSeen() const;
+    bool seeClock();  // false when the clock lacks one of the lines
+
+    std::vector<int> lines_;
+    std::vector<std::string> seen_;  // the hour and the minute of each line
+    bool idle_ = false;
+    uint64_t grid_ = 0;
 };
 
 // TA2.FormClose: hides the grid and hands control back to the views it was shown over.

@@ -46,29 +46,35 @@ void minuteCountdown() {
 // A row falls due five minutes before the neighbour's departure: the neighbour wants to send it.
 // A train passing through is then due for its departure offer too.
 void rowsFallingDue() {
-    timetable::ClockReading due(5);
-    for (Row r : timetable::rows()) {
-        if (r.color(col::NeighbourDeparture) != White || !due.is(r.text(col::NeighbourDeparture))) continue;
-        r.setText(col::MinutyDoOdjezdu, "5");
-        r.setColor(col::NeighbourDeparture, Orange);
-        if (r.text(col::Departure) == "pr." && r.color(col::Departure) == White) r.setColor(col::Departure, Orange);
-    }
+    static timetable::RowScan scan({5});
+    scan([] {
+        timetable::ClockReading due(5);
+        for (Row r : timetable::rows()) {
+            if (r.color(col::NeighbourDeparture) != White || !due.is(r.text(col::NeighbourDeparture))) continue;
+            r.setText(col::MinutyDoOdjezdu, "5");
+            r.setColor(col::NeighbourDeparture, Orange);
+            if (r.text(col::Departure) == "pr." && r.color(col::Departure) == White) r.setColor(col::Departure, Orange);
+        }
+    });
 }
 
 // The number of a row that the neighbour wants to send turns orange; a refused row waits its ticks
 // and is wanted again.
 void dueNumbersAndRefusals() {
-    for (Row r : timetable::rows())
-        if (r.color(col::NeighbourDeparture) == Orange && r.color(col::Number) == White)
-            r.setColor(col::Number, Orange);
-    for (Row r : timetable::rows()) {
-        if (r.color(col::NeighbourDeparture) != Red) continue;
-        r.setText(col::CekaniPoOdmitnuti, intToStr(lessOne(strToInt(r.text(col::CekaniPoOdmitnuti)))));
-        if (r.text(col::CekaniPoOdmitnuti) == "0") {
-            r.setColor(col::NeighbourDeparture, Orange);
-            r.setText(col::CekaniPoOdmitnuti, "");
+    static timetable::RowScan scan({});
+    scan([] {
+        for (Row r : timetable::rows())
+            if (r.color(col::NeighbourDeparture) == Orange && r.color(col::Number) == White)
+                r.setColor(col::Number, Orange);
+        for (Row r : timetable::rows()) {
+            if (r.color(col::NeighbourDeparture) != Red) continue;
+            r.setText(col::CekaniPoOdmitnuti, intToStr(lessOne(strToInt(r.text(col::CekaniPoOdmitnuti)))));
+            if (r.text(col::CekaniPoOdmitnuti) == "0") {
+                r.setColor(col::NeighbourDeparture, Orange);
+                r.setText(col::CekaniPoOdmitnuti, "");
+            }
         }
-    }
+    });
 }
 
 // The departure-notice countdown of an accepted train. Under the semi-automatic block the

@@ -42,12 +42,15 @@ int64_t sectionCount(int64_t minutes, int factor) {
 // Five minutes before a departure the row is due (orange); when the time agreed with the
 // neighbour comes, the train may be sent (aqua).
 void departuresDue() {
-    timetable::ClockReading due(5), now(0);
-    for (Row r : timetable::rows()) {
-        const forms::Color c = r.color(col::Departure);
-        if (c == White && due.is(r.text(col::Departure))) r.setColor(col::Departure, Orange);
-        if (c == Yellow && now.is(r.text(col::CasOdjezdu))) r.setColor(col::Departure, Aqua);
-    }
+    static timetable::RowScan scan({0, 5});
+    scan([] {
+        timetable::ClockReading due(5), now(0);
+        for (Row r : timetable::rows()) {
+            const forms::Color c = r.color(col::Departure);
+            if (c == White && due.is(r.text(col::Departure))) r.setColor(col::Departure, Orange);
+            if (c == Yellow && now.is(r.text(col::CasOdjezdu))) r.setColor(col::Departure, Aqua);
+        }
+    });
 }
 
 // At the end of its section (count -1) a train passes into the next section towards the

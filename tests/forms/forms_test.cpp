@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <set>
 #include <tuple>
 
 #include "layouts/Example1_layout.h"
@@ -139,6 +140,36 @@ TEST(StampTest, EveryVisibleWriteStampsItsOwnControlOnce) {
         c.write();  // the same value again
         EXPECT_EQ(c.control->stamp(), before + 1) << c.what << " written twice";
     }
+}
+
+// A form's version changes with every change of its look or of a control's, and no two forms,
+// nor a form made anew, ever share one: an unchanged version means nothing on it changed.
+TEST(StampTest, AFormsVersionNamesItsState) {
+    Harness h;
+    auto make = [&](const std::string& name) {
+        auto owned = std::make_unique<Form>(h.app(), name);
+        Form* f = owned.get();
+        h.app().addForm(std::move(owned));
+        return f;
+    };
+    Form* a = make("A");
+    Form* b = make("B");
+    auto* cell = a->add<Edit>("E");
+    auto* label = b->add<Label>("L");
+    std::set<uint64_t> seen = {a->version(), b->version()};
+    const uint64_t unchanged = b->version();
+    cell->setText("x");
+    EXPECT_TRUE(seen.insert(a->version()).second);
+    EXPECT_EQ(b->version(), unchanged);
+    const uint64_t written = a->version();
+    cell->setText("x");  // the same text again
+    EXPECT_EQ(a->version(), written);
+    label->setCaption("y");
+    EXPECT_TRUE(seen.insert(b->version()).second);
+    a->setCaption("Okno");
+    EXPECT_TRUE(seen.insert(a->version()).second);
+    h.app().destroyForm(a);
+    EXPECT_TRUE(seen.insert(make("A")->version()).second);
 }
 
 TEST_F(FormsTest, ChangeHandlersNestInsideTheWriter) {
