@@ -10,6 +10,7 @@
 #include "forms/program_state.h"
 #include "interlocking/office.h"
 #include "station/departures.h"
+#include "station/orders.h"
 #include "station/train_panel.h"
 #include "station/shunting.h"
 #include "telephone/register.h"
@@ -39,6 +40,7 @@ void registerHandlers() {
     station::registerDepartures(forms::HandlerRegistry::global());
     station::registerTrainPanel(forms::HandlerRegistry::global());
     station::registerShunting(forms::HandlerRegistry::global());
+    station::registerOrders(forms::HandlerRegistry::global());
 }
 
 void resetProgramState() {

@@ -8,6 +8,8 @@
 //   placeStop(1, 40);                     // the stop mark of track 1 at 40 % of the view
 //   board(2, 60, "Valdeč");               // track 2's board at 60 %, reading "Valdeč"
 //   renumber(1, "2602");                  // the train on track 1 is now 2602
+//   writeOrder("2601", "Návěstidlo L1 se neobsluhuje, po rozkazu k odjezdu smíte odjet.");
+//   strike('A', 3);                       // part A of the order for cautious running, 3 clicks
 //
 // Setting a scene is no verb: standTrain() puts a train on a track as the entry run leaves it.
 #include <stdexcept>
@@ -95,7 +97,49 @@ protected:
         this->h.click("A5.PA11");
     }
 
+    // The bottom panel of the tab "ostatní" shown.
+    void openOthers() {
+        showPlatform();
+        if (!A5->PanelC->visible()) this->h.click("A5.TlL3");
+    }
+
+    // A general order: "všeobecný rozkaz" opens the form (unless it is open), what its number and
+    // text hold is erased, the train number and the text are typed (a "\n" in the text is the
+    // Enter key) and, unless `confirm` is false, "ok" is clicked.
+    void writeOrder(const std::string& number, const std::string& text, bool confirm = true) {
+        openOthers();
+        if (!A5->RozkazV->visible()) this->h.click("A5.PC01");
+        erase("A5.RV04", *A5->RV04);
+        erase("A5.RV05", *A5->RV05);
+        this->h.type("A5.RV04", number);
+        for (size_t from = 0;;) {
+            const size_t lineEnd = text.find('\n', from);
+            this->h.type("A5.RV05", text.substr(from, lineEnd - from));
+            if (lineEnd == std::string::npos) break;
+            this->h.key(forms::vk::Return);
+            from = lineEnd + 1;
+        }
+        if (confirm) this->h.click("A5.RV17");
+    }
+
+    // The strike button beside part 'A' (the crossings), 'B' (the ride without communication) or
+    // 'J' ("Jiné příkazy") of the order for cautious running clicked `times` times; the form is
+    // opened first.
+    void strike(char part, int times = 1) {
+        openOthers();
+        if (!A5->RozkazOp->visible()) this->h.click("A5.PC02");
+        const char* button = part == 'A' ? "A5.RO48" : part == 'B' ? "A5.RO62" : part == 'J' ? "A5.RO67" : nullptr;
+        if (!button) throw std::invalid_argument(std::string("no part ") + part + " to strike");
+        for (int i = 0; i < times; ++i) this->h.click(button);
+    }
+
 private:
+    // A text field emptied with the backspace key.
+    void erase(const std::string& path, const forms::TextControl& field) {
+        this->h.focus(path);
+        for (size_t i = field.text().size(); i > 0 && !field.text().empty(); --i) this->h.key(forms::vk::Back);
+    }
+
     // A slider moved by its arrows to the value; a slider already there is moved off it and back,
     // so that the chosen track takes the value.
     void slide(const std::string& path, const forms::ScrollBar& bar, int value) {
