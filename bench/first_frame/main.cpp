@@ -3,16 +3,12 @@
 // process writes the monotonic time in nanoseconds on stdout and quits. bench_qt_startup starts it
 // and measures from before the process exists to that line.
 #include <QApplication>
-#include <QGuiApplication>
-#include <QScreen>
 #include <cstdio>
 #include <ctime>
 
-#include "app/program.h"
+#include "app/qt_start.h"
 #include "forms/application.h"
 #include "forms/audio/sdl_sound.h"
-#include "forms/layout.h"
-#include "forms/qt/first_frame.h"
 #include "forms/qt/screen.h"
 #include "forms/qt/session.h"
 
@@ -45,20 +41,11 @@ int main(int argc, char** argv) {
     QApplication qapp(argc, argv);
     forms::SdlSoundSystem sound;
     forms::Application app(&sound);
-    app.setTitle(lorenov::Title);
-    QSize screen(1024, 768);
-    if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->size();
-    app.setScreenSize(screen.width(), screen.height());
+    const QSize screen = lorenov::primaryScreenSize();
+    lorenov::prepareApplication(app, screen);
     FirstFrame window(app);
-    window.resize(screen);
-    window.setMaxLogicalSize(lorenov::MaxScreenWidth, lorenov::MaxScreenHeight);
-    window.runEvent([&] { lorenov::startProgram(app); });
-    window.showFullScreen();
-    window.sync();
+    lorenov::startProgramIn(app, window, screen);
     std::jthread decoder;
-    forms::qt::afterFirstFrame(window, [&] {
-        sound.openInBackground();
-        decoder = forms::decodeOnWorker(forms::embeddedPicturesToDecode());
-    });
+    lorenov::showFullScreen(app, window, decoder, [&] { sound.openInBackground(); });
     return qapp.exec();
 }

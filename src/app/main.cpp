@@ -2,19 +2,16 @@
 // application running the windows until the main one closes. The data directory is the working
 // directory at start.
 #include <QApplication>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
 #include <QPixmap>
-#include <QScreen>
 #include <cstdio>
 #include <string>
 
 #include "app/program.h"
+#include "app/qt_start.h"
 #include "forms/application.h"
 #include "forms/audio/sdl_sound.h"
-#include "forms/layout.h"
-#include "forms/qt/first_frame.h"
 #include "forms/qt/screen.h"
 #include "forms/qt/session.h"
 
@@ -43,35 +40,19 @@ int HlavniProgram(int argc, char** argv) {
 
     forms::SdlSoundSystem sound;
     forms::Application app(&sound);
-    app.setTitle(lorenov::Title);
-    // The screen is known before any window exists: the windows size and centre themselves on it.
-    QSize screen(1024, 768);
-    if (QScreen* s = QGuiApplication::primaryScreen()) screen = s->size();
-    app.setScreenSize(screen.width(), screen.height());
-
+    const QSize screen = lorenov::primaryScreenSize();
+    lorenov::prepareApplication(app, screen);
     forms::qt::Screen window(app);
     QObject::connect(&window, &forms::qt::Screen::quitRequestedSignal, &qapp, &QApplication::quit, Qt::QueuedConnection);
-    window.resize(screen);
-    // A screen larger than the views' canvases allow is shown as a smaller one scaled up; this also
-    // gives the application that logical screen's size.
-    window.setMaxLogicalSize(lorenov::MaxScreenWidth, lorenov::MaxScreenHeight);
-
-    // The windows are built and shown inside the dispatcher: a failure while building one is shown
-    // in a message box instead of ending the program.
-    window.runEvent([&] { lorenov::startProgram(app); });
-    window.showFullScreen();
-    window.sync();
-    if (app.terminated()) return 0;
-    // What the first window does not need waits until it is drawn: the sound output opens (the
-    // game plays on in silence without one, and one line says so), and the windows' pictures,
-    // decoded when first drawn, are decoded ahead on a worker.
+    lorenov::startProgramIn(app, window, screen);
+    // The game plays on in silence without a sound output, and one line says so.
     std::jthread decoder;
-    forms::qt::afterFirstFrame(window, [&] {
+    const bool running = lorenov::showFullScreen(app, window, decoder, [&] {
         sound.openInBackground([](const std::string& reason) {
             std::fprintf(stderr, "%s: no sound output (%s); the game runs silent.\n", lorenov::Title, reason.c_str());
         });
-        decoder = forms::decodeOnWorker(forms::embeddedPicturesToDecode());
     });
+    if (!running) return 0;
     return qapp.exec();
 }
 

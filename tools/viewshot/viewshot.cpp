@@ -17,7 +17,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program.h"
+#include "app/qt_start.h"
 #include "forms/application.h"
 #include "forms/headless/fake_sound.h"
 #include "forms/headless/steps.h"
@@ -134,12 +134,9 @@ int main(int argc, char** argv) {
     int64_t clock = 0;
     forms::FakeSoundSystem sound([&] { return clock; });
     forms::Application app(&sound);
-    app.setTitle(lorenov::Title);
-    app.setScreenSize(width, height);
+    lorenov::prepareApplication(app, QSize(width, height));
     forms::qt::Screen screen(app, [&] { return clock; });
-    screen.resize(width, height);
-    screen.setMaxLogicalSize(lorenov::MaxScreenWidth, lorenov::MaxScreenHeight);
-    screen.runEvent([&] { lorenov::startProgram(app); });
+    lorenov::startProgramIn(app, screen, QSize(width, height));
     screen.show();
 
     ScreenDriver driver(app, screen, clock);

@@ -1,0 +1,34 @@
+#pragma once
+// The program's start in the Qt window, shared by the program (main.cpp), the first-frame
+// benchmark and viewshot, so that each starts the system as the player's program does.
+#include <QSize>
+#include <functional>
+#include <thread>
+
+#include "forms/application.h"
+#include "forms/qt/screen.h"
+
+namespace lorenov {
+
+// The primary screen's size (1024 x 768 when Qt knows no screen).
+QSize primaryScreenSize();
+
+// The application with the program's title, on a screen of `size`. Called before the Qt window is
+// made (it takes the title) and before any of the system's windows exist (they size and centre
+// themselves on the screen).
+void prepareApplication(forms::Application& app, QSize size);
+
+// The window sized to the screen, its logical screen kept within what the views can be laid out
+// on (a larger screen shows a smaller one scaled up, which the application then sees), and the
+// program's start run inside its dispatcher: a failure while building a window is shown in a
+// message box instead of ending the program.
+void startProgramIn(forms::Application& app, forms::qt::Screen& window, QSize size);
+
+// Shows the window full screen and draws it. What the first window does not need waits until it
+// is drawn: then `afterFirstFrame` runs (the sound output opens there) and the windows' pictures,
+// decoded when first drawn, are decoded ahead on a worker kept in `decoder`. False when the
+// program ended during its start.
+bool showFullScreen(forms::Application& app, forms::qt::Screen& window, std::jthread& decoder,
+                    const std::function<void()>& afterFirstFrame);
+
+}  // namespace lorenov
