@@ -227,8 +227,6 @@ Control* hitIn(Control* c, int x, int y) {
     return c->decoration() && c->kind() != Kind::Form ? nullptr : c;
 }
 
-bool takesKeys(const Control* c) { return traits(c->kind()).takesKeys; }
-
 // Up or Down that reached a focused spin edit or combo box: one step up or down its values.
 void stepChoice(Control& c, int direction) {
     if (auto* se = as<SpinEdit>(&c)) {
@@ -268,42 +266,33 @@ bool Application::pressTakenByDropDown(Form& f, int x, int y) {
     return false;
 }
 
-void Application::mouseDown(Form& f, int x, int y, MouseButton b, Shift s) {
-    if (pressTakenByDropDown(f, x, y)) return;
-    if (!alive(&f) || !f.enabled()) return;
-    activate(&f);
-    Control* target = hitTest(f, x, y);
-    captured_ = target;
-    capturedForm_ = &f;
-    if (b == MouseButton::Left) {
-        pressed_ = target;
-        pressWasDouble_ = false;
-    }
-    if (target != &f && traits(target->kind()).focusable) focus(target);
-    if (target->onMouseDown) {
-        int lx = x - target->absLeft(), ly = y - target->absTop();
-        if (target == &f) lx = x, ly = y;
-        dispatch([&] { target->onMouseDown(*target, b, s | (b == MouseButton::Left ? LeftButton : b == MouseButton::Right ? RightButton : MiddleButton), lx, ly); });
-    }
-    if (b == MouseButton::Left && alive(&f) && f.visible()) pressPart(f, x, y, false);
-}
+void Application::mouseDown(Form& f, int x, int y, MouseButton b, Shift s) { press(f, x, y, b, s, false); }
 
-void Application::mouseDoubleDown(Form& f, int x, int y, MouseButton b, Shift s) {
+void Application::mouseDoubleDown(Form& f, int x, int y, MouseButton b, Shift s) { press(f, x, y, b, s, true); }
+
+void Application::press(Form& f, int x, int y, MouseButton b, Shift s, bool dbl) {
     if (pressTakenByDropDown(f, x, y)) return;
     if (!alive(&f) || !f.enabled()) return;
     activate(&f);
     Control* target = hitTest(f, x, y);
     captured_ = target;
     capturedForm_ = &f;
-    int lx = target == &f ? x : x - target->absLeft(), ly = target == &f ? y : y - target->absTop();
     if (b == MouseButton::Left) {
-        pressed_ = nullptr;  // a double click's second release gives no Click
-        pressWasDouble_ = true;
+        pressed_ = dbl ? nullptr : target;  // a double click's second release gives no Click
+        pressWasDouble_ = dbl;
+    }
+    if (!dbl && target != &f && traits(target->kind()).focusable) focus(target);
+    const int lx = target == &f ? x : x - target->absLeft(), ly = target == &f ? y : y - target->absTop();
+    // The second press of a double click is DblClick first, then the mouse-down, which tells of
+    // the double click and the left button whatever the button.
+    if (dbl && b == MouseButton::Left) {
         if (target->onDblClick) dispatch([&] { target->onDblClick(*target); });
         if (!alive(&f)) return;
     }
-    if (target->onMouseDown) dispatch([&] { target->onMouseDown(*target, b, s | DoubleClick | LeftButton, lx, ly); });
-    if (b == MouseButton::Left && alive(&f) && f.visible()) pressPart(f, x, y, true);
+    Shift buttons = DoubleClick | LeftButton;
+    if (!dbl) buttons = b == MouseButton::Left ? LeftButton : b == MouseButton::Right ? RightButton : MiddleButton;
+    if (target->onMouseDown) dispatch([&] { target->onMouseDown(*target, b, s | buttons, lx, ly); });
+    if (b == MouseButton::Left && alive(&f) && f.visible()) pressPart(f, x, y, dbl);
 }
 
 // A press on the scroll bar of a list: a row up or down at its arrows, a page towards the press on
@@ -536,7 +525,7 @@ bool Application::keyRoute(Form*& f, Control*& c) const {
     f = active_;
     if (!f || !alive(f) || !f->enabled()) return false;
     c = f->activeControl();
-    if (c && (!takesKeys(c) || !c->showing() || !c->effectivelyEnabled())) c = nullptr;
+    if (c && !c->takesKeys()) c = nullptr;
     return true;
 }
 

@@ -160,6 +160,8 @@ public:
     void closeDropDown();
 
 private:
+    // A press, or the second press of a double click (`dbl`).
+    void press(Form& f, int x, int y, MouseButton b, Shift s, bool dbl);
     void pressPart(Form& f, int x, int y, bool dbl);
     // A press while a drop-down list is open goes to the list and no further.
     bool pressTakenByDropDown(Form& f, int x, int y);
