@@ -13,33 +13,32 @@
 namespace forms {
 
 namespace {
-// name, visual, container, takes keys, focusable, text
 constexpr KindTraits kKinds[] = {
-    {Kind::Form, "Form", true, true, false, false, false},
-    {Kind::Panel, "Panel", true, true, false, false, false},
-    {Kind::GroupBox, "GroupBox", true, true, false, false, false},
-    {Kind::PageControl, "PageControl", true, true, false, false, false},
-    {Kind::TabSheet, "TabSheet", true, true, false, false, false},
-    {Kind::Label, "Label", true, false, false, false, false},
-    {Kind::Image, "Image", true, false, false, false, false},
-    {Kind::Shape, "Shape", true, false, false, false, false},
-    {Kind::Edit, "Edit", true, false, true, true, true},
-    {Kind::SpinEdit, "SpinEdit", true, false, true, true, true},
-    {Kind::Memo, "Memo", true, false, true, true, true},
-    {Kind::ComboBox, "ComboBox", true, false, true, true, true},
-    {Kind::ListBox, "ListBox", true, false, false, true, false},
-    {Kind::CheckBox, "CheckBox", true, false, false, true, false},
-    {Kind::RadioButton, "RadioButton", true, false, false, true, false},
-    {Kind::CheckListBox, "CheckListBox", true, false, false, true, false},
-    {Kind::Button, "Button", true, false, false, true, false},
-    {Kind::ScrollBar, "ScrollBar", true, false, false, true, false},
-    {Kind::ProgressBar, "ProgressBar", true, false, false, false, false},
-    {Kind::MediaPlayer, "MediaPlayer", true, false, false, false, false},
-    {Kind::Timer, "Timer", false, false, false, false, false},
-    {Kind::FileListBox, "FileListBox", true, false, false, true, false},
-    {Kind::DirectoryListBox, "DirectoryListBox", true, false, false, true, false},
+    {.kind = Kind::Form, .name = "Form", .visual = true, .container = true},
+    {.kind = Kind::Panel, .name = "Panel", .visual = true, .container = true},
+    {.kind = Kind::GroupBox, .name = "GroupBox", .visual = true, .container = true},
+    {.kind = Kind::PageControl, .name = "PageControl", .visual = true, .container = true},
+    {.kind = Kind::TabSheet, .name = "TabSheet", .visual = true, .container = true},
+    {.kind = Kind::Label, .name = "Label", .visual = true},
+    {.kind = Kind::Image, .name = "Image", .visual = true},
+    {.kind = Kind::Shape, .name = "Shape", .visual = true},
+    {.kind = Kind::Edit, .name = "Edit", .visual = true, .takesKeys = true, .focusable = true, .text = true},
+    {.kind = Kind::SpinEdit, .name = "SpinEdit", .visual = true, .takesKeys = true, .focusable = true, .text = true},
+    {.kind = Kind::Memo, .name = "Memo", .visual = true, .takesKeys = true, .focusable = true, .text = true},
+    {.kind = Kind::ComboBox, .name = "ComboBox", .visual = true, .takesKeys = true, .focusable = true, .text = true},
+    {.kind = Kind::ListBox, .name = "ListBox", .visual = true, .focusable = true},
+    {.kind = Kind::CheckBox, .name = "CheckBox", .visual = true, .focusable = true},
+    {.kind = Kind::RadioButton, .name = "RadioButton", .visual = true, .focusable = true},
+    {.kind = Kind::CheckListBox, .name = "CheckListBox", .visual = true, .focusable = true},
+    {.kind = Kind::Button, .name = "Button", .visual = true, .focusable = true},
+    {.kind = Kind::ScrollBar, .name = "ScrollBar", .visual = true, .focusable = true},
+    {.kind = Kind::ProgressBar, .name = "ProgressBar", .visual = true},
+    {.kind = Kind::MediaPlayer, .name = "MediaPlayer", .visual = true},
+    {.kind = Kind::Timer, .name = "Timer"},
+    {.kind = Kind::FileListBox, .name = "FileListBox", .visual = true, .focusable = true},
+    {.kind = Kind::DirectoryListBox, .name = "DirectoryListBox", .visual = true, .focusable = true},
     // One file system, one drive: a drop-down list that takes no typed text.
-    {Kind::DriveComboBox, "DriveComboBox", true, false, false, true, true},
+    {.kind = Kind::DriveComboBox, .name = "DriveComboBox", .visual = true, .focusable = true, .text = true},
 };
 // The table is in the order of the enumeration, so a kind indexes it.
 constexpr bool inOrder() {
@@ -147,6 +146,8 @@ bool Control::effectivelyEnabled() const {
         if (!c->enabled_) return false;
     return form_ ? form_->enabled() : enabled_;
 }
+
+bool Control::takesKeys() const { return traits(kind_).takesKeys && showing() && effectivelyEnabled(); }
 
 void Control::setColor(Color c) {
     if (color_ == c) return;

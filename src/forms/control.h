@@ -76,11 +76,11 @@ enum class Kind {
 struct KindTraits {
     Kind kind;
     const char* name;  // as the layouts write it
-    bool visual;       // draws and takes the mouse (a timer does neither)
-    bool container;    // holds child controls
-    bool takesKeys;    // when focused, takes the keys and shows the caret
-    bool focusable;    // a click focuses it
-    bool text;         // a text control: holds a text the player types or chooses
+    bool visual = false;     // draws and takes the mouse (a timer does neither)
+    bool container = false;  // holds child controls
+    bool takesKeys = false;  // when focused, takes the keys and shows the caret
+    bool focusable = false;  // a click focuses it
+    bool text = false;       // a text control: holds a text the player types or chooses
 };
 const KindTraits& traits(Kind kind);
 // The kind a layout names, or nullptr.
@@ -131,6 +131,9 @@ public:
     bool enabled() const { return enabled_; }
     void setEnabled(bool v);
     bool effectivelyEnabled() const;
+    // Whether, focused, it takes the keys (and shows the caret): its kind does, and it is shown and
+    // enabled.
+    bool takesKeys() const;
 
     Color color() const { return color_; }
     void setColor(Color c);

@@ -139,7 +139,7 @@ void Screen::sync() {
     renderer_.caretControl = nullptr;
     if (act && act->visible()) {
         Control* c = act->activeControl();
-        if (c && traits(c->kind()).takesKeys && c->showing() && c->effectivelyEnabled()) renderer_.caretControl = c;
+        if (c && c->takesKeys()) renderer_.caretControl = c;
     }
     // A button shows pressed while it holds the mouse and the pointer is on it.
     renderer_.pressedControl = nullptr;
