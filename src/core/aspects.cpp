@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/refs.h"
+#include "core/scenery.h"
 #include "core/windows.h"
 
 using layouts::TA1;
@@ -208,6 +209,7 @@ void aspectChanged(const Signal& s) {
     // The preview shows the signal changed last.
     A1->C49->setText(s.name);
     previewRefresh();
+    paintOverviewSignals();
     // Only L drives the flasher; nothing switches it off again.
     if (s.cell() == A1->C03) A1->Kmitac->setOn(true);
 }
@@ -220,22 +222,30 @@ void listClicked(forms::ListBox* list, forms::Edit* cell) {
 
 }  // namespace
 
+HeadLamps headLamps(const std::string& name) {
+    HeadLamps h;
+    for (const Signal& s : signalTable()) {
+        if (name != s.name) continue;
+        const std::string& aspect = s.cell()->text();
+        for (const PreviewRow& row : previewAspects)
+            if (aspect == row.aspect && (row.kinds & s.kind)) h.lit |= row.lamps;
+        if (aspect == "PN") h.blinking |= C54;
+        if (aspect == "40 a 40" && (s.kind & Entrances)) h.blinking |= C51;
+    }
+    return h;
+}
+
 void previewRefresh() {
     forms::Shape* lamps[] = {A1->C51, A1->C52, A1->C53, A1->C54, A1->C55};
     for (forms::Shape* lamp : lamps) lamp->setVisible(false);
     A1->C53->setBrushColor(colors::Red);
     const std::string& chosen = A1->C49->text();
-    for (const Signal& s : signalTable()) {
-        if (chosen != s.name) continue;
-        const std::string& aspect = s.cell()->text();
-        for (const PreviewRow& row : previewAspects) {
-            if (aspect != row.aspect || !(row.kinds & s.kind)) continue;
-            for (unsigned i = 0; i < 5; ++i)
-                if (row.lamps & (1u << i)) lamps[i]->setVisible(true);
-        }
-        // Se 1's stop lamp is blue, whatever its aspect.
-        if (s.kind == Shunting) A1->C53->setBrushColor(colors::Blue);
-    }
+    const unsigned lit = headLamps(chosen).lit;
+    for (unsigned i = 0; i < 5; ++i)
+        if (lit & (1u << i)) lamps[i]->setVisible(true);
+    // Se 1's stop lamp is blue, whatever its aspect.
+    for (const Signal& s : signalTable())
+        if (chosen == s.name && s.kind == Shunting) A1->C53->setBrushColor(colors::Blue);
 }
 
 void registerAspectHandlers(forms::HandlerRegistry& r) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/refs.h"
+#include "core/scenery.h"
 #include "core/speed.h"
 #include "core/windows.h"
 
@@ -110,6 +111,8 @@ void half(bool on) {
     }
     // The label behind the platform view's number editor.
     if (A5 && A5->PA12->visible()) A5->PA07->setColor(on ? colors::Lime : colors::Green);
+    // The signals drawn on the signal boxes' overviews (their blinking lamps).
+    paintOverviewSignals();
 }
 
 }  // namespace

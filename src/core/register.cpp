@@ -7,6 +7,7 @@
 #include "core/diagnostics.h"
 #include "core/indicators.h"
 #include "core/phases.h"
+#include "core/scenery.h"
 #include "core/sound.h"
 #include "core/speed.h"
 #include "core/state_window.h"
@@ -26,6 +27,7 @@ void registerCoreHandlers() {
     registerBlockHandlers(r);
     registerIndicatorHandlers(r);
     registerBlinkerHandlers(r);
+    registerSceneryHandlers(r);
     r.onNotify("TA1.RychlostChange", rychlostChange);
     registerDiagnosticsHandlers(r);
     r.onNotify("TA1.SoundButtonClick", soundButtonClick);
