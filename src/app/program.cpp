@@ -9,6 +9,7 @@
 #include "forms/handlers.h"
 #include "forms/program_state.h"
 #include "interlocking/office.h"
+#include "interlocking/register.h"
 #include "station/departures.h"
 #include "station/orders.h"
 #include "station/train_panel.h"
@@ -37,6 +38,7 @@ void registerHandlers() {
     traffic::registerTraffic(forms::HandlerRegistry::global());
     telephone::registerTelephone(forms::HandlerRegistry::global());
     interlocking::registerOffice(forms::HandlerRegistry::global());
+    interlocking::registerFrames(forms::HandlerRegistry::global());
     station::registerDepartures(forms::HandlerRegistry::global());
     station::registerTrainPanel(forms::HandlerRegistry::global());
     station::registerShunting(forms::HandlerRegistry::global());
