@@ -51,9 +51,10 @@ bool holds(const Needs& needs, const FrameState& s) {
 }
 
 const Needs& Locking::leverNeeds(int n) const {
-    for (const LeverLock& l : levers)
-        if (l.lever == n) return l.when;
-    throw std::out_of_range("no locking of lever " + std::to_string(n));
+    // The rows stand in lever order.
+    if (n < 1 || size_t(n) > levers.size() || levers[size_t(n - 1)].lever != n)
+        throw std::out_of_range("no locking of lever " + std::to_string(n));
+    return levers[size_t(n - 1)].when;
 }
 
 const RoutePosition* Locking::route(int k, Key way) const {

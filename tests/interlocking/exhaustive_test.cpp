@@ -5,7 +5,6 @@
 // that the player's presses and drags are refused and accepted exactly as the evaluator says.
 #include <optional>
 #include <random>
-#include <unordered_set>
 #include <vector>
 
 #include "support/boxes.h"
@@ -67,13 +66,24 @@ public:
 
     // Every state reached from the normal frame by one lever throw or one key drag at a time.
     std::vector<Packed> reachable() const {
-        std::unordered_set<Packed> seen{0};
+        // The states seen, in a table of open addressing (the number of states fits it four times).
+        std::vector<Packed> seen(Packed(1) << 20, ~Packed(0));
+        auto insert = [&seen](Packed q) {
+            for (size_t i = size_t((q * 0x9E3779B97F4A7C15ull) >> 44);; i = (i + 1) & (seen.size() - 1)) {
+                if (seen[i] == q) return false;
+                if (seen[i] == ~Packed(0)) {
+                    seen[i] = q;
+                    return true;
+                }
+            }
+        };
+        insert(0);
         std::vector<Packed> order{0};
         for (size_t i = 0; i < order.size(); ++i) {
             const Packed p = order[i];
             const FrameState s = unpack(p);
             auto visit = [&](Packed q) {
-                if (seen.insert(q).second) order.push_back(q);
+                if (q != p && insert(q)) order.push_back(q);
             };
             for (int n = 1; n <= levers_; ++n)
                 if (interlocking::holds(locking_.leverNeeds(n), s)) visit(p ^ (Packed(1) << (n - 1)));

@@ -1,14 +1,15 @@
 // A game started at 7:20 with the built-in timetable: train 2601 from Hutnice is entered into the
 // timetable, falls due, is offered, answered on the telephone and accepted, reported departed and
 // acknowledged, runs along line B, waits at entrance signal S while it shows stop, and is handed to
-// the station's entry timer once S shows a proceed aspect. It runs onto the track that St.2's
-// levers route line B to and stands at the stop marker; its arrival is reported to Hutnice and it
-// is offered to Viktorín by telephone, and once the player has departed it with a click on it in
-// the platform view it leaves the station past exit signal L3, runs along line C past its level
-// crossings and track circuits, is reported arrived by Viktorín, and the player's acknowledgement
-// finishes its row and frees line C.
+// the station's entry timer once S shows a proceed aspect, St.2 having set its route into track 3
+// lever by lever. It runs onto that track and stands at the stop marker; its arrival is reported
+// to Hutnice and it is offered to Viktorín by telephone, and once the player has departed it with a
+// click on it in the platform view it leaves the station past exit signal L3, runs along line C past
+// its level crossings and track circuits, is reported arrived by Viktorín, and the player's
+// acknowledgement finishes its row and frees line C.
 #include <set>
 
+#include "support/boxes.h"
 #include "support/platform.h"
 #include "support/telephone.h"
 #include "tracks/platform.h"
@@ -25,8 +26,11 @@ using forms::colors::Yellow;
 using timetable::Row;
 namespace col = timetable::col;
 using Lines = std::vector<std::string>;
+using testing_support::Left;
+using testing_support::Neutral;
+using testing_support::St2;
 
-class Train2601Test : public testing_support::PlatformPlayer<testing_support::TelephoneScenario> {};
+class Train2601Test : public testing_support::AtTheLeverFrames<testing_support::PlatformPlayer<testing_support::TelephoneScenario>> {};
 
 TEST_F(Train2601Test, TheWholeRoadByTelephone) {
     startAt("7:20");
@@ -106,6 +110,19 @@ TEST_F(Train2601Test, TheWholeRoadByTelephone) {
     EXPECT_FALSE(A1->TimerVlakBOd->on());
     EXPECT_EQ(row.color(col::Number), Yellow);
 
+    // St.2 sets the route from line B into track 3, lever by lever: the lock lever " Z  17" holding
+    // points lever "17" normal, " Z   18" holding "18" normal, " Z   15a" holding "15a" normal and
+    // "Z15b /13" holding "15b" and "13" normal; then route key 3 to the left.
+    pull(St2, 1);
+    pull(St2, 4);
+    pull(St2, 9);
+    pull(St2, 13);
+    turnKey(St2, 3, Left);
+    EXPECT_EQ(frame(St2), "RNNRN NNNRN NNRNN NNN | 00L000 | 0000");
+    EXPECT_EQ(routeOf('B'), 3);
+    A8->hide();
+    A6->show();  // back at the office desk
+
     // S clears (written as St.2 writes it): the train passes the signal (number lime) and 24 ticks
     // later enters the station.
     A1->C06->setText("Volno");
@@ -122,8 +139,8 @@ TEST_F(Train2601Test, TheWholeRoadByTelephone) {
     EXPECT_EQ(A1->TimerVlakBOd->interval(), 10);
     EXPECT_EQ(A1->VlakBOd->value(), 400);
 
-    // Into the station: St.2's levers at rest route line B to track 3, where the player places
-    // the stop mark with the train panel.
+    // Into the station: St.2's levers route line B to track 3, where the player places the stop
+    // mark with the train panel.
     ASSERT_EQ(A1->KolejB->value(), 3);
     const tracks::KolejPeronu track = tracks::kolej(3);
     placeStop(3, 88);
@@ -187,14 +204,26 @@ TEST_F(Train2601Test, TheWholeRoadByTelephone) {
     EXPECT_EQ(row.text(col::CasOdjezdu), agreed);
     hangUp('C');
 
-    // At the agreed time the outbound traffic lets the train depart (column 7 aqua). St.2 sets
-    // the route from track 3 to line C (its levers 10 and 15 thrown), clears L3 for the exit
-    // towards Viktorín and turns its key NavF for it; the office shows its departure indicator
-    // (written as the signal box writes them).
+    // At the agreed time the outbound traffic lets the train depart (column 7 aqua). St.2 gives
+    // up the entry route (no route lock holds it) and sets the route from track 3 to line C:
+    // "15b" and "13" reversed, then their lock "Z15b /13" and " Z  17"'s points lever "17", and
+    // route key 6 to the left. It clears L3 for the exit towards Viktorín and turns its key NavF
+    // for it; the office shows its departure indicator (written as the signal box writes them).
     until("the agreed time", [&] { return row.color(col::Departure) == Aqua; });
     EXPECT_EQ(clockText(), agreed + ":00");
-    A8->Paka10b->setTop(A8->Paka10c->top() - 291);
-    A8->Paka15b->setTop(A8->Paka15c->top() - 291);
+    turnKey(St2, 3, Neutral);
+    putBack(St2, 13);
+    putBack(St2, 9);
+    putBack(St2, 4);
+    putBack(St2, 1);
+    pull(St2, 10);
+    pull(St2, 15);
+    pull(St2, 12);
+    pull(St2, 5);
+    turnKey(St2, 6, Left);
+    EXPECT_EQ(frame(St2), "NNNNR NNNNR NRNNR NNN | 00000L | 0000");
+    A8->hide();
+    A6->show();
     tick();
     ASSERT_EQ(A1->KolejC->value(), 3);
     A1->C25->setText("40 a volno");
