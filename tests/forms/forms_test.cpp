@@ -837,6 +837,12 @@ TEST(LayoutTest, FamiliesAndFragmentsBindEachWindowsOwnControls) {
     }
     EXPECT_EQ(e3->Bar.Faster->left(), 30);
     EXPECT_EQ(e4->Bar.Faster->left(), 60);  // the window's own copy differs
+    // An alias is a second member for the same control, in a window and in a typed fragment; the
+    // control keeps its name.
+    EXPECT_EQ(e3->FirstNumber, e3->B3);
+    EXPECT_EQ(&h.control("Example3.B3"), e3->FirstNumber);
+    EXPECT_EQ(e3->Bar.SpeedUp, e3->Bar.Faster);
+    EXPECT_EQ(e4->Bar.SpeedUp, e4->Bar.Faster);
 
     e3->show();
     h.click("Example3.Lever3", 2, 5);

@@ -124,6 +124,18 @@ TEST(LayoutCompiler, ErrorsNameTheFileAndTheLine) {
          "layouts/W.json:5: the fragment 'fragments/bar.json' uses the control 'P1', which the window does not hold"},
         {"a used control of another kind", {{"W.json", withInclude("    {\"kind\": \"Label\", \"name\": \"P1\"},\n    {\"include\": \"fragments/bar.json\"}")}, {"fragments/bar.json", frag}},
          "layouts/W.json:5: the fragment 'fragments/bar.json' uses 'P1' as a Panel; the window's is a Label"},
+        {"an alias that is not an identifier", {{"W.json", withInclude("    {\"kind\": \"Label\", \"name\": \"L\",\n     \"alias\": \"a b\"}")}},
+         "layouts/W.json:5: control 'L': property 'alias': expected an identifier"},
+        {"an alias that names another control", {{"W.json", withInclude(p1 + "    {\"kind\": \"Label\", \"name\": \"L\",\n     \"alias\": \"P1\"}")}},
+         "layouts/W.json:6: control 'L': property 'alias': 'P1' is the name of a control or another alias"},
+        {"an alias in a typed fragment that names another control",
+         {{"W.json", withInclude(p1 + "    {\"include\": \"fragments/bar.json\"}")},
+          {"fragments/bar.json", "{\"type\": \"Bar\", \"member\": \"TheBar\",\n \"controls\": [{\"kind\": \"Label\", \"name\": \"X\"},\n"
+                                 "  {\"kind\": \"Label\", \"name\": \"Y\", \"alias\": \"X\"}]}"}},
+         "layouts/fragments/bar.json:3: control 'Y': property 'alias': 'X' is the name of a control or another alias"},
+        {"an alias overridden by a window", {{"W.json", withInclude(p1 + "    {\"include\": \"fragments/bar.json\"}")},
+                                             {"fragments/bar.json", "{\"controls\": [{\"kind\": \"Label\", \"name\": \"X\"}],\n \"forms\": {\"W\": {\n   \"X\": {\"alias\": \"Z\"}}}}"}},
+         "layouts/fragments/bar.json:3: override of 'X': a window's copy keeps the kind, the name and the alias"},
         // The program's own checks of every property, run at build time.
         {"unknown property", {{"W.json", withInclude("    {\"kind\": \"Label\", \"name\": \"L\",\n     \"lft\": 3}")}},
          "layouts/W.json:5: control 'L': property 'lft': unknown property of a Label"},

@@ -452,6 +452,31 @@ void bindFamily(std::ostream& cpp, const Family& f, const std::string& form, con
             }
 }
 
+// ---- second names ------------------------------------------------------------------------------
+
+// A control's second member name ("alias"), for the code that reads it: A6->AcceptAnswer is the
+// control A6.I4. The control keeps its name, which the diagnostics window and the harness use.
+struct Alias {
+    std::string alias, name, kind;
+};
+
+// The alias a control gives (`at` is where it stands), or "" for none.
+std::string aliasOf(const json& c, const Where& at) {
+    if (!c.contains("alias")) return {};
+    if (!c["alias"].is_string() || !isIdentifier(c["alias"].get<std::string>()))
+        at.fail("control '" + c.value("name", std::string()) + "': property 'alias': expected an identifier");
+    return c["alias"].get<std::string>();
+}
+
+void declareAliases(std::ostream& h, const std::vector<Alias>& aliases, const std::string& indent) {
+    if (!aliases.empty()) h << "\n" << indent << "// Second names of controls.\n";
+    for (const Alias& a : aliases) h << indent << cppType(a.kind) << "* " << a.alias << " = nullptr;  // " << a.name << "\n";
+}
+
+void bindAliases(std::ostream& cpp, const std::vector<Alias>& aliases, const std::string& indent) {
+    for (const Alias& a : aliases) cpp << indent << a.alias << " = " << a.name << ";\n";
+}
+
 // ---- fragments ---------------------------------------------------------------------------------
 
 // A fragment: controls shared by several windows. With a "type" it is also a struct of typed
@@ -463,6 +488,7 @@ struct Fragment {
     std::string type, member;
     std::vector<std::pair<std::string, std::string>> uses;      // controls of the window it refers to: name, kind
     std::vector<std::pair<std::string, std::string>> controls;  // its own: name, kind
+    std::vector<Alias> aliases;  // of a typed fragment's controls (an untyped one's are the window's)
     std::vector<Family> families;
     bool typed() const { return !type.empty(); }
 };
@@ -506,6 +532,7 @@ Fragment loadFragment(const fs::path& layoutsDir, const std::string& path, const
         }
     }
     const json& list = d["controls"];
+    std::vector<Where> aliasWhere;
     for (size_t i = 0; i < list.size(); ++i) {
         const Where w = top.at("controls").at(i);
         const json& c = list[i];
@@ -515,7 +542,16 @@ Fragment loadFragment(const fs::path& layoutsDir, const std::string& path, const
         if (!isIdentifier(n)) w.at("name").fail("control '" + n + "': the name is not an identifier");
         if (!names.insert(n).second) w.at("name").fail("control '" + n + "': the name is used twice");
         fr.controls.emplace_back(n, kindOfObject(c, w));
+        if (const std::string a = aliasOf(c, w.at("alias")); !a.empty() && fr.typed()) {
+            fr.aliases.push_back({a, n, fr.controls.back().second});
+            aliasWhere.push_back(w.at("alias"));
+        }
     }
+    // Aliases checked once every name is known.
+    for (size_t i = 0; i < fr.aliases.size(); ++i)
+        if (!names.insert(fr.aliases[i].alias).second)
+            aliasWhere[i].fail("control '" + fr.aliases[i].name + "': property 'alias': '" + fr.aliases[i].alias +
+                               "' is the name of a control or another alias");
     if (d.contains("families")) {
         if (!fr.typed()) top.at("families").fail("only a typed fragment declares families");
         auto kindOf = [&fr](const std::string& n) -> const std::string* {
@@ -539,7 +575,8 @@ Fragment loadFragment(const fs::path& layoutsDir, const std::string& path, const
                 if (std::none_of(fr.controls.begin(), fr.controls.end(), [&](auto& c) { return c.first == n; }))
                     w.fail("override for " + form + " names '" + n + "', which the fragment does not hold");
                 if (!props.is_object()) w.fail("override of '" + n + "' is not an object");
-                if (props.contains("kind") || props.contains("name")) w.fail("override of '" + n + "': a window's copy keeps the kind and the name");
+                if (props.contains("kind") || props.contains("name") || props.contains("alias"))
+                    w.fail("override of '" + n + "': a window's copy keeps the kind, the name and the alias");
                 if (props.contains("omit") && fr.typed()) w.at("omit").fail("override of '" + n + "': every window holds all of a typed fragment");
             }
         }
@@ -561,6 +598,7 @@ void writeFragment(const Fragment& fr, std::ostream& h, std::ostream& cpp) {
       << "    forms::Form* form = nullptr;  // the window holding this copy\n";
     for (auto& [n, k] : fr.uses) h << "    " << cppType(k) << "* " << n << " = nullptr;  // the window's own\n";
     for (auto& [n, k] : fr.controls) h << "    " << cppType(k) << "* " << n << " = nullptr;\n";
+    declareAliases(h, fr.aliases, "    ");
     for (const Family& f : fr.families) declareFamily(h, f, "    ");
     h << "\n    // Binds the copy of the window, once its layout is built.\n"
       << "    void bind(forms::Form& window, const char* layoutFile);\n};\n\n}  // namespace layouts\n";
@@ -568,6 +606,7 @@ void writeFragment(const Fragment& fr, std::ostream& h, std::ostream& cpp) {
         << "void " << fr.type << "::bind(forms::Form& window, const char* layoutFile) {\n    form = &window;\n";
     for (auto& list : {fr.uses, fr.controls})
         for (auto& [n, k] : list) cpp << "    " << n << " = forms::bindControl<" << cppType(k) << ">(window, layoutFile, \"" << n << "\");\n";
+    bindAliases(cpp, fr.aliases, "    ");
     for (const Family& f : fr.families) bindFamily(cpp, f, "window", "layoutFile", "    ");
     cpp << "}\n\n}  // namespace layouts\n";
 }
@@ -657,6 +696,7 @@ struct Window {
     std::string text{};                                  // the layout as the program builds it
     std::map<std::string, std::string> kinds{};          // every control's kind, as built
     std::vector<std::pair<std::string, std::string>> members{};  // the window's own: name, kind
+    std::vector<Alias> aliases{};                                // of the window's own
     std::vector<Family> families{};
     std::set<std::string> handlers{};  // the handlers it binds, by their registered names
 };
@@ -787,7 +827,12 @@ void buildAsTheProgram(Window& w) {
     json built = json::object();
     built["form"] = *w.form;
     built["controls"] = json::array();
-    for (const Placed& p : w.placed) built["controls"].push_back(p.obj);
+    // An alias names a member of the generated class; the window the program builds has no use for it.
+    for (const Placed& p : w.placed) {
+        json c = p.obj;
+        c.erase("alias");
+        built["controls"].push_back(std::move(c));
+    }
     w.text = built.dump(1);
     forms::Application app;
     forms::Form window(app, w.formName);
@@ -815,6 +860,12 @@ void declareMembers(Window& w) {
             w.members.emplace_back(p.name(), w.kinds[p.name()]);
             taken.insert(p.name());
         }
+    for (const Placed& p : w.placed) {
+        const std::string a = p.typed ? "" : aliasOf(p.obj, p.property("alias"));
+        if (a.empty()) continue;
+        if (!taken.insert(a).second) p.fail("alias", "'" + a + "' is the name of a control or another alias");
+        w.aliases.push_back({a, p.name(), w.kinds[p.name()]});
+    }
     for (auto& [fr, at] : w.typedIncludes) {
         if (!taken.insert(fr->member).second) at.fail("the fragment's member '" + fr->member + "' is also the name of a control");
         if (taken.count(fr->type)) at.fail("the fragment's type '" + fr->type + "' is also the name of a control");
@@ -846,6 +897,7 @@ std::string windowHeader(const Window& w) {
     for (const std::string& n : w.handlers) h << (n == *w.handlers.begin() ? "" : ", ") << "\"" << n << "\"";
     h << "};\n\n";
     for (auto& [n, k] : w.members) h << "    " << cppType(k) << "* " << n << " = nullptr;\n";
+    declareAliases(h, w.aliases, "    ");
     if (!w.families.empty()) h << "\n    // Families of controls.\n";
     for (const Family& f : w.families) declareFamily(h, f, "    ");
     if (!w.typedIncludes.empty()) h << "\n    // Shared fragments.\n";
@@ -883,6 +935,7 @@ std::string windowSource(const Window& w) {
         << "    try {\n"
         << "        forms::buildLayout(*this, LayoutFile, kLayout, kFiles, " << w.pictures.size() << ");\n";
     for (auto& [n, k] : w.members) cpp << "        " << n << " = forms::bindControl<" << cppType(k) << ">(*this, LayoutFile, \"" << n << "\");\n";
+    bindAliases(cpp, w.aliases, "        ");
     for (const Family& f : w.families) bindFamily(cpp, f, "*this", "LayoutFile", "        ");
     for (auto& [fr, at] : w.typedIncludes) cpp << "        " << fr->member << ".bind(*this, LayoutFile);\n";
     cpp << "    } catch (...) {\n        ::" << formName << " = nullptr;\n        throw;\n    }\n}\n\n"
