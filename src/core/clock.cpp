@@ -132,10 +132,10 @@ void dialling() {
     if (!A6) return;
     for (forms::Edit* name : {A1->StaniceA1, A1->StaniceB1, A1->StaniceC1}) {
         // Only a display that still shows the dialling of this neighbour changes.
-        if (A6->G1->lineCount() > 0 && A6->G1->line(0) == name->text() + Vytaci)
-            A6->G1->setLine(0, name->text() + ".");
+        if (A6->CallDisplay->lineCount() > 0 && A6->CallDisplay->line(0) == name->text() + Vytaci)
+            A6->CallDisplay->setLine(0, name->text() + ".");
     }
-    A6->G2->setEnabled(true);
+    A6->MessageKinds->setEnabled(true);
 }
 
 void levelCrossing(forms::SpinEdit& delay, forms::Edit& state) {

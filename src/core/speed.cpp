@@ -33,11 +33,11 @@ void pause() { A1->Rychlost->setText(kPaused); }
 void rychlostChange(forms::Control&) {
     if (!paused()) {
         const std::string speed = speedText();
-        forEachViewFrame([&](layouts::ViewFrame& f) { f.H03->setCaption(speed + " x"); });
+        forEachViewFrame([&](layouts::ViewFrame& f) { f.SpeedLabel->setCaption(speed + " x"); });
         forEachViewFrame([](layouts::ViewFrame& f) { f.Pauza->setVisible(false); });
         return;
     }
-    forEachViewFrame([](layouts::ViewFrame& f) { f.H03->setCaption("Pauza"); });
+    forEachViewFrame([](layouts::ViewFrame& f) { f.SpeedLabel->setCaption("Pauza"); });
     forms::Application& app = forms::Application::instance();
     forEachViewFrame([&](layouts::ViewFrame& f) {
         f.Pauza->setLeft((app.screenWidth() - f.Pauza->width()) / 2 - f.D5->left());

@@ -29,17 +29,18 @@ void answerOffer(Offer kind, const PhoneLine& l, Row r) {
     r.setText(col::CasOdjezdu, timeIn(forms::text::strToInt(r.text(col::MinutyDoOdjezdu))));
     const std::string& number = r.text(col::Number);
     const std::string& time = r.text(col::CasOdjezdu);
-    A6->G1->addLine(kind == Offer::Nabidka ? sentence(willYouAccept(number, l.from(), time), signedBy(l.dispatcherSurname()))
-                                           : sentence(willDepart(number, l.from(), time)));
-    A6->I4->setCaption(acceptanceCaption(kind, l, r));
+    A6->CallDisplay->addLine(kind == Offer::Nabidka
+                                 ? sentence(willYouAccept(number, l.from(), time), signedBy(l.dispatcherSurname()))
+                                 : sentence(willDepart(number, l.from(), time)));
+    A6->AcceptAnswer->setCaption(acceptanceCaption(kind, l, r));
 }
 
 // The neighbour's sentence goes into the call display; the player's acknowledgement repeats its
 // statement.
 void offerAcknowledgement(const std::string& statement, const std::string& signature) {
-    A6->G1->addLine(sentence(statement, signedBy(signature)));
-    A6->I6->setCaption(sentence(statement, understood(playerSurname())));
-    A6->I6->setVisible(true);
+    A6->CallDisplay->addLine(sentence(statement, signedBy(signature)));
+    A6->AcknowledgeAnswer->setCaption(sentence(statement, understood(playerSurname())));
+    A6->AcknowledgeAnswer->setVisible(true);
 }
 
 void answerNotice(const PhoneLine& l, Row r) {
@@ -81,9 +82,9 @@ void answerCall(const PhoneLine& l) {
         }
     }
     if (offered) {
-        A6->I4->setVisible(true);
-        A6->I5->setVisible(true);
-        A6->I5->setCaption(sentence(pleaseWait(), signedBy(playerSurname())));
+        A6->AcceptAnswer->setVisible(true);
+        A6->RefuseAnswer->setVisible(true);
+        A6->RefuseAnswer->setCaption(sentence(pleaseWait(), signedBy(playerSurname())));
     }
     for (Row r : rowsConcerned(call, messageOf(traffic::kinds::OznameniOdjezdu))) answerNotice(l, r);
     for (Row r : rowsConcerned(call, messageOf(traffic::kinds::TelefonickaOdhlaska))) answerReport(l, r);

@@ -32,7 +32,7 @@ int64_t held(__int128 v) {
 // a departure that has happened), with the carry past the hour and midnight either way. H:MM.
 std::string messageTime(const std::string& kind) {
     int64_t hour = forms::text::strToInt(A1->Hodina->line(0));
-    __int128 sum = __int128(forms::text::strToInt(A1->Minuta->line(0))) + A6->G4->position();
+    __int128 sum = __int128(forms::text::strToInt(A1->Minuta->line(0))) + A6->MessageMinutes->position();
     if (kind == zpravy::OznameniOdjezdu) sum -= 5;
     int64_t minute = held(sum);
     if (minute < 0) {
@@ -68,11 +68,11 @@ std::string untimedSentence(const std::string& kind, const std::string& train) {
 }
 
 void setTimeControls(bool enabled) {
-    A6->G3->setEnabled(enabled);
-    A6->G4->setEnabled(enabled);
+    A6->MessageTime->setEnabled(enabled);
+    A6->MessageMinutes->setEnabled(enabled);
 }
 
-bool displayEmpty() { return A6->G1->lineCount() == 0 || A6->G1->line(0).empty(); }
+bool displayEmpty() { return A6->CallDisplay->lineCount() == 0 || A6->CallDisplay->line(0).empty(); }
 
 }  // namespace
 
@@ -86,23 +86,24 @@ void registerComposerState() {
 }
 
 std::string vybranyDruh() {
-    const int i = A6->G2->itemIndex();
-    return i >= 0 && size_t(i) < A6->G2->items().size() ? A6->G2->items()[size_t(i)] : std::string();
+    const int i = A6->MessageKinds->itemIndex();
+    const std::vector<std::string>& kinds = A6->MessageKinds->items();
+    return i >= 0 && size_t(i) < kinds.size() ? kinds[size_t(i)] : std::string();
 }
 
 void SestavitZpravu() {
-    A6->G1->clear();
+    A6->CallDisplay->clear();
     const std::string kind = vybranyDruh();
-    A6->G3->setText(messageTime(kind));
-    const std::string& time = A6->G3->text();
-    if (const std::string s = timedSentence(kind, VybranyVlak(), time); !s.empty()) A6->G1->addLine(s);
+    A6->MessageTime->setText(messageTime(kind));
+    const std::string& time = A6->MessageTime->text();
+    if (const std::string s = timedSentence(kind, VybranyVlak(), time); !s.empty()) A6->CallDisplay->addLine(s);
     setTimeControls(!displayEmpty());
-    if (const std::string s = untimedSentence(kind, VybranyVlak()); !s.empty()) A6->G1->addLine(s);
+    if (const std::string s = untimedSentence(kind, VybranyVlak()); !s.empty()) A6->CallDisplay->addLine(s);
 }
 
 void chooseKind(forms::Control&) {
-    A6->G1->clear();
-    A6->G5->setEnabled(true);
+    A6->CallDisplay->clear();
+    A6->Tell->setEnabled(true);
     // The formal sentences: one for each connected line, naming its neighbour, at the time now.
     const std::string kind = vybranyDruh();
     if (kind == zpravy::ZavedeniTelefoniky || kind == zpravy::OdvolaniTelefoniky) {
@@ -110,7 +111,7 @@ void chooseKind(forms::Control&) {
         const std::string now = A1->Hodina->line(0) + ":" + A1->Minuta->line(0);
         for (const PhoneLine& l : phoneLines())
             if (l.zprava().color() == Yellow)
-                A6->G1->addLine(sentence(formal(now, station(), l.neighbour()), signedBy(playerSurname())));
+                A6->CallDisplay->addLine(sentence(formal(now, station(), l.neighbour()), signedBy(playerSurname())));
     }
     if (displayEmpty()) SestavitZpravu();
 }
@@ -126,7 +127,8 @@ void minutesChanged(forms::Control&) { SestavitZpravu(); }
 void tellMessage(forms::Control&) {
     for (const PhoneLine& l : phoneLines())
         if (l.zprava().color() == Yellow) OdpovedSouseda(l);
-    for (forms::Control* c : std::initializer_list<forms::Control*>{A6->G3, A6->G4, A6->G5}) c->setEnabled(false);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{A6->MessageTime, A6->MessageMinutes, A6->Tell})
+        c->setEnabled(false);
 }
 
 }  // namespace telephone

@@ -22,9 +22,9 @@ bool connected(const PhoneLine& l) { return l.zprava().color() == Yellow; }
 
 // The answer is given: the group closes and the call display is emptied.
 void closeAnswers(std::initializer_list<forms::Control*> answers) {
-    A6->I3->setVisible(false);
+    A6->Answers->setVisible(false);
     for (forms::Control* c : answers) c->setVisible(false);
-    A6->G1->clear();
+    A6->CallDisplay->clear();
 }
 
 // The row's vehicles onto the far section's line train of the signal box.
@@ -58,7 +58,7 @@ void acceptOn(const PhoneLine& l) {
             accepted = true;
         }
         l.zprava().setText("");
-        closeAnswers({A6->I4, A6->I5});
+        closeAnswers({A6->AcceptAnswer, A6->RefuseAnswer});
         // Line C's train is shown on St.2's overview: it waits head first just left of it. A train
         // of line C already crossing the overview is left where it is when no row was accepted.
         const traffic::TrainPictures train = l.trat.far().pictures();
@@ -88,10 +88,10 @@ void acceptTrain(forms::Control&) {
 
 void refuseTrain(forms::Control&) {
     forms::guardCode("60I5", [] {
-        closeAnswers({A6->I4, A6->I5});
+        closeAnswers({A6->AcceptAnswer, A6->RefuseAnswer});
         // The row is the one whose acceptance, built again from the row as it is now, reads as the
         // caption does: on any line, of either kind.
-        const std::string caption = A6->I4->caption();
+        const std::string caption = A6->AcceptAnswer->caption();
         for (const PhoneLine& l : phoneLines())
             for (Offer kind : {Offer::Nabidka, Offer::Predvidany})
                 for (Row r : rowsConcerned(caption, [&](Row row) { return acceptanceCaption(kind, l, row); })) {
@@ -104,7 +104,7 @@ void refuseTrain(forms::Control&) {
 void acknowledgeCall(forms::Control&) {
     for (const PhoneLine& l : phoneLines())
         if (connected(l)) acknowledgeOn(l);
-    closeAnswers({A6->I6});
+    closeAnswers({A6->AcknowledgeAnswer});
 }
 
 }  // namespace telephone

@@ -19,9 +19,9 @@ using forms::colors::Yellow;
 using timetable::Row;
 namespace col = timetable::col;
 
-void say(const std::string& s) { A6->G1->addLine(s); }
+void say(const std::string& s) { A6->CallDisplay->addLine(s); }
 
-const std::string& agreedTime() { return A6->G3->text(); }
+const std::string& agreedTime() { return A6->MessageTime->text(); }
 
 // Another train on the line: one coming in or accepted from the neighbour in the far section (a
 // train of ours going out there does not count), one coming in on a middle section, or any train

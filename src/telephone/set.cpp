@@ -24,14 +24,16 @@ using forms::colors::Yellow;
 // pressed down; its lamp is lit while the line is connected.
 void showKey(const PhoneLine& l, bool connected) {
     forms::Image& key = l.keyImage();
-    key.setTop(A6->E0->top() + (connected ? 80 : 78));
+    key.setTop(A6->TelephoneSet->top() + (connected ? 80 : 78));
     key.assignFrom(connected ? *A3->TelBilaOn : *A3->TelBilaOff);
 }
 
 // Hanging up and "Zavěsit" close the composing of a message: the kinds list, the time, the minutes
 // and "Sdělit".
 void disableComposer() {
-    for (forms::Control* c : std::initializer_list<forms::Control*>{A6->G2, A6->G3, A6->G4, A6->G5}) c->setEnabled(false);
+    for (forms::Control* c :
+         std::initializer_list<forms::Control*>{A6->MessageKinds, A6->MessageTime, A6->MessageMinutes, A6->Tell})
+        c->setEnabled(false);
 }
 
 // The bell stops and goes back to its start before the call is answered. A sound device that fails
@@ -47,11 +49,12 @@ void silenceBell() {
 }
 
 void answer(const PhoneLine& l) {
-    A6->I3->setVisible(true);
+    A6->Answers->setVisible(true);
     silenceBell();
     answerCall(l);
     // A message that matched no row offers no answer; an empty group would only cover the panel.
-    if (!A6->I4->visible() && !A6->I5->visible() && !A6->I6->visible()) A6->I3->setVisible(false);
+    if (!A6->AcceptAnswer->visible() && !A6->RefuseAnswer->visible() && !A6->AcknowledgeAnswer->visible())
+        A6->Answers->setVisible(false);
 }
 
 void hangUp(const PhoneLine& l) {
@@ -59,7 +62,7 @@ void hangUp(const PhoneLine& l) {
     cell.setColor(White);
     cell.setText("");
     showKey(l, false);
-    A6->G1->clear();
+    A6->CallDisplay->clear();
     disableComposer();
 }
 
@@ -74,22 +77,22 @@ void setFirstLine(forms::Memo& memo, const std::string& text) {
 }  // namespace
 
 void liftHandset(forms::Control&) {
-    A6->E1->setVisible(false);
-    A6->G0->setVisible(true);
+    A6->Handset->setVisible(false);
+    A6->TelephonePanel->setVisible(true);
     // Back to five minutes; when the bar moves, its change composes the message anew.
-    A6->G4->setPosition(5);
-    A6->G4->setEnabled(false);
+    A6->MessageMinutes->setPosition(5);
+    A6->MessageMinutes->setEnabled(false);
     // Label k stands for row k + 1; the captions are not refreshed while the handset stays lifted.
     for (timetable::Row r : timetable::rows())
         A6->TrainLabels[size_t(r.number() - 1)]->setCaption(r.text(timetable::col::Number));
-    A6->G1->clear();
+    A6->CallDisplay->clear();
 }
 
 void replaceHandset(forms::Control&) {
-    A6->E1->setVisible(true);
-    A6->G0->setVisible(false);
+    A6->Handset->setVisible(true);
+    A6->TelephonePanel->setVisible(false);
     A1->TelOn->setValue(0);
-    A6->G1->clear();
+    A6->CallDisplay->clear();
     disableComposer();
 }
 
@@ -107,15 +110,15 @@ void pressLineKey(const PhoneLine& l) {
 }
 
 void dialDown(forms::Control&, forms::MouseButton, forms::Shift, int, int) {
-    A6->E2->setTop(A6->E2->top() + 2);
-    if (!A6->G0->visible()) return;
+    A6->Dial->setTop(A6->Dial->top() + 2);
+    if (!A6->TelephonePanel->visible()) return;
     for (const PhoneLine& l : phoneLines()) {
         if (l.zprava().color() != Yellow) continue;
-        setFirstLine(*A6->G1, l.neighbour() + core::Vytaci);
+        setFirstLine(*A6->CallDisplay, l.neighbour() + core::Vytaci);
         A1->TelOn->setValue(forms::globalRandom().next(10) + 5);
     }
 }
 
-void dialUp(forms::Control&, forms::MouseButton, forms::Shift, int, int) { A6->E2->setTop(A6->E2->top() - 2); }
+void dialUp(forms::Control&, forms::MouseButton, forms::Shift, int, int) { A6->Dial->setTop(A6->Dial->top() - 2); }
 
 }  // namespace telephone
