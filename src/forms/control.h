@@ -362,6 +362,9 @@ public:
     virtual void setText(const std::string& t);
     bool readOnly() const { return readOnly_; }
     void setReadOnly(bool v);
+    // The sunken border of the box; a field without one is its colour alone (a form to fill in).
+    bool border() const { return border_; }
+    void setBorder(bool v) { set(border_, v); }
     // A player's edit (typing, pasting, choosing): the same rule, one change per call.
     virtual void userSetText(const std::string& t);
     // A typed character (Windows-1250) after the key-press handlers: inserted at the end;
@@ -376,6 +379,7 @@ protected:
 
     std::string text_;
     bool readOnly_ = false;
+    bool border_ = true;
 };
 
 class Edit : public TextControl {

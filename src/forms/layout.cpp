@@ -255,6 +255,7 @@ bool applyEdit(Edit& e, const std::string& k, const json& v, const LayoutError& 
     if (k == "text") e.setText(toStr(v, err, k));
     else if (k == "readOnly") e.setReadOnly(toBool(v, err, k));
     else if (k == "maxLength") e.setMaxLength(toInt(v, err, k));
+    else if (k == "border") e.setBorder(toBool(v, err, k));
     else return false;
     return true;
 }
@@ -271,6 +272,7 @@ bool applySpinEdit(SpinEdit& s, const std::string& k, const json& v, const Layou
 bool applyMemo(Memo& m, const std::string& k, const json& v, const LayoutError& err) {
     if (k == "lines") m.setLines(toStrings(v, err, k));
     else if (k == "readOnly") m.setReadOnly(toBool(v, err, k));
+    else if (k == "border") m.setBorder(toBool(v, err, k));
     else return false;
     return true;
 }

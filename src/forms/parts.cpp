@@ -131,7 +131,8 @@ Rect textBox(const Control& c) {
         case Kind::Panel: return {0, 0, w, h};
         case Kind::CheckBox:
         case Kind::RadioButton: return {CheckBoxSize + 4, 0, w - CheckBoxSize - 4, h};
-        case Kind::Edit: return field(0);
+        // Without its border an edit's text keeps one pixel from the sides and all of its height.
+        case Kind::Edit: return static_cast<const Edit&>(c).border() ? field(0) : Rect{1, 0, w - 2, h};
         case Kind::SpinEdit: return field(SpinButtonWidth);
         case Kind::ComboBox:
         case Kind::DriveComboBox: return field(DropButtonWidth);

@@ -356,6 +356,24 @@ TEST_F(RenderTest, MemoWrapsLongLinesInsideItsWidth) {
     EXPECT_LT(firstInkRow(img, QRect(origin.x() + memo->width() - 3, origin.y() + 2, 1, memo->height() - 4)), 0);
 }
 
+// The fields of a paper form have no border: the box is its colour to its edges, where a field
+// with its border shows the sunken edge.
+TEST_F(RenderTest, AFieldWithoutItsBorderIsItsColourAlone) {
+    constexpr Color Paper{255, 255, 235};
+    auto* edit = f->add<Edit>("Number");
+    edit->setBounds(300, 100, 90, 17);
+    auto* memo = f->add<Memo>("Order");
+    memo->setBounds(300, 130, 120, 60);
+    for (TextControl* field : std::initializer_list<TextControl*>{edit, memo}) {
+        SCOPED_TRACE(field->name());
+        field->setColor(Paper);
+        EXPECT_NE(pixel(at(*field, 0, 0)), q(Paper));
+        field->setBorder(false);
+        for (QPoint corner : {QPoint(0, 0), QPoint(field->width() - 1, field->height() - 1)})
+            EXPECT_EQ(pixel(at(*field, corner.x(), corner.y())), q(Paper));
+    }
+}
+
 // Small faces put the háček and the acute of a capital above their ascent. An auto-sized label,
 // top-aligned as the desks' captions are, still shows the whole accent: as many rows of ink above
 // the cap height as the text drawn free on an open canvas, and from 8 px at least two (the full

@@ -616,7 +616,8 @@ void Renderer::drawLamp(QPainter& p, Shape& s, const QRectF& fig) {
 
 void Renderer::drawEditBox(QPainter& p, const Control& c, const QRect& r) {
     p.fillRect(r, toQColor(c.color()));
-    drawSunken(p, r, true);
+    const auto* field = dynamic_cast<const TextControl*>(&c);
+    if (!field || field->border()) drawSunken(p, r, true);
 }
 
 void Renderer::drawCaret(QPainter& p, const TextControl& c, const QRect& r, int x) {
