@@ -1,8 +1,7 @@
 // The pictures of the platform view: the exit signals at both ends of the platform tracks (a
 // black signal head with its lamp sockets on a steel mast; the lamps themselves are round
 // shapes of the layout laid over the sockets), the dwarf shunting signal of track 5, the stop
-// marker, the seven destination boards and the ink strokes with which the player strikes out
-// parts of the order for cautious running.
+// marker and the seven destination boards.
 //
 // Lamp sockets and the layout's lamp shapes must meet: in the signal pictures the sockets are
 // 13 px circles whose left edge lies 7 px (left-end signals, mast on the outer side) or 5 px
@@ -27,7 +26,6 @@ constexpr Rgb kWhite = rgb(244, 244, 238);
 constexpr Rgb kRed = rgb(206, 32, 28);
 constexpr Rgb kBoardBlue = rgb(18, 62, 140);
 constexpr Rgb kPost = rgb(120, 124, 128);
-constexpr Rgb kInk = rgb(28, 40, 128);          // the dispatcher's blue ink
 
 // A lamp socket: a hood ring round a dark lens, lens top-left at (x, y), 13 px across.
 void socket(Canvas& c, float x, float y) {
@@ -315,24 +313,6 @@ void stationBuilding(Canvas& c) {
     }
 }
 
-// ---- strikes on the order for cautious running ---------------------------------------------
-
-// A pen stroke across the struck part, drawn as the railway's "Z": along the top, diagonally
-// down to the left, along the bottom; a hand's slight waver included.
-void strike(Canvas& c) {
-    const float w = W(c), h = H(c), m = 3;
-    const float r = 0.75f;
-    c.fill(capsule(m, m + 0.6f, w - m, m, r), kInk, 0.9f);
-    c.fill(capsule(w - m, m, m + 1.5f, h - m, r), kInk, 0.9f);
-    c.fill(capsule(m + 1.5f, h - m, w - m, h - m - 0.8f, r), kInk, 0.9f);
-}
-
-// A single line through one printed sentence.
-void strikeLine(Canvas& c) {
-    const float w = W(c), h = H(c);
-    c.fill(capsule(3, h / 2 + 1.5f, w - 3, h / 2 - 1.5f, 0.75f), kInk, 0.9f);
-}
-
 }  // namespace
 
 std::vector<PictureRecipe> pictures() {
@@ -352,13 +332,6 @@ std::vector<PictureRecipe> pictures() {
     set.add("CilHutnice", 23, 21, true, [](Canvas& c) { board(c, {U"Č.HUT", U"NICE"}); });
     set.add("CilKostelna", 23, 21, true, [](Canvas& c) { board(c, {U"KOS-", U"TELNÁ"}); });
     set.add("CilZabor", 23, 21, true, [](Canvas& c) { board(c, {U"ZÁBOR"}); });
-    // Part A of the order: all of it, and rows 2-8 down to row 8 alone (17 px a row).
-    set.add("SkrtA", 306, 174, true, strike);
-    for (int rows = 7; rows >= 1; --rows)
-        set.add("SkrtA" + std::to_string(9 - rows), 306, 17 * rows, true, rows > 1 ? strike : strikeLine);
-    set.add("SkrtB", 306, 68, true, strike);
-    set.add("SkrtVeta", 306, 20, true, strikeLine);
-    set.add("SkrtJine", 306, 80, true, strike);
     return set.recipes;
 }
 
