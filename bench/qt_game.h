@@ -75,17 +75,42 @@ inline void addTrains(forms::Form& view, int count) {
     }
 }
 
-// The program's windows made afresh on `app` with the platform view shown, the clock at `speed`
-// (no neighbour's call slows it to 1) and `trains` moving trains on the view. Run as an event of
-// the screen, as the program's start is.
-inline void showPlatformView(forms::Application& app, const std::string& speed, int trains) {
+// The views a player looks at while the game runs: the platform, the office, the two signal
+// boxes (St.2 also scrolled to the far end of its overview), and the timetable grid over the
+// office.
+enum class View { Platform, Office, St1, St2, St2Overview, Grid };
+inline const char* viewName(View v) {
+    static const char* const names[] = {"platform", "office", "St.1", "St.2", "St.2 overview", "grid"};
+    return names[int(v)];
+}
+
+// The program's windows made afresh on `app` with view `v` shown, the clock at `speed` (no
+// neighbour's call slows it to 1) and `trains` moving trains on the view. Run as an event of the
+// screen, as the program's start is.
+inline void showView(forms::Application& app, const std::string& speed, int trains, View v = View::Platform) {
     lorenov::resetProgramState();
     lorenov::registerHandlers();
     lorenov::createWindows(app);
-    A5->show();
+    forms::Form* view = A5;
+    switch (v) {
+        case View::Platform: break;
+        case View::Office: view = A6; break;
+        case View::St1: view = A7; break;
+        case View::St2: view = A8; break;
+        case View::St2Overview:
+            view = A8;
+            A8->Frame.B4->setPosition(A8->Frame.B4->max());
+            break;
+        case View::Grid: view = A6; break;
+    }
+    view->show();
+    if (v == View::Grid) A2->show();
     A1->Rychlost->setText(speed);
     A1->KodRychTel->setChecked(false);
-    addTrains(*A5, trains);
+    addTrains(*view, trains);
+}
+inline void showPlatformView(forms::Application& app, const std::string& speed, int trains) {
+    showView(app, speed, trains, View::Platform);
 }
 
 }  // namespace bench

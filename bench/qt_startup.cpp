@@ -1,6 +1,7 @@
 // Start-up: from before the program's process is started to its first painted frame, on the
-// offscreen platform with a 1920 x 1080 screen. The process is bench_first_frame, which starts as
-// the program does and reports the time of its first frame.
+// offscreen platform with a 1920 x 1080 screen, or on the platform QT_QPA_PLATFORM names (an X
+// server: bench/real_window.sh). The process is bench_first_frame, which starts as the program
+// does and reports the time of its first frame.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -23,7 +24,7 @@ int64_t monotonicNs() {
 }
 
 void BM_FirstFrame(benchmark::State& state) {
-    setenv("QT_QPA_PLATFORM", "offscreen:size=1920x1080", 1);
+    setenv("QT_QPA_PLATFORM", "offscreen:size=1920x1080", 0);  // unless a platform is chosen (xcb: bench/real_window.sh)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     if (std::string(LORENOV_FIRST_FRAME).empty()) {
         state.SkipWithError("built without the sound backend");

@@ -40,6 +40,8 @@ int64_t Scheduler::nextDue() {
     return -1;
 }
 
+const Timer* Scheduler::nextTimer() { return nextDue() < 0 ? nullptr : live(queue_.top().id)->timer; }
+
 bool Scheduler::fireNext(int64_t upTo, bool realClock) {
     int64_t due = nextDue();
     if (due < 0 || due > upTo) return false;

@@ -17,8 +17,9 @@ public:
     int64_t now() const { return now_; }
     void setRunner(Runner r) { runner_ = std::move(r); }
 
-    // Due time of the earliest timer, or -1 when none is on.
+    // Due time of the earliest timer, or -1 when none is on; and that timer, or nullptr.
     int64_t nextDue();
+    const Timer* nextTimer();
 
     // Virtual clock: fires every timer due up to now + ms, in order of due time and, for equal
     // times, of scheduling; then the clock stands at now + ms.

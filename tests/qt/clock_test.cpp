@@ -58,6 +58,24 @@ TEST_F(ClockTest, AOneMillisecondTimerWokenLateStillTicksAThousandTimesASecond) 
     EXPECT_EQ(fired.back(), 999);
 }
 
+TEST_F(ClockTest, AClockFasterThanAWakeUpIsRunByWakeUpsAFewMillisecondsApart) {
+    // The game clock at its top speed: the backend wakes every WakeMs, not every millisecond, and
+    // each wake-up runs the ticks due since the last, so none is lost.
+    screen->runEvent([&] {
+        e2->Fast->setInterval(1);
+        e2->Fast->setOn(true);
+    });
+    int wakeUps = 0;
+    int64_t last = 0;
+    for (clock = 1; clock <= 1000; clock += screen->armedDelay(), ++wakeUps) {
+        screen->runDueTimers();
+        last = clock;
+        ASSERT_EQ(screen->armedDelay(), Screen::WakeMs);
+    }
+    EXPECT_EQ(wakeUps, 1000 / Screen::WakeMs);
+    EXPECT_EQ(fired.size(), size_t(last));  // one tick for every millisecond up to the last wake-up
+}
+
 TEST_F(ClockTest, ATimerSwitchedOnByInputCountsFromThen) {
     // Nothing ran for a long time; a click switches the timer on.
     clock = 50000;

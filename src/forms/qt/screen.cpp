@@ -68,7 +68,8 @@ int64_t Screen::now() const { return clock_ ? clock_() : elapsed_.elapsed(); }
 // ---- clock and sync ----------------------------------------------------------------------------
 
 void Screen::runDueTimers() {
-    app_.scheduler().fireDue(now());
+    lastWake_ = now();
+    app_.scheduler().fireDue(lastWake_);
     hints_.advance(now());
     sync();
 }
@@ -89,6 +90,10 @@ void Screen::arm() {
         armedDelay_ = -1;
         return;
     }
+    // A timer of a period shorter than a wake-up waits for the next one, which runs it as often as
+    // it fell due since: a timer late by less than the scheduler's catch-up keeps its schedule.
+    const Timer* next = app_.scheduler().nextTimer();
+    if (next && due == app_.scheduler().nextDue() && next->interval() < WakeMs) due = std::max(due, lastWake_ + WakeMs);
     int64_t delay = std::max<int64_t>(0, due - now());
     armedDelay_ = delay;
     clockTimer_.start(int(std::min<int64_t>(delay, 24 * 3600 * 1000)));

@@ -66,6 +66,9 @@ public:
 
     // Frames are at least this far apart.
     static constexpr int FrameMs = 16;
+    // A timer with a shorter period (the game clock at its high speeds) is run by wake-ups this far
+    // apart: each runs the ticks due since the last, keeping their schedule.
+    static constexpr int WakeMs = 5;
     // A damage of at most this many rectangles is painted one rectangle at a time (each pass
     // visits every control of the windows it touches, so many small ones are painted together).
     static constexpr int MaxPasses = 32;
@@ -138,6 +141,7 @@ private:
     QtTextMeasurer measurer_;
     QTimer clockTimer_, frameTimer_;
     int64_t armedDelay_ = -1;
+    int64_t lastWake_ = -1000;  // when the clock timer last ran the due timers
 
     std::vector<Form*> z_;
     std::unordered_map<Form*, bool> shown_;
