@@ -7,6 +7,8 @@
 // A key of a signal box and a direction lock of the office stand at their neutral Left, turned
 // right 4 px left of it or turned left 19 px left of it (the turned pictures are wider); their
 // position is their state, and every reader and writer goes through keyAt and setKey.
+#include <array>
+
 #include "forms/control.h"
 #include "layouts/A3_layout.h"
 
@@ -54,12 +56,95 @@ inline constexpr int NavD = 1994;
 // route-lock handles lower than its Top + 341.
 inline constexpr int St2BlockHandlePressed = 339;
 inline constexpr int St2RouteLockHandlePressed = 341;
-// A bell of a signal box is held while it stands at its desk's Top + 281.
+// A bell of a signal box or of the office rests at its desk's Top + 279 and is held while it
+// stands at + 281.
+inline constexpr int BellRest = 279;
 inline constexpr int BellHeld = 281;
 // The office's lock keys A6.KlicA and A6.KlicB in their position 3: Left A6.Blok + 468 and + 968,
 // Top A6.Blok + 196.
 inline constexpr int KlicAPosition3 = 468;
 inline constexpr int KlicBPosition3 = 968;
 inline constexpr int KlicPosition3Top = 196;
+
+// The office desk, against A6.Blok (the calling-on commands against the track diagram A6.Deska).
+namespace office {
+
+// Block handles rest at their partner's Top: the two wide handles of line A at +339, the others
+// at +341. A press stands a handle 2 px lower, an accepted press 7 px lower.
+inline constexpr int HandleRefused = 2;
+inline constexpr int HandlePressed = 7;
+
+// The inductors rest at +234 and stand at +236 while pressed or turned by the drive.
+inline constexpr int InductorRest = 234;
+inline constexpr int InductorDown = 236;
+
+// Emergency buttons rest at +288 and are pushed up to +286.
+inline constexpr int EmergencyRest = 288;
+inline constexpr int EmergencyHeld = 286;
+
+// Emergency releases rest at +455 and stand at +453 while pressed; sealed, they are 26 high.
+inline constexpr int ReleaseRest = 455;
+inline constexpr int ReleasePressed = 453;
+inline constexpr int ReleaseSealedHeight = 26;
+
+// Warning tags hang 27 px (line A) or 25 px (lines B and C) below their handle's Top.
+inline constexpr int TagBelowHandleA = 27;
+inline constexpr int TagBelowHandle = 25;
+
+// The locks A6.KlicA and A6.KlicB: position 1 at Left +450 (+950), positions 2 and 3 at their
+// position 3's Left; position 2 stands upright at Top +178, positions 1 and 3 lie at Top +196.
+struct LockPlaces {
+    int position1Left;
+    int turnedLeft;
+    int keyHungLeft;      // the key on its hook
+    int keyInsertedLeft;  // the key in the lock
+};
+inline constexpr LockPlaces LockA{.position1Left = 450, .turnedLeft = KlicAPosition3, .keyHungLeft = 440, .keyInsertedLeft = 520};
+inline constexpr LockPlaces LockB{.position1Left = 950, .turnedLeft = KlicBPosition3, .keyHungLeft = 940, .keyInsertedLeft = 860};
+inline constexpr int LockUprightTop = 178;
+inline constexpr int LockLyingTop = KlicPosition3Top;
+inline constexpr int KeyHungTop = 128;
+inline constexpr int KeyInsertedTop = 247;
+
+// Route knobs: Tops from +769 to +809 in steps of 4; the middle +785 means no track.
+inline constexpr int KnobStep = 4;
+inline constexpr int KnobTrack5 = 769;
+inline constexpr int KnobTrack3 = 777;
+inline constexpr int KnobMiddle = 785;
+inline constexpr int KnobLowest = 809;
+
+// The knob's places that stand for a track, from the top down; the others (the middle +785 and
+// the places between the tracks) stand for none.
+struct KnobPlace {
+    int top;
+    int track;
+};
+inline constexpr std::array<KnobPlace, 5> KnobTracks = {{
+    {.top = 769, .track = 5}, {.top = 777, .track = 3}, {.top = 793, .track = 1}, {.top = 801, .track = 2}, {.top = 809, .track = 4},
+}};
+// The track a route knob at Top `top` stands on; 0 for none.
+constexpr int knobTrack(int top) {
+    for (const KnobPlace& p : KnobTracks)
+        if (p.top == top) return p.track;
+    return 0;
+}
+// The Top of a knob standing on a track (any other number: the middle).
+constexpr int knobTop(int track) {
+    for (const KnobPlace& p : KnobTracks)
+        if (p.track == track) return p.top;
+    return KnobMiddle;
+}
+
+// The direction locks' neutral Lefts; turned, they stand as the keys do (keyAt, setKey).
+inline constexpr int DirectionLockA = 269;
+inline constexpr int DirectionLockB = 1115;
+inline constexpr int DirectionLockC = 1576;
+
+// The calling-on commands against A6.Deska.Top: L at +328, S and FS at +63; given, 2 px lower.
+inline constexpr int CallingOnLRest = 328;
+inline constexpr int CallingOnRest = 63;
+inline constexpr int CallingOnTravel = 2;
+
+}  // namespace office
 
 }  // namespace core::desk

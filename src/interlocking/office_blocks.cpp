@@ -4,11 +4,11 @@
 
 #include "core/block_post.h"
 #include "core/countdown.h"
+#include "core/desk.h"
 #include "core/guard.h"
 #include "core/sound.h"
 #include "core/windows.h"
 #include "forms/guards.h"
-#include "interlocking/office_geometry.h"
 #include "interlocking/plate.h"
 
 using layouts::TA6;
@@ -18,12 +18,16 @@ namespace interlocking {
 namespace {
 
 using Image = forms::Image* TA6::*;
-using namespace office;
+using namespace core::desk::office;
 
 // ---- the press conditions --------------------------------------------------------------------
 
-// A direction lock stands at this Left (the handles test the fixed Lefts of the layout).
-bool lockAt(forms::Image* lock, int left) { return lock->left() == left; }
+using core::desk::Key;
+
+// A direction lock (its neutral Left from A6.Blok.Left) turned to a side.
+bool lockTurned(forms::Image* lock, int neutral, Key side) {
+    return core::desk::keyAt(lock->left(), A6->Blok->left() + neutral) == side;
+}
 // A lock A6.KlicA / A6.KlicB in its position 1.
 bool keyInPosition1(forms::Image* key, const LockPlaces& p) {
     return key->left() == A6->Blok->left() + p.position1Left;
@@ -51,7 +55,7 @@ const std::array<BlockHandle, 10>& handles() {
     static const std::array<BlockHandle, 10> t = {{
         {.handle = &TA6::PakaNavDOd, .partner = &TA6::PakaNavDDo, .inductor = &TA6::InduktorA,
          .tag = &TA6::CedulkaDOd, .tagOffset = TagBelowHandleA,
-         .allowed = [] { return lockAt(A6->ZavernikA, 340) && below5(A1->NavDOd); },
+         .allowed = [] { return lockTurned(A6->ZavernikA, DirectionLockA, Key::Left) && below5(A1->NavDOd); },
          .after = [] { if (A1->PHDOd->value() == 1) A1->PHDOd->setValue(2); },
          .pressCode = "A6PNDO-A", .releaseCode = "A6PNDO-B"},
         {.handle = &TA6::PakaZavD, .partner = &TA6::PakaZavK, .inductor = &TA6::InduktorA,
@@ -60,7 +64,7 @@ const std::array<BlockHandle, 10>& handles() {
         {.handle = &TA6::PakaNavDDo, .partner = &TA6::PakaNavDOd, .inductor = &TA6::InduktorB,
          .tag = &TA6::CedulkaDDo, .tagOffset = TagBelowHandleA,
          .allowed = [] {
-             return lockAt(A6->ZavernikA, 355) && below5(A1->NavDDo) && below5(A1->PHDDo) && keyInPosition1(A6->KlicA, LockA);
+             return lockTurned(A6->ZavernikA, DirectionLockA, Key::Right) && below5(A1->NavDDo) && below5(A1->PHDDo) && keyInPosition1(A6->KlicA, LockA);
          },
          .pressCode = "A6PNDD-A", .releaseCode = "A6PNDD-B"},
         {.handle = &TA6::PakaTSD, .partner = &TA6::PakaZavD, .inductor = &TA6::InduktorB,
@@ -69,25 +73,25 @@ const std::array<BlockHandle, 10>& handles() {
          .pressCode = "61TSD-Md", .releaseCode = "61TSD-Mu", .gated = true},
         {.handle = &TA6::PakaNavFDo, .partner = &TA6::PakaZavF, .inductor = &TA6::InduktorC,
          .tag = &TA6::CedulkaFDo, .tagOffset = TagBelowHandle,
-         .allowed = [] { return lockAt(A6->ZavernikB, 1186) && below5(A1->NavFDo) && keyInPosition1(A6->KlicB, LockB); },
+         .allowed = [] { return lockTurned(A6->ZavernikB, DirectionLockB, Key::Left) && below5(A1->NavFDo) && keyInPosition1(A6->KlicB, LockB); },
          .pressCode = "A6PNFD-A", .releaseCode = "A6PNFD-B"},
         {.handle = &TA6::PakaZavF, .partner = &TA6::PakaZavK, .inductor = &TA6::InduktorC,
          .allowed = [] { return atRest(A1->NavFOd) && atRest(A1->NavFDo) && A1->ZavF->value() > 1; },
          .pressCode = "A6PZF-A", .releaseCode = "A6PZF-B"},
         {.handle = &TA6::PakaNavFOd, .partner = &TA6::PakaZavF, .inductor = &TA6::InduktorC,
          .tag = &TA6::CedulkaFOd, .tagOffset = TagBelowHandle,
-         .allowed = [] { return lockAt(A6->ZavernikB, 1201) && below5(A1->NavFOd); },
+         .allowed = [] { return lockTurned(A6->ZavernikB, DirectionLockB, Key::Right) && below5(A1->NavFOd); },
          .pressCode = "A6PNFO-A", .releaseCode = "A6PNFO-B"},
         {.handle = &TA6::PakaNavKDo, .partner = &TA6::PakaZavK, .inductor = &TA6::InduktorC,
          .tag = &TA6::CedulkaKDo, .tagOffset = TagBelowHandle,
-         .allowed = [] { return lockAt(A6->ZavernikC, 1647) && below5(A1->NavKDo); },
+         .allowed = [] { return lockTurned(A6->ZavernikC, DirectionLockC, Key::Left) && below5(A1->NavKDo); },
          .pressCode = "A6PNKD-A", .releaseCode = "A6PNKD-B"},
         {.handle = &TA6::PakaZavK, .partner = &TA6::PakaZavF, .inductor = &TA6::InduktorC,
          .allowed = [] { return atRest(A1->NavKOd) && atRest(A1->NavKDo) && A1->ZavK->value() > 1; },
          .pressCode = "A6PZD-A", .releaseCode = "A6PZK-B"},
         {.handle = &TA6::PakaNavKOd, .partner = &TA6::PakaZavK, .inductor = &TA6::InduktorC,
          .tag = &TA6::CedulkaKOd, .tagOffset = TagBelowHandle,
-         .allowed = [] { return lockAt(A6->ZavernikC, 1662) && below5(A1->NavKOd); },
+         .allowed = [] { return lockTurned(A6->ZavernikC, DirectionLockC, Key::Right) && below5(A1->NavKOd); },
          .pressCode = "A6PNKO-A", .releaseCode = "A6PNKO-B"},
     }};
     return t;

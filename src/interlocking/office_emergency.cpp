@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "core/desk.h"
 #include "core/guard.h"
 #include "core/sound.h"
 #include "core/windows.h"
@@ -9,7 +10,6 @@
 #include "forms/program_state.h"
 #include "interlocking/counters.h"
 #include "interlocking/office_blocks.h"
-#include "interlocking/office_geometry.h"
 
 using layouts::TA1;
 using layouts::TA6;
@@ -18,7 +18,7 @@ namespace interlocking {
 
 namespace {
 
-using namespace office;
+using namespace core::desk::office;
 
 // ---- emergency buttons -----------------------------------------------------------------------
 

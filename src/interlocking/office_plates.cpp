@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "core/desk.h"
 #include "core/guard.h"
 #include "core/sound.h"
 #include "core/windows.h"
 #include "forms/guards.h"
 #include "forms/program_state.h"
 #include "interlocking/office_blocks.h"
-#include "interlocking/office_geometry.h"
 #include "interlocking/plate.h"
 
 using layouts::TA1;
@@ -20,7 +20,9 @@ namespace interlocking {
 
 namespace {
 
-using namespace office;
+using namespace core::desk::office;
+using core::desk::BellHeld;
+using core::desk::BellRest;
 
 // ---- plates ----------------------------------------------------------------------------------
 

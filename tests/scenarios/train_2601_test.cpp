@@ -9,7 +9,7 @@
 // acknowledgement finishes its row and frees line C.
 #include <set>
 
-#include "support/boxes.h"
+#include "support/desk.h"
 #include "support/platform.h"
 #include "support/telephone.h"
 #include "tracks/platform.h"
@@ -26,11 +26,13 @@ using forms::colors::Yellow;
 using timetable::Row;
 namespace col = timetable::col;
 using Lines = std::vector<std::string>;
+using testing_support::Arrival;
 using testing_support::Left;
 using testing_support::Neutral;
 using testing_support::St2;
 
-class Train2601Test : public testing_support::AtTheLeverFrames<testing_support::PlatformPlayer<testing_support::TelephoneScenario>> {};
+class Train2601Test
+    : public testing_support::DeskPlayer<testing_support::AtTheLeverFrames<testing_support::PlatformPlayer<testing_support::TelephoneScenario>>> {};
 
 TEST_F(Train2601Test, TheWholeRoadByTelephone) {
     startAt("7:20");
@@ -109,6 +111,20 @@ TEST_F(Train2601Test, TheWholeRoadByTelephone) {
     EXPECT_EQ(A1->StavVlakB1->color(), Lime);
     EXPECT_FALSE(A1->TimerVlakBOd->on());
     EXPECT_EQ(row.color(col::Number), Yellow);
+
+    // The dispatcher gives St.2 the consent for the arrival from line B onto track 3: line B's
+    // route knob onto track 3, its direction lock to the arrival, the consent handle held until
+    // St.2's consent window stands at 6; and rings St.2. Two whole seconds pass.
+    setRoute('B', 3);
+    lockDirection('B', Arrival);
+    EXPECT_EQ(A1->CestaB->value(), 3);
+    holdHandle("NavKOd", 1300);
+    EXPECT_EQ(A1->NavKOd->value(), 5);
+    EXPECT_EQ(A1->NavKOdSt->value(), 6);
+    ring(St2, 'B', 700);
+    EXPECT_EQ(A8->DestickaA->height(), 85);
+    EXPECT_EQ(A1->SignalistaB->interval(), 5000);
+    EXPECT_EQ(A1->StavVlakB1->value(), 60);  // still held at the signal
 
     // St.2 sets the route from line B into track 3, lever by lever: the lock lever " Z  17" holding
     // points lever "17" normal, " Z   18" holding "18" normal, " Z   15a" holding "15a" normal and

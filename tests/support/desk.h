@@ -5,6 +5,8 @@
 // it.
 //
 //   class MyTest : public testing_support::DeskPlayer<testing_support::GameTest> {};
+//   setRoute('B', 3);               // line B's route knob onto track 3
+//   lockDirection('B', Arrival);    // and its direction lock turned to the arrival
 //   holdHandle("NavKOd", 1200);     // the consent for an arrival from line B, held 1.2 s
 //   ring(St2, 'B');                 // the bell to St.2 for line B, held until it rings
 //   openPlate('D');                 // plate D dragged open by its grip
@@ -12,21 +14,32 @@
 //   callingOn("S");                 // the cover of PN S opened and the command given at once
 //   insertKey('A'); turnLock('A', 3);
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "core/desk.h"
 #include "core/windows.h"
 #include "forms/headless/harness.h"
 #include "interlocking/office_plates.h"
+#include "support/boxes.h"
 
 namespace testing_support {
 
-// The posts the office's bells ring.
-enum class Post { St1, Roklina, St2 };
-inline constexpr Post St1 = Post::St1;
-inline constexpr Post Roklina = Post::Roklina;
-inline constexpr Post St2 = Post::St2;
+// The side a direction lock is turned to.
+enum class Direction { Arrival, Departure };
+inline constexpr Direction Arrival = Direction::Arrival;
+inline constexpr Direction Departure = Direction::Departure;
+
+// The posts the office's bells ring: the signal boxes St1 and St2 (the boxes' verbs name them)
+// and the block post Roklina.
+struct Post {
+    enum Kind { St1, St2, Roklina } kind;
+    constexpr Post(Kind k) : kind(k) {}
+    constexpr Post(core::Box b) : kind(b == core::Box::St1 ? St1 : St2) {}
+};
+inline constexpr Post Roklina{Post::Roklina};
 
 template <class Base>
 class DeskPlayer : public Base {
@@ -45,6 +58,42 @@ protected:
         f.B4->setPosition(position(c.left() + c.width() / 2, A6->clientWidth(), f.D5->width() - A6->clientWidth() - 2));
         f.B5->setPosition(position(c.top() + c.height() / 2, A6->clientHeight(), f.D5->height() - A6->clientHeight() - 4));
     }
+
+    // ---- route knobs and direction locks
+
+    // Line 'A', 'B' or 'C': its route knob dragged, a pixel at a time, until it stands on the
+    // track (0: the middle) or the knob will go no further.
+    void setRoute(char line, int track) {
+        const std::string name = std::string("Knoflik") + knobOf(line);
+        const forms::Control& knob = this->h.control("A6." + name);
+        const int target = A6->Blok->top() + core::desk::office::knobTop(track);
+        const int dir = target > knob.top() ? 1 : -1;
+        dragUntil(name, 0, dir, 120, [&] { return knob.top() == target; });
+    }
+    // Line 'A', 'B' or 'C': its direction lock dragged towards the arrival or the departure side
+    // until it turns there, or 60 px when it does not.
+    void lockDirection(char line, Direction d) {
+        const Key side = sideOf(line, d);
+        dragUntil(std::string("Zavernik") + knobOf(line), side == Key::Right ? 1 : -1, 0, 60,
+                  [&] { return directionLock(line) == side; });
+    }
+    // Line 'A', 'B' or 'C': its direction lock dragged back to neutral.
+    void unlockDirection(char line) {
+        const Key now = directionLock(line);
+        if (now != Key::Left && now != Key::Right) return;
+        dragUntil(std::string("Zavernik") + knobOf(line), now == Key::Left ? 1 : -1, 0, 60,
+                  [&] { return directionLock(line) == Key::Neutral; });
+    }
+    // How the direction lock of line 'A', 'B' or 'C' stands.
+    static core::desk::Key directionLock(char line) {
+        namespace o = core::desk::office;
+        const char pair = knobOf(line);
+        const forms::Image& lock = *(pair == 'A' ? A6->ZavernikA : pair == 'B' ? A6->ZavernikB : A6->ZavernikC);
+        const int neutral = pair == 'A' ? o::DirectionLockA : pair == 'B' ? o::DirectionLockB : o::DirectionLockC;
+        return core::desk::keyAt(lock.left(), A6->Blok->left() + neutral);
+    }
+    // The letter of the knob and lock of a line: line B has pair C, line C pair B.
+    static char knobOf(char line) { return line == 'B' ? 'C' : line == 'C' ? 'B' : 'A'; }
 
     // ---- block handles, inductors, cranks
 
@@ -77,7 +126,10 @@ protected:
     // The bell to a post held for `ms` (long enough for the drive's first step) and let go: St.1,
     // the block post Roklina, or St.2 for line 'B' or 'C'.
     void ring(Post post, char line = 'B', int64_t ms = 700) {
-        const std::string bell = post == St1 ? "ZvonekA" : post == Roklina ? "ZvonekB" : line == 'C' ? "ZvonekC" : "ZvonekD";
+        const std::string bell = post.kind == Post::St1       ? "ZvonekA"
+                                : post.kind == Post::Roklina ? "ZvonekB"
+                                : line == 'C'                ? "ZvonekC"
+                                                             : "ZvonekD";
         lookAt(bell);
         this->h.hold("A6." + bell, ms);
     }
@@ -148,6 +200,28 @@ protected:
     void takeOffTag(const std::string& handle) {
         lookAt("Cedulka" + handle);
         this->h.dblClick("A6.Cedulka" + handle);
+    }
+
+    using Key = core::desk::Key;
+    // Line A's lock turns left for an arrival, the locks of lines B and C right.
+    static Key sideOf(char line, Direction d) {
+        const bool arrivalLeft = line == 'A';
+        return (d == Arrival) == arrivalLeft ? Key::Left : Key::Right;
+    }
+    // A control of A6 pressed at its middle and the pointer moved from there a pixel at a time
+    // by (dx, dy) until `done` holds or `limit` moves were made, then released where it stands.
+    // The points are the window's, so a control that moves under the pointer sees it shift.
+    void dragUntil(const std::string& name, int dx, int dy, int limit, const std::function<bool()>& done) {
+        lookAt(name);
+        const forms::Control& c = this->h.control("A6." + name);
+        const int x = c.absLeft() + c.width() / 2, y = c.absTop() + c.height() / 2;
+        this->h.mouseDown("A6." + name);
+        int i = 0;
+        while (i < limit && !done()) {
+            ++i;
+            this->h.mouseMove("A6", x + dx * i, y + dy * i);
+        }
+        this->h.mouseUp("A6", x + dx * i, y + dy * i);
     }
 
     static constexpr int HandleGrip = 10;
