@@ -4,7 +4,7 @@
 //   viewshot [-s WxH] [-f SCRIPT] STEP...
 //
 // The steps are the platform's step language (src/forms/headless/steps.h: show, set, advance,
-// until, expect, key, click, press, move, release, drag, shot), which the tests speak too; those
+// until, expect, key, click, dblclick, press, move, release, drag, shot), which the tests speak too; those
 // of a script file run first.
 // It runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise; sound is silent.
 #include <QApplication>
@@ -54,6 +54,12 @@ public:
     }
     void click(int x, int y) override {
         press(x, y);
+        release(x, y);
+    }
+    void dblClick(int x, int y) override {
+        click(x, y);
+        held_ = true;
+        send(QEvent::MouseButtonDblClick, x, y);
         release(x, y);
     }
     void press(int x, int y) override {

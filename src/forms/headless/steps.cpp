@@ -251,11 +251,12 @@ void runSteps(StepDriver& d, const std::vector<std::string>& words) {
             uint8_t ch = 0;
             if (!keyNamed(k, code, ch)) throw StepError("key: no key " + k);
             d.key(code, ch);
-        } else if (step == "click" || step == "move" || step == "press") {
+        } else if (step == "click" || step == "dblclick" || step == "move" || step == "press") {
             int x = 0, y = 0;
             point(x, y);
             if (step == "move") d.move(x, y);
             else if (step == "press") d.press(x, y);
+            else if (step == "dblclick") d.dblClick(x, y);
             else d.click(x, y);
         } else if (step == "release") {
             d.release(pointerX, pointerY);
@@ -340,6 +341,17 @@ Form* formAt(Application& app, int sx, int sy, int& x, int& y) {
 
 void HarnessDriver::click(int sx, int sy) {
     press(sx, sy);
+    release(sx, sy);
+}
+
+void HarnessDriver::dblClick(int sx, int sy) {
+    click(sx, sy);
+    Application& app = h_.app();
+    int x = 0, y = 0;
+    Form* f = formAt(app, sx, sy, x, y);
+    if (!f) return;
+    pressed_ = f;
+    app.mouseDoubleDown(*f, x, y, MouseButton::Left);
     release(sx, sy);
 }
 

@@ -20,6 +20,9 @@
 //   click A8.Paka5b    a left click at the middle of a control
 //   move X Y           the pointer moves to a point of the screen (or the middle of a control),
 //                      with the left button held while a press holds it
+//   dblclick X Y | dblclick A6.KlicA1
+//                      a double click, as the window delivers it: press, release, double click
+//                      (with its second press), release
 //   press X Y | press A8.Paka5b
 //                      the left button goes down there and stays down
 //   release            the left button comes up where the pointer is
@@ -59,6 +62,7 @@ public:
     // The left button at a point of the screen: a click, or going down and coming up apart; the
     // pointer moving to a point, with the button held between a press and its release.
     virtual void click(int sx, int sy) = 0;
+    virtual void dblClick(int sx, int sy) = 0;
     virtual void press(int sx, int sy) = 0;
     virtual void release(int sx, int sy) = 0;
     virtual void move(int sx, int sy) = 0;
@@ -85,6 +89,7 @@ public:
     void advance(int64_t ms) override;
     void key(uint16_t vk, uint8_t ch) override;
     void click(int sx, int sy) override;
+    void dblClick(int sx, int sy) override;
     void press(int sx, int sy) override;
     void release(int sx, int sy) override;
     void move(int sx, int sy) override;
