@@ -5,6 +5,8 @@
 // overview is sized to the window; the office and the signal boxes set their bars to the
 // canvas's present offset; the platform view fits its canvas and bottom panel to the window and
 // places its tracks, platforms and right-hand signals by the canvas width.
+#include <algorithm>
+
 #include "forms/application.h"
 #include "views/frame_parts.h"
 #include "views/panels.h"
@@ -31,6 +33,36 @@ void sizeOverview(SignalBox& box, int W, int H) {
     }
 }
 
+// Our own scene below the platforms fills the window down to the bottom panel: the paved square
+// in front of the platforms, the station building with its name, and, where the window leaves
+// room for them under the building, the avenue of lime trees and lamps along the street at the
+// foot of the canvas, the building then standing halfway between the platforms and the avenue.
+void placeStationSquare(layouts::TA5& view, int canvasWidth, int visibleBottom) {
+    constexpr int BuildingTop = 498, Gap = 4;  // the building's place in the design
+    const int avenueHeight = view.Avenue[0]->height(), road = view.Silnice->height();
+    const int lowest = BuildingTop + view.Budova->height() + Gap + avenueHeight + road;
+    const bool avenue = visibleBottom >= lowest;
+    const int roadTop = visibleBottom - road;
+    int buildingTop = BuildingTop;
+    if (avenue) buildingTop += (roadTop - avenueHeight - Gap - view.Budova->height() - BuildingTop) / 2;
+    view.Budova->setBounds((canvasWidth - view.Budova->width()) / 2, buildingTop, view.Budova->width(), view.Budova->height());
+    view.NazevStanice->setLeft((canvasWidth - view.NazevStanice->width()) / 2);
+    view.NazevStanice->setTop(buildingTop + 103);  // on the building's name board
+    view.Dlazba->setWidth(canvasWidth);
+    view.Dlazba->setHeight(std::max(0, (avenue ? roadTop : visibleBottom) - view.Dlazba->top()));
+    view.Silnice->setVisible(avenue);
+    view.Silnice->setBounds(-1, roadTop, canvasWidth + 2, road);
+    // As many stretches of the avenue as the canvas holds whole, centred on it.
+    const int stretch = view.Avenue[0]->width();
+    const int shown = std::min(int(view.Avenue.size()), std::max(0, canvasWidth / stretch));
+    for (int i = 0; i < int(view.Avenue.size()); ++i) {
+        forms::Image* tree = view.Avenue[size_t(i)];
+        tree->setLeft((canvasWidth - shown * stretch) / 2 + i * stretch);
+        tree->setTop(roadTop - avenueHeight);
+        tree->setVisible(avenue && i < shown);
+    }
+}
+
 void placePlatformContent(layouts::TA5& view, int canvasWidth, int W, int H, int SH) {
     for (auto& track : view.Tracks) {
         track.Kolej->setWidth(canvasWidth);
@@ -46,9 +78,7 @@ void placePlatformContent(layouts::TA5& view, int canvasWidth, int W, int H, int
     // Our own furniture: the boards at the platforms' right ends follow those ends; the paved
     // forecourt runs across the canvas and the station building and its name stand in its middle.
     for (forms::Control* board : platformBoards(true)) board->setLeft(canvasWidth - 54 - board->width());
-    view.Dlazba->setWidth(canvasWidth);
-    view.Budova->setLeft((canvasWidth - view.Budova->width()) / 2);
-    view.NazevStanice->setLeft((canvasWidth - view.NazevStanice->width()) / 2);
+    placeStationSquare(view, canvasWidth, H - view.Panel->height());
     for (forms::Panel* order : view.Orders) {
         order->setLeft((W - order->width()) / 2);
         order->setTop((H - order->height()) / 2);

@@ -86,9 +86,11 @@ TEST_F(ViewsTest, EveryScrollingCanvasCoversTheWindowAtBothEndsOfItsBars) {
     }
 }
 
-// The platform view fits its canvas and its content to any screen.
+// The platform view fits its canvas and its content to any screen, and our scene below the
+// platforms reaches down to the bottom panel: the paving, or on a tall screen the street with its
+// avenue, ends where the panel begins, with the station building whole above it.
 TEST_F(ViewsTest, PlatformViewOnOtherScreens) {
-    const std::pair<int, int> screens[] = {{800, 600}, {1280, 1024}, {1920, 1080}};
+    const std::pair<int, int> screens[] = {{640, 480}, {800, 600}, {1024, 768}, {1280, 1024}, {1920, 1080}};
     for (auto [width, height] : screens) {
         SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
         recreate(h, "A5");
@@ -112,6 +114,25 @@ TEST_F(ViewsTest, PlatformViewOnOtherScreens) {
         EXPECT_EQ(ctl("A5", "B4").top(), height - panelHeight - 18);
         EXPECT_EQ(ctl("A5", "B1").height(), height - panelHeight);
         EXPECT_EQ(ctl("A5", "D8").top(), height - 60);
+
+        const int panelTop = height - panelHeight;
+        const bool street = ctl("A5", "Silnice").visible();
+        EXPECT_EQ(street, height >= 1024);
+        forms::Control& ground = ctl("A5", street ? "Silnice" : "Dlazba");
+        if (panelTop > ground.top()) EXPECT_EQ(ground.top() + ground.height(), panelTop);
+        forms::Control& building = ctl("A5", "Budova");
+        if (street) EXPECT_LE(building.top() + building.height(), ctl("A5", "Alej1").top());
+        EXPECT_EQ(building.left() + building.width() / 2, (width + 2) / 2);
+        int trees = 0;
+        for (int i = 1; i <= 20; ++i) {
+            forms::Control& tree = ctl("A5", ("Alej" + std::to_string(i)).c_str());
+            if (!tree.visible()) continue;
+            ++trees;
+            EXPECT_GE(tree.left(), 0) << i;
+            EXPECT_LE(tree.left() + tree.width(), width + 2) << i;
+            EXPECT_EQ(tree.top() + tree.height(), ground.top()) << i;
+        }
+        EXPECT_EQ(trees, street ? (width + 2) / 120 : 0);
     }
     EXPECT_TRUE(h.messages().empty());
 }

@@ -313,6 +313,30 @@ void stationBuilding(Canvas& c) {
     }
 }
 
+// ---- the street in front of the station ----------------------------------------------------
+
+// A stretch of the avenue along the station square: a lime tree and a street lamp on the verge,
+// their feet on the bottom edge; the views repeat it along the street.
+void avenue(Canvas& c) {
+    const float h = H(c);
+    // The tree: a trunk, and a crown of overlapping clumps lit from the upper left.
+    const Rgb bark = rgb(84, 66, 50), leaf = rgb(58, 112, 44);
+    c.fill(taperedCapsule(40, h - 2, 40, h - 34, 3.2f, 2.2f), linear(36, 0, lighten(bark, 0.2f), 44, 0, darken(bark, 0.3f)));
+    c.fill(ellipse(40, h - 1.5f, 9, 1.6f), rgb(30, 50, 24), 0.45f);  // its shadow on the grass
+    const float clumps[][3] = {{40, 30, 22}, {24, 38, 14}, {56, 38, 14}, {30, 20, 13}, {50, 20, 13}, {40, 12, 11}, {40, 44, 14}};
+    for (const auto& k : clumps) c.fill(circle(k[0], k[1], k[2]), darken(leaf, 0.35f));
+    for (const auto& k : clumps)
+        c.fill(circle(k[0] - 1, k[1] - 1, k[2] - 1.5f), radial(k[0] - k[2] * 0.4f, k[1] - k[2] * 0.5f, k[2] * 1.6f, lighten(leaf, 0.25f), darken(leaf, 0.2f)));
+    // The street lamp: a green cast-iron post and a lantern.
+    const Rgb iron = rgb(40, 70, 52);
+    c.fill(rect(96, h - 6, 104, h - 1), darken(iron, 0.2f));
+    c.fill(rect(98.8f, 16, 101.2f, h - 6), tube(98.8f, 0, 101.2f, 0, 1.2f, iron, kMetal));
+    c.fill(capsule(100, 16, 108, 12, 0.9f), iron);
+    c.fill(roundRect(104, 12, 112, 22, 1.5f), rgb(250, 236, 180));
+    c.fill(outline(roundRect(104, 12, 112, 22, 1.5f), 1.0f), iron);
+    c.fill(rect(103, 10, 113, 12.5f), iron);
+}
+
 }  // namespace
 
 std::vector<PictureRecipe> pictures() {
@@ -325,6 +349,7 @@ std::vector<PictureRecipe> pictures() {
     for (char d : {'1', '2', '3', '4', '5'})
         set.add(std::string("CisloKoleje") + d, 14, 17, true, [d](Canvas& c) { trackBoard(c, d); });
     set.add("Budova", 560, 180, true, stationBuilding);
+    set.add("Alej", 120, 88, true, avenue);
     set.add("CilKralin", 23, 21, true, [](Canvas& c) { board(c, {U"KRA-", U"LÍN"}); });
     set.add("CilVrba", 23, 21, true, [](Canvas& c) { board(c, {U"H.", U"VRBA"}); });
     set.add("CilBrodov", 23, 21, true, [](Canvas& c) { board(c, {U"BRO-", U"DOV"}); });
