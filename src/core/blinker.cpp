@@ -137,11 +137,11 @@ void kmitacTimer(forms::Control&) {
 void varovaniChange(forms::Control&) {
     const std::string text = A1->Varovani->text();
     forEachViewFrame([&](layouts::ViewFrame& f) {
-        f.D9->setCaption(text);
-        f.D8->setWidth(f.D9->width());
-        f.D8->setLeft((f.form->width() - f.D8->width()) / 2);
+        f.WarningText->setCaption(text);
+        f.WarningBanner->setWidth(f.WarningText->width());
+        f.WarningBanner->setLeft((f.form->width() - f.WarningBanner->width()) / 2);
     });
-    forEachViewFrame([&](layouts::ViewFrame& f) { f.D8->setVisible(!text.empty()); });
+    forEachViewFrame([&](layouts::ViewFrame& f) { f.WarningBanner->setVisible(!text.empty()); });
     if (!text.empty()) A1->VarovaniT->setValue(6);
 }
 

@@ -83,8 +83,8 @@ void stepClock() {
 void showTime() {
     const std::string time = A1->Hodina->line(0) + ":" + A1->Minuta->line(0) + ":" + A1->Sekunda->text();
     forEachViewFrame([&](layouts::ViewFrame& f) {
-        f.D7->setCaption(time);
-        f.H01->setCaption(time);
+        f.CanvasClock->setCaption(time);
+        f.Clock->setCaption(time);
     });
 }
 

@@ -13,7 +13,7 @@
 namespace core {
 
 std::string dataDirectory() {
-    if (A0 && !A0->C3->directory().empty()) return A0->C3->directory();
+    if (A0 && !A0->DataDirectories->directory().empty()) return A0->DataDirectories->directory();
     return forms::files::currentDirectory();
 }
 

@@ -12,7 +12,7 @@ void showStateWindow(StateFace face) {
     A1->setBorderStyle(diagnostics ? forms::BorderStyle::Single : forms::BorderStyle::None);
     A1->show();
     A0->setEnabled(false);
-    (diagnostics ? A0->J9 : A0->J3)->assignFrom(*A0->Tl5);
+    (diagnostics ? A0->DiagnosticsButton : A0->NeighboursButton)->assignFrom(*A0->Tl5);
     A1->centerOnScreen();
 }
 
@@ -21,7 +21,7 @@ void formClose(forms::Control&, forms::CloseAction& action) {
     A1->hide();
     if (!A0->enabled()) {
         A0->setEnabled(true);
-        A0->J9->assignFrom(*A0->Tl1);
+        A0->DiagnosticsButton->assignFrom(*A0->Tl1);
     }
     for (forms::Form* view : {static_cast<forms::Form*>(A6), static_cast<forms::Form*>(A7), static_cast<forms::Form*>(A8)})
         if (view && !view->enabled()) view->setEnabled(true);
@@ -29,7 +29,7 @@ void formClose(forms::Control&, forms::CloseAction& action) {
 
 void label1Click(forms::Control&) {
     A1->close();
-    A0->J3->assignFrom(*A0->Tl1);
+    A0->NeighboursButton->assignFrom(*A0->Tl1);
 }
 
 }  // namespace core

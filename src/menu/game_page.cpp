@@ -69,7 +69,7 @@ void nameLineB(bool halt) {
 }
 
 void chooseTimetable() {
-    if (A0->G6->font().color != Lime) return;
+    if (A0->TimetableChoice->font().color != Lime) return;
     tellPassedOver();
     std::vector<std::string> entries = A0->GVD1->items();
     A0->GVD2->setItems(entries);
@@ -83,7 +83,7 @@ void chooseTimetable() {
     if (name.empty()) {
         failedChoice.clear();
         A1->GrafikonDir->setText("");
-        A0->G6->setCaption(NoTimetable);
+        A0->TimetableChoice->setCaption(NoTimetable);
         A1->Grafikon->clear();
         nameLineB(false);
         timetable::clearFileTrains();
@@ -103,7 +103,7 @@ void chooseTimetable() {
     failedChoice.clear();
     A1->GrafikonDir->setText(name);
     A1->Grafikon->setLines(lines);
-    A0->G6->setCaption(lines[0]);
+    A0->TimetableChoice->setCaption(lines[0]);
     A0->Vozidla->setItems(vehicles);
     nameLineB(lines[6] == timetable::HaltAsNeighbour);
     timetable::sizeFileTrains(trains);
@@ -112,46 +112,46 @@ void chooseTimetable() {
 void toggleFreight() {
     const bool on = !A1->NakladniVlaky->checked();
     A1->NakladniVlaky->setChecked(on);
-    A0->G8->setCaption(on ? WithFreight : WithoutFreight);
+    A0->FreightChoice->setCaption(on ? WithFreight : WithoutFreight);
 }
 
 void nextHour() {
-    int64_t h = forms::text::strToInt(A0->H1->caption()) + 1;
+    int64_t h = forms::text::strToInt(A0->StartHour->caption()) + 1;
     if (h > 23) h = 0;
-    A0->H1->setCaption(forms::text::intToStr(h));
+    A0->StartHour->setCaption(forms::text::intToStr(h));
 }
 
 void nextMinute() {
-    int64_t m = forms::text::strToInt(A0->H3->caption()) + 5;
+    int64_t m = forms::text::strToInt(A0->StartMinute->caption()) + 5;
     if (m > 59) m = 0;
-    A0->H3->setCaption((m < 10 ? "0" : "") + forms::text::intToStr(m));
+    A0->StartMinute->setCaption((m < 10 ? "0" : "") + forms::text::intToStr(m));
 }
 
 // The page's two states: the timetable choice usable and the start time shown, or a game running.
 void showGameRunning(bool running) {
-    A0->H8->setCaption(running ? Continue : StartGame);
+    A0->StartGameItem->setCaption(running ? Continue : StartGame);
     const forms::Color choice = running ? DarkGrey : Green;
-    A0->G5->setPenColor(choice);
-    A0->G6->setFontColor(choice);
-    for (forms::Control* c : std::initializer_list<forms::Control*>{A0->G9, A0->H0, A0->H1, A0->H2, A0->H3})
+    A0->TimetableBox->setPenColor(choice);
+    A0->TimetableChoice->setFontColor(choice);
+    for (forms::Control* c : std::initializer_list<forms::Control*>{A0->StartTimeCaption, A0->StartTimeBox, A0->StartHour, A0->StartTimeColon, A0->StartMinute})
         c->setVisible(!running);
-    A0->H4->setVisible(running);
-    A0->H5->setVisible(running);
-    A0->F7->setFontColor(running ? Green : DarkGrey);
+    A0->EndGameItem->setVisible(running);
+    A0->EndGameButton->setVisible(running);
+    A0->OptionsItem->setFontColor(running ? Green : DarkGrey);
 }
 
 void showOffice() {
     A0->hide();
     A6->show();
-    A0->H8->setFontColor(Green);
+    A0->StartGameItem->setFontColor(Green);
 }
 
 void startGame() {
-    if (A0->H8->caption() == Continue) {
+    if (A0->StartGameItem->caption() == Continue) {
         showOffice();
         return;
     }
-    if (A0->H8->caption() != StartGame) return;
+    if (A0->StartGameItem->caption() != StartGame) return;
     // The header first: a file made for another program starts nothing.
     if (const std::string problem = timetable::headerProblem(A1->Grafikon->lines()); !problem.empty()) {
         forms::showMessage(problem);
@@ -160,7 +160,7 @@ void startGame() {
     core::Start();
     timetable::forgetVehiclePictures();
     showGameRunning(true);
-    const int64_t hour = forms::text::strToInt(A0->H1->caption());
+    const int64_t hour = forms::text::strToInt(A0->StartHour->caption());
     const forms::Color shade(0, core::shadeForHour(int(hour)), 0);
     A5->D5->setColor(shade);
     A7->Nahled->setColor(shade);
@@ -172,9 +172,9 @@ void startGame() {
     for (forms::Edit* signal : {A1->C19, A1->C22, A1->C25, A1->C28, A1->C31, A1->C34, A1->C37, A1->C40})
         signal->setText("Stůj");
     // One second before the start time: the first tick shows it.
-    const int64_t minute = forms::text::strToInt(A0->H3->caption());
+    const int64_t minute = forms::text::strToInt(A0->StartMinute->caption());
     for (int d = 0; d <= 5; ++d) {
-        A1->Hodina->setLine(d, A0->H1->caption());
+        A1->Hodina->setLine(d, A0->StartHour->caption());
         A1->Minuta->setLine(d, forms::text::intToStr(minute - 1 + d));
     }
     A1->Sekunda->setText("59");
@@ -186,15 +186,15 @@ void endGame() {
     timetable::forgetVehiclePictures();
     // The new state window holds no timetable file and runs freight trains: the page says so.
     failedChoice.clear();
-    A0->G6->setCaption(NoTimetable);
-    A0->G8->setCaption(A1->NakladniVlaky->checked() ? WithFreight : WithoutFreight);
+    A0->TimetableChoice->setCaption(NoTimetable);
+    A0->FreightChoice->setCaption(A1->NakladniVlaky->checked() ? WithFreight : WithoutFreight);
     showOptionPictures();
 }
 
 void loadGame() {
-    A0->G4->setVisible(false);
-    A0->H6->setFontColor(Green);
-    A0->I0->setVisible(true);
+    A0->GamePage->setVisible(false);
+    A0->LoadGameItem->setFontColor(Green);
+    A0->LoadGamePage->setVisible(true);
 }
 
 // ---- hover ----------------------------------------------------------------------------------

@@ -255,10 +255,10 @@ void registerPages(forms::HandlerRegistry& r) {
         forms::guardError(row->clickCode, [&] { act(a, *row); });
     });
     r.onMouse("TA0.J1MouseDown", [](forms::Control&, forms::MouseButton, forms::Shift, int, int) {
-        A0->J1->assignFrom(*A0->Tl2);
+        A0->ReleaseLatchesButton->assignFrom(*A0->Tl2);
     });
     r.onMouse("TA0.J1MouseUp", [](forms::Control&, forms::MouseButton, forms::Shift, int, int) {
-        A0->J1->assignFrom(*A0->Tl1);
+        A0->ReleaseLatchesButton->assignFrom(*A0->Tl1);
     });
 }
 

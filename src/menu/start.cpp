@@ -36,7 +36,7 @@ void formCreate(forms::Control& sender) {
 
 // An opaque label shows its lime background as a bar behind the text: the hover mark.
 void markCommand(forms::Label* lit) {
-    for (forms::Label* l : {A0->B1, A0->B2, A0->B3}) l->setTransparent(l != lit);
+    for (forms::Label* l : {A0->StartCommand, A0->OptionsCommand, A0->QuitCommand}) l->setTransparent(l != lit);
 }
 
 void centre(forms::Control& c) {
@@ -97,8 +97,8 @@ void enterDirectory() {
 
 // The chosen directory shows under the list and in the path box.
 void directoryChanged() {
-    A0->C4->setCaption(A0->C3->directory());
-    A0->C2->setText(A0->C3->directory());
+    A0->DataDirectoryLabel->setCaption(A0->DataDirectories->directory());
+    A0->DataDirectoryEdit->setText(A0->DataDirectories->directory());
 }
 
 }  // namespace
@@ -132,13 +132,13 @@ void registerStartHandlers(forms::HandlerRegistry& r) {
     });
     r.onNotify("TA0.FormMouseLeave", [](forms::Control&) { markCommand(nullptr); });
     r.onMouseMove("TA0.B1MouseMove", [](forms::Control&, forms::Shift, int, int) {
-        forms::guardError("00B1-B.", [] { markCommand(A0->B1); });
+        forms::guardError("00B1-B.", [] { markCommand(A0->StartCommand); });
     });
     r.onMouseMove("TA0.B2MouseMove", [](forms::Control&, forms::Shift, int, int) {
-        forms::guardError("00B2-B.", [] { markCommand(A0->B2); });
+        forms::guardError("00B2-B.", [] { markCommand(A0->OptionsCommand); });
     });
     r.onMouseMove("TA0.B3MouseMove", [](forms::Control&, forms::Shift, int, int) {
-        forms::guardError("00B3-B.", [] { markCommand(A0->B3); });
+        forms::guardError("00B3-B.", [] { markCommand(A0->QuitCommand); });
     });
     r.onNotify("TA0.B1Click", [](forms::Control&) { forms::guardError("00B1-A.", start); });
     r.onNotify("TA0.B2Click", [](forms::Control&) { forms::guardError("00B2-A.", openOptions); });

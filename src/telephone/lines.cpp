@@ -52,6 +52,6 @@ const std::array<PhoneLine, 3>& phoneLines() {
     return lines;
 }
 
-const std::string& playerSurname() { return A0->M5->text(); }
+const std::string& playerSurname() { return A0->PlayerSurname->text(); }
 
 }  // namespace telephone

@@ -107,14 +107,14 @@ void resetMenuHighlight(View v) {
         layouts::ViewFrame& f = frameOf(v);
         for (forms::Label* item : f.Menu)
             if (item->color() == Lime) item->setColor(Green);
-        if (f.C1->visible()) f.C1->setVisible(false);
+        if (f.PositionPanel->visible()) f.PositionPanel->setVisible(false);
     });
 }
 
 void resetPoziceHighlight(View v) {
     forms::guardCode(viewDef(v).poziceReset, [&] {
         layouts::ViewFrame& f = frameOf(v);
-        if (f.C9->visible()) f.C9->setVisible(false);
+        if (f.PositionOutline->visible()) f.PositionOutline->setVisible(false);
         for (forms::Label* caption : f.Captions)
             if (caption->font().color == Lime) caption->setFontColor(Green);
     });
@@ -129,7 +129,7 @@ void scrollHorizontal(View v) {
         if (paused()) return;
         layouts::ViewFrame& f = frameOf(v);
         const int span = f.D5->width() - f.form->clientWidth() - 2;
-        f.D5->setLeft(span * f.B4->position() / -100 - 1);
+        f.D5->setLeft(span * f.HorizontalBar->position() / -100 - 1);
     });
 }
 
@@ -140,7 +140,7 @@ void scrollVertical(View v) {
         if (paused()) return;
         layouts::ViewFrame& f = frameOf(v);
         const int span = f.D5->height() - f.form->clientHeight() - 4;
-        f.D5->setTop(span * f.B5->position() / -100 - 4);
+        f.D5->setTop(span * f.VerticalBar->position() / -100 - 4);
     });
 }
 
@@ -157,22 +157,22 @@ void edgeRight(View v) {
     const ViewDef& d = viewDef(v);
     if (!d.b1Move) return;
     layouts::ViewFrame& f = frameOf(v);
-    if (f.B5->visible()) return;
-    forms::guardCode(d.b1Move, [&] { f.B5->setVisible(true); });
+    if (f.VerticalBar->visible()) return;
+    forms::guardCode(d.b1Move, [&] { f.VerticalBar->setVisible(true); });
 }
 
 void edgeTop(View v) {
     layouts::ViewFrame& f = frameOf(v);
-    if (f.B6->visible()) return;
-    forms::guardCode(viewDef(v).b2Move, [&] { f.B6->setVisible(true); });
+    if (f.MenuBar->visible()) return;
+    forms::guardCode(viewDef(v).b2Move, [&] { f.MenuBar->setVisible(true); });
 }
 
 void edgeBottom(View v) {
     const ViewDef& d = viewDef(v);
     if (!d.b3Move) return;
     layouts::ViewFrame& f = frameOf(v);
-    if (f.B4->visible()) return;
-    forms::guardCode(d.b3Move, [&] { f.B4->setVisible(true); });
+    if (f.HorizontalBar->visible()) return;
+    forms::guardCode(d.b3Move, [&] { f.HorizontalBar->setVisible(true); });
 }
 
 // Hovering a menu item at rest lights it after returning everything else to rest.
@@ -190,7 +190,7 @@ void menuClick(View v) {
         layouts::ViewFrame& f = frameOf(v);
         if (A0) A0->show();
         f.form->hide();
-        f.B7->setColor(Green);
+        f.MenuItem->setColor(Green);
     });
 }
 
@@ -200,7 +200,7 @@ void timetableClick(View v) {
         layouts::ViewFrame& f = frameOf(v);
         if (A2) A2->show();
         f.form->setEnabled(false);
-        f.B8->setColor(Green);
+        f.TimetableItem->setColor(Green);
     });
 }
 
@@ -219,8 +219,8 @@ void areaHover(View v, size_t area) {
     if (caption->font().color != Green) return;
     forms::guardCode(viewDef(v).areaMove[area], [&] {
         resetPoziceHighlight(v);
-        f.C9->setLeft(kOutlineLeft[area]);
-        f.C9->setVisible(true);
+        f.PositionOutline->setLeft(kOutlineLeft[area]);
+        f.PositionOutline->setVisible(true);
         caption->setFontColor(Lime);
     });
 }
@@ -244,7 +244,7 @@ void canvasHover(View v) {
         resetMenuHighlight(v);
         resetPoziceHighlight(v);
         layouts::ViewFrame& f = frameOf(v);
-        for (forms::Control* c : std::array<forms::Control*, 5>{f.B4, f.B5, f.B6, f.D6, f.D7})
+        for (forms::Control* c : std::array<forms::Control*, 5>{f.HorizontalBar, f.VerticalBar, f.MenuBar, f.CanvasFrame, f.CanvasClock})
             if (c->visible()) c->setVisible(false);
     });
 }

@@ -35,11 +35,11 @@ void bookmark(View v, const layouts::ViewFrame& f, size_t index) {
     ViewKeys& keys = viewKeys(v);
     auto& mark = keys.scrollBookmarks[index];
     if (keys.ctrlArmed) {
-        mark = {f.B4->position(), f.B5->position()};
+        mark = {f.HorizontalBar->position(), f.VerticalBar->position()};
         keys.ctrlArmed = false;
     } else {
-        f.B4->setPosition(mark.first);
-        f.B5->setPosition(mark.second);
+        f.HorizontalBar->setPosition(mark.first);
+        f.VerticalBar->setPosition(mark.second);
     }
 }
 
@@ -74,10 +74,10 @@ void viewKeyDown(View v, uint16_t key) {
             case forms::vk::F10:
             case forms::vk::F11:
             case forms::vk::F12: bookmark(v, f, size_t(key - forms::vk::F9)); break;
-            case forms::vk::Up: f.B5->setPosition(f.B5->position() - kStep); break;
-            case forms::vk::Down: f.B5->setPosition(f.B5->position() + kStep); break;
-            case forms::vk::Left: f.B4->setPosition(f.B4->position() - kStep); break;
-            case forms::vk::Right: f.B4->setPosition(f.B4->position() + kStep); break;
+            case forms::vk::Up: f.VerticalBar->setPosition(f.VerticalBar->position() - kStep); break;
+            case forms::vk::Down: f.VerticalBar->setPosition(f.VerticalBar->position() + kStep); break;
+            case forms::vk::Left: f.HorizontalBar->setPosition(f.HorizontalBar->position() - kStep); break;
+            case forms::vk::Right: f.HorizontalBar->setPosition(f.HorizontalBar->position() + kStep); break;
             case forms::vk::Control: viewKeys(v).ctrlArmed = true; break;
             default: break;
         }
@@ -114,7 +114,7 @@ void viewKeyUp(View v, uint16_t key) {
 void viewWheelDown(View v) {
     guardByOptions(viewDef(v).wheelDown, [&] {
         layouts::ViewFrame& f = frameOf(v);
-        forms::ScrollBar* bar = viewKeys(v).wheelVertical ? f.B5 : f.B4;
+        forms::ScrollBar* bar = viewKeys(v).wheelVertical ? f.VerticalBar : f.HorizontalBar;
         bar->setPosition(bar->position() + kStep);
     });
 }
@@ -122,7 +122,7 @@ void viewWheelDown(View v) {
 void viewWheelUp(View v) {
     guardByOptions(viewDef(v).wheelUp, [&] {
         layouts::ViewFrame& f = frameOf(v);
-        forms::ScrollBar* bar = viewKeys(v).wheelVertical ? f.B5 : f.B4;
+        forms::ScrollBar* bar = viewKeys(v).wheelVertical ? f.VerticalBar : f.HorizontalBar;
         bar->setPosition(bar->position() - kStep);
     });
 }
