@@ -387,18 +387,26 @@ void Application::pressPart(Form& f, int x, int y, bool dbl) {
     }
 }
 
-void Application::mouseUp(Form& f, int x, int y, MouseButton b, Shift s) {
-    if (b == MouseButton::Left) dragged_ = nullptr;
+Application::PointerTarget Application::pointerTarget(Form& f, int x, int y) const {
     Control* target = captured_;
     Form* tf = capturedForm_;
     if (!target || !alive(tf)) {
-        if (dropDown()) return;
-        if (!alive(&f) || !f.enabled()) return;
+        if (dropDown()) return {};
+        if (!alive(&f) || !f.enabled()) return {};
         target = hitTest(f, x, y);
         tf = &f;
     }
-    // Coordinates are relative to the target's position at this moment.
-    int lx = target == tf ? x : x - target->absLeft(), ly = target == tf ? y : y - target->absTop();
+    if (!target) return {};
+    if (target == tf) return {target, tf, x, y};
+    return {target, tf, x - target->absLeft(), y - target->absTop()};
+}
+
+void Application::mouseUp(Form& f, int x, int y, MouseButton b, Shift s) {
+    if (b == MouseButton::Left) dragged_ = nullptr;
+    const PointerTarget at = pointerTarget(f, x, y);
+    if (!at.control) return;
+    Control* target = at.control;
+    const int lx = at.x, ly = at.y;
     captured_ = nullptr;
     capturedForm_ = nullptr;
     bool click = b == MouseButton::Left && pressed_ == target && lx >= 0 && ly >= 0 && lx < target->width() &&
@@ -424,7 +432,7 @@ void Application::mouseUp(Form& f, int x, int y, MouseButton b, Shift s) {
             default:
                 if (target->onClick) dispatch([&] { target->onClick(*target); });
         }
-        if (!alive(tf)) return;
+        if (!alive(at.form)) return;
     }
     if (target->onMouseUp) dispatch([&] { target->onMouseUp(*target, b, s, lx, ly); });
 }
@@ -449,17 +457,9 @@ void Application::mouseMove(Form& f, int x, int y, Shift s) {
         const int p = parts::scrollPositionAt(*bar, along - dragGrab_);
         dispatch([bar, p] { bar->userSetPosition(p); });
     }
-    Control* target = captured_;
-    Form* tf = capturedForm_;
-    if (!target || !alive(tf)) {
-        if (dropDown()) return;
-        if (!alive(&f) || !f.enabled()) return;
-        target = hitTest(f, x, y);
-        tf = &f;
-    }
-    if (!target->onMouseMove) return;
-    int lx = target == tf ? x : x - target->absLeft(), ly = target == tf ? y : y - target->absTop();
-    dispatch([&] { target->onMouseMove(*target, s, lx, ly); });
+    const PointerTarget at = pointerTarget(f, x, y);
+    if (!at.control || !at.control->onMouseMove) return;
+    dispatch([&] { at.control->onMouseMove(*at.control, s, at.x, at.y); });
 }
 
 // ---- the open list of a drop-down --------------------------------------------------------------

@@ -168,6 +168,15 @@ private:
     void pressListScroll(ListBox& l, int lx, int ly);
     void dropDownKey(uint16_t key);
     void chooseFromDropDown(int i);
+    // Where a release or a move at (x, y) of f goes: the control holding the capture, else the
+    // topmost one under the pointer, with its window and the point relative to it at this moment.
+    // No target when an open drop-down list takes the event or f takes no input.
+    struct PointerTarget {
+        Control* control = nullptr;
+        Form* form = nullptr;
+        int x = 0, y = 0;
+    };
+    PointerTarget pointerTarget(Form& f, int x, int y) const;
     bool keyRoute(Form*& f, Control*& c) const;
     void activatePrevious(Form* leaving);
     template <class Key, class ToForm, class ToControl>
