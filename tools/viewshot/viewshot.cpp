@@ -8,6 +8,7 @@
 // of a script file run first.
 // It runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise; sound is silent.
 #include <QApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <cstdio>
@@ -47,6 +48,22 @@ public:
     void key(uint16_t vk, uint8_t ch) override {
         const QString text = ch ? QString(QChar(ch)) : QString();
         const int k = qtKey(vk, ch);
+        QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier, text);
+        QApplication::sendEvent(&screen_, &down);
+        QKeyEvent up(QEvent::KeyRelease, k, Qt::NoModifier, text);
+        QApplication::sendEvent(&screen_, &up);
+    }
+    // A plain character comes as a key with its text, as the keyboard gives it; a letter with its
+    // accent as the input method commits it once the dead key and the letter are composed.
+    void typeChar(const std::string& utf8) override {
+        const QString text = QString::fromStdString(utf8);
+        if (utf8.size() > 1) {
+            QInputMethodEvent composed;
+            composed.setCommitString(text);
+            QApplication::sendEvent(&screen_, &composed);
+            return;
+        }
+        const int k = int(text.at(0).toUpper().unicode());
         QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier, text);
         QApplication::sendEvent(&screen_, &down);
         QKeyEvent up(QEvent::KeyRelease, k, Qt::NoModifier, text);

@@ -251,6 +251,20 @@ void runSteps(StepDriver& d, const std::vector<std::string>& words) {
             uint8_t ch = 0;
             if (!keyNamed(k, code, ch)) throw StepError("key: no key " + k);
             d.key(code, ch);
+        } else if (step == "type") {
+            // The script's "\n" (two characters) stands for the Enter key.
+            const std::string t = next();
+            for (size_t i = 0; i < t.size();) {
+                if (t.compare(i, 2, "\\n") == 0) {
+                    d.key(vk::Return, uint8_t(vk::Return));
+                    i += 2;
+                    continue;
+                }
+                const std::string c = text::copy(t.substr(i), 1, 1);
+                if (c.empty()) throw StepError("type: the text is not UTF-8");
+                d.typeChar(c);
+                i += c.size();
+            }
         } else if (step == "click" || step == "dblclick" || step == "move" || step == "press") {
             int x = 0, y = 0;
             point(x, y);
@@ -319,6 +333,8 @@ void HarnessDriver::key(uint16_t code, uint8_t ch) {
     h_.app().keyStroke(code, ch);
     h_.app().keyUp(code);
 }
+
+void HarnessDriver::typeChar(const std::string& utf8) { h_.keyPress(utf8); }
 
 namespace {
 // The topmost shown window at a point of the screen: the active one, then the others, the later

@@ -16,6 +16,9 @@
 //                      at most the given milliseconds, an hour when none is given
 //   key F5 | key p     a key as the player presses it (F1..F12, Esc, Enter, Left, Up, Right,
 //                      Down, or one letter or digit)
+//   type "Vlak 2601 z první koleje"
+//                      text typed into the focused field (click it first), Czech letters as the
+//                      keyboard composes them; "\n" in the text is the Enter key
 //   click X Y          a left click at a point of the screen
 //   click A8.Paka5b    a left click at the middle of a control
 //   move X Y           the pointer moves to a point of the screen (or the middle of a control),
@@ -59,6 +62,9 @@ public:
     virtual void advance(int64_t ms) = 0;
     // A key pressed and released: its virtual-key code and the character it types (0: none).
     virtual void key(uint16_t vk, uint8_t ch) = 0;
+    // One typed character (UTF-8) that is no key of its own: a letter, a digit, a blank, a
+    // punctuation mark or a letter with its accent.
+    virtual void typeChar(const std::string& utf8) = 0;
     // The left button at a point of the screen: a click, or going down and coming up apart; the
     // pointer moving to a point, with the button held between a press and its release.
     virtual void click(int sx, int sy) = 0;
@@ -88,6 +94,7 @@ public:
     void run(const std::function<void()>& action) override;
     void advance(int64_t ms) override;
     void key(uint16_t vk, uint8_t ch) override;
+    void typeChar(const std::string& utf8) override;
     void click(int sx, int sy) override;
     void dblClick(int sx, int sy) override;
     void press(int sx, int sy) override;
