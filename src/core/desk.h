@@ -120,7 +120,7 @@ struct KnobPlace {
     int track;
 };
 inline constexpr std::array<KnobPlace, 5> KnobTracks = {{
-    {.top = 769, .track = 5}, {.top = 777, .track = 3}, {.top = 793, .track = 1}, {.top = 801, .track = 2}, {.top = 809, .track = 4},
+    {.top = KnobTrack5, .track = 5}, {.top = KnobTrack3, .track = 3}, {.top = 793, .track = 1}, {.top = 801, .track = 2}, {.top = KnobLowest, .track = 4},
 }};
 // The track a route knob at Top `top` stands on; 0 for none.
 constexpr int knobTrack(int top) {
