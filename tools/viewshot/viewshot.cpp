@@ -6,7 +6,8 @@
 // The steps are the platform's step language (src/forms/headless/steps.h: show, set, advance,
 // until, expect, key, click, dblclick, press, move, release, drag, shot), which the tests speak too; those
 // of a script file run first.
-// It runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise; sound is silent.
+// It runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise; sound is silent, but
+// every picture saved is followed by the sounds the game played since the one before.
 #include <QApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
@@ -35,7 +36,8 @@ int fail(const std::string& why) {
 // The steps carried out through the real window: its events, its clock and its renderer.
 class ScreenDriver : public forms::headless::StepDriver {
 public:
-    ScreenDriver(forms::Application& app, forms::qt::Screen& screen, int64_t& clock) : app_(app), screen_(screen), clock_(clock) {}
+    ScreenDriver(forms::Application& app, forms::qt::Screen& screen, forms::FakeSoundSystem& sound, int64_t& clock)
+        : app_(app), screen_(screen), sound_(sound), clock_(clock) {}
     forms::Application& app() override { return app_; }
     void run(const std::function<void()>& action) override { screen_.runEvent(action); }
     void advance(int64_t ms) override {
@@ -92,6 +94,11 @@ public:
         screen_.sync();
         if (!screen_.renderToImage().save(QString::fromStdString(file), "PNG")) return false;
         std::printf("viewshot: saved %s\n", file.c_str());
+        std::string played;
+        for (const std::string& line : sound_.log())
+            if (line.starts_with("play ")) played += (played.empty() ? "" : ", ") + line.substr(5);
+        if (!played.empty()) std::printf("viewshot: sounds played before it: %s\n", played.c_str());
+        sound_.clearLog();
         return true;
     }
 
@@ -121,6 +128,7 @@ private:
 
     forms::Application& app_;
     forms::qt::Screen& screen_;
+    forms::FakeSoundSystem& sound_;
     int64_t& clock_;
     bool held_ = false;  // the left button is down
 };
@@ -162,7 +170,7 @@ int main(int argc, char** argv) {
     lorenov::startProgramIn(app, screen, QSize(width, height));
     screen.show();
 
-    ScreenDriver driver(app, screen, clock);
+    ScreenDriver driver(app, screen, sound, clock);
     try {
         forms::headless::runSteps(driver, args);
     } catch (const forms::headless::StepError& e) {
