@@ -1,0 +1,126 @@
+#include "interlocking/signal_rules.h"
+
+#include <array>
+#include <initializer_list>
+#include <span>
+
+#include "core/windows.h"
+
+using layouts::TA1;
+using layouts::TA6;
+
+namespace interlocking::signals {
+
+namespace {
+
+constexpr const char* Stop = "Stůj";
+constexpr const char* Clear = "Volno";
+constexpr const char* Caution = "Výstraha";
+constexpr const char* FortyClear = "40 a volno";
+constexpr const char* FortyCaution = "40 a výstraha";
+constexpr const char* FortyForty = "40 a 40";
+
+using Cell = forms::Edit* TA1::*;
+
+constexpr std::array<Line, 2> ToBAndC{Line::B, Line::C};
+constexpr std::array<Line, 1> ToA{Line::A};
+
+struct LineSignals {
+    Line line;
+    Cell entrance;
+    forms::SpinEdit* TA1::*lock;  // the office's direction lock of the line: the track its routes take
+    std::array<Cell, 4> exits;    // the exits of tracks 1 to 4 towards the line
+    int straightTrack;            // the track whose routes run straight to and from the line (0 none)
+    forms::Image* TA6::*departureLamp;
+    std::span<const Line> onward;  // the lines a route from this line's entrance can run through to
+};
+
+constexpr std::array<LineSignals, 3> Lines = {{
+    {.line = Line::A, .entrance = &TA1::C03, .lock = &TA1::CestaA,
+     .exits = {&TA1::C31, &TA1::C34, &TA1::C37, &TA1::C40}, .straightTrack = 0, .departureLamp = &TA6::OdjD, .onward = ToBAndC},
+    {.line = Line::B, .entrance = &TA1::C06, .lock = &TA1::CestaB,
+     .exits = {&TA1::C19, &TA1::C22, &TA1::C25, &TA1::C28}, .straightTrack = 3, .departureLamp = &TA6::OdjK, .onward = ToA},
+    {.line = Line::C, .entrance = &TA1::C09, .lock = &TA1::CestaC,
+     .exits = {&TA1::C19, &TA1::C22, &TA1::C25, &TA1::C28}, .straightTrack = 0, .departureLamp = &TA6::OdjF, .onward = ToA},
+}};
+
+const LineSignals& of(Line l) { return Lines[size_t(l)]; }
+
+bool isTrack(int n) { return n >= 1 && n <= 4; }
+forms::Edit& entrance(Line l) { return *(A1->*of(l).entrance); }
+forms::Edit& exitOf(Line towards, int n) { return *(A1->*of(towards).exits[size_t(n - 1)]); }
+
+// The aspect of an exit cleared towards a line, of an entrance announcing stop at the exit, and
+// of an entrance announcing a cleared exit: full speed where the route runs straight.
+bool straight(Line l, int n) { return isTrack(n) && of(l).straightTrack == n; }
+const char* exitProceed(Line towards, int n) { return straight(towards, n) ? Clear : FortyClear; }
+const char* announcingStop(Line from, int n) { return straight(from, n) ? Caution : FortyCaution; }
+const char* announcingExit(Line towards, int n) { return straight(towards, n) ? FortyClear : FortyForty; }
+
+void rewrite(forms::Edit& cell, std::initializer_list<const char*> from, const char* to) {
+    for (const char* f : from)
+        if (cell.text() == f) {
+            cell.setText(to);
+            return;
+        }
+}
+
+bool runsThrough(const LineSignals& from, Line to) {
+    for (Line l : from.onward)
+        if (l == to) return true;
+    return false;
+}
+
+// A route from one line's entrance through to the other line: both direction locks on the same
+// track 1 to 4 (two locks at rest, or both on track 5, make no through route).
+bool throughRoute(Line from, Line to) {
+    const int n = lockedTrack(from);
+    return isTrack(n) && n == lockedTrack(to);
+}
+
+void departureLamp(Line l, bool shown) {
+    if (A6) (A6->*of(l).departureLamp)->setVisible(shown);
+}
+
+}  // namespace
+
+int lockedTrack(Line l) { return int((A1->*of(l).lock)->value()); }
+
+void clearEntrance(Line from) {
+    forms::Edit& e = entrance(from);
+    if (e.text() != Stop) return;
+    e.setText(announcingStop(from, lockedTrack(from)));
+    // Every exit of the onward line is looked at, not only the route's own.
+    for (Line to : of(from).onward) {
+        if (!throughRoute(from, to)) continue;
+        for (int i = 1; i <= 4; ++i)
+            if (exitOf(to, i).text() == exitProceed(to, i)) e.setText(FortyForty);
+    }
+}
+
+void returnEntrance(Line from) { rewrite(entrance(from), {Clear, Caution, FortyClear, FortyCaution, FortyForty}, Stop); }
+
+void clearExit(Line towards, int n) {
+    departureLamp(towards, true);
+    if (!isTrack(n)) return;
+    forms::Edit& exit = exitOf(towards, n);
+    rewrite(exit, {Stop}, exitProceed(towards, n));
+    // An exit that did not clear (in a fault, or allowing shunting) is not announced.
+    if (exit.text() != exitProceed(towards, n)) return;
+    for (const LineSignals& from : Lines)
+        if (runsThrough(from, towards) && lockedTrack(from.line) == n)
+            rewrite(entrance(from.line), {announcingStop(from.line, n)}, announcingExit(towards, n));
+}
+
+void returnExit(Line towards, int n) {
+    departureLamp(towards, false);
+    if (!isTrack(n)) return;
+    rewrite(exitOf(towards, n), {exitProceed(towards, n)}, Stop);
+    // Whatever the order in which the keys were turned, an entrance announcing this exit now
+    // announces stop: "40 a 40" and "40 a volno" alike.
+    for (const LineSignals& from : Lines)
+        if (runsThrough(from, towards) && lockedTrack(from.line) == n)
+            rewrite(entrance(from.line), {FortyForty, FortyClear}, announcingStop(from.line, n));
+}
+
+}  // namespace interlocking::signals
