@@ -8,6 +8,7 @@
 #include "menu/start.h"
 #include "forms/handlers.h"
 #include "forms/program_state.h"
+#include "interlocking/boxes.h"
 #include "interlocking/office.h"
 #include "interlocking/register.h"
 #include "station/departures.h"
@@ -39,6 +40,7 @@ void registerHandlers() {
     telephone::registerTelephone(forms::HandlerRegistry::global());
     interlocking::registerOffice(forms::HandlerRegistry::global());
     interlocking::registerFrames(forms::HandlerRegistry::global());
+    interlocking::registerBoxes(forms::HandlerRegistry::global());
     station::registerDepartures(forms::HandlerRegistry::global());
     station::registerTrainPanel(forms::HandlerRegistry::global());
     station::registerShunting(forms::HandlerRegistry::global());

@@ -1,0 +1,9 @@
+#include "interlocking/boxes.h"
+
+#include "interlocking/crossings.h"
+
+namespace interlocking {
+
+void registerBoxes(forms::HandlerRegistry& r) { registerCrossings(r); }
+
+}  // namespace interlocking

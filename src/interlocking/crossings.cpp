@@ -1,0 +1,83 @@
+#include "interlocking/crossings.h"
+
+#include <array>
+#include <string>
+
+#include "core/guard.h"
+#include "core/windows.h"
+#include "tracks/shunting.h"
+
+using layouts::TA1;
+using layouts::TA8;
+
+namespace interlocking {
+
+namespace {
+
+struct Crossing {
+    forms::Image* TA8::*button;
+    forms::Edit* TA1::*cell;
+    forms::SpinEdit* TA1::*counter;
+    forms::SpinEdit* TA1::*routeLock;  // the route lock of the crossing's line must rest for it to open
+};
+
+constexpr std::array<Crossing, 2> Crossings = {{
+    {.button = &TA8::PZZM, .cell = &TA1::PZM, .counter = &TA1::PZM2, .routeLock = &TA1::ZavKSt},
+    {.button = &TA8::PZZA, .cell = &TA1::PZA, .counter = &TA1::PZA2, .routeLock = &TA1::ZavFSt},
+}};
+
+// The crossing's closing lasts 40 ticks after the press, its opening 5.
+constexpr int Closing = 41;
+constexpr int Opening = -6;
+// The buttons rest at the Top of the calling-on button PNS and move 2 px either way.
+constexpr int ButtonTravel = 2;
+// The supply-fault button against the desk A8.Deska.
+constexpr int SupplyFaultOut = 120;
+constexpr int SupplyFaultIn = 122;
+
+}  // namespace
+
+void pressCrossing(size_t i) {
+    const Crossing& c = Crossings.at(i);
+    forms::Image& button = *(A8->*c.button);
+    forms::Edit& cell = *(A1->*c.cell);
+    forms::SpinEdit& counter = *(A1->*c.counter);
+    const int rest = A8->PNS->top();
+    if (cell.text() == "Otevřený") {
+        button.setTop(rest + ButtonTravel);
+        cell.setText("Uzavíraný");
+        counter.setValue(Closing);
+        return;
+    }
+    button.setTop(rest - ButtonTravel);
+    if ((A1->*c.routeLock)->value() != 1) return;
+    for (const char* from : {"Uzavřený", "Uzavíraný"})
+        if (cell.text() == from) {
+            cell.setText("Otevíraný");
+            counter.setValue(Opening);
+        }
+}
+
+void releaseCrossing(size_t i) { (A8->*Crossings.at(i).button)->setTop(A8->PNS->top()); }
+
+void supplyFaultButton() {
+    core::guardByOptions("80PNKOPZZA", [] {
+        forms::Image& button = *A8->PNKOPZZA;
+        const int deska = A8->Deska->top();
+        button.setTop(deska + (button.top() == deska + SupplyFaultOut ? SupplyFaultIn : SupplyFaultOut));
+    });
+}
+
+void shuntingConsent(char row) {
+    core::guardByOptions(std::string("70SP") + row, [row] { tracks::SouhlasKPosunu(row); });
+}
+
+void registerCrossings(forms::HandlerRegistry& r) {
+    r.onMemberMouse("TA8.PZZMouseDown", [](size_t i, forms::Control&, forms::MouseButton, forms::Shift, int, int) { pressCrossing(i); });
+    r.onMemberMouse("TA8.PZZMouseUp", [](size_t i, forms::Control&, forms::MouseButton, forms::Shift, int, int) { releaseCrossing(i); });
+    r.onNotify("TA8.PNKOPZZAClick", [](forms::Control&) { supplyFaultButton(); });
+    r.onMemberNotify("TA7.SPClick", [](size_t, forms::Control&) { shuntingConsent('A'); });
+    r.onMemberNotify("TA8.SPClick", [](size_t i, forms::Control&) { shuntingConsent(char('B' + i)); });
+}
+
+}  // namespace interlocking

@@ -1,0 +1,83 @@
+#pragma once
+// The player's verbs at the block desks of the signal boxes St.1 (A7) and St.2 (A8), each made of
+// the presses, drags and double clicks a player makes there, in the order the window delivers
+// them. The box's view is brought forward and scrolled so that the control lies in the middle of
+// the screen, as a player would scroll to it; the overview's controls are reached by the view's
+// overview key.
+//
+//   closeCrossing('M');  openCrossing('M');   // St.2's crossing buttons, held until the crossing moves
+//   consent('B');                             // "souhlas k posunu" on St.2's overview row B
+#include <algorithm>
+#include <string>
+
+#include "core/levers.h"
+#include "core/windows.h"
+#include "forms/application.h"
+#include "forms/headless/harness.h"
+
+namespace testing_support {
+
+template <class Base>
+class AtTheBoxDesks : public Base {
+protected:
+    using Box = core::Box;
+
+    static forms::Form& view(Box b) { return b == Box::St1 ? static_cast<forms::Form&>(*A7) : *A8; }
+    static layouts::ViewFrame& frameOf(Box b) { return b == Box::St1 ? A7->Frame : A8->Frame; }
+    static std::string path(Box b, const std::string& name) { return (b == Box::St1 ? "A7." : "A8.") + name; }
+
+    // ---- looking
+
+    // The box's view shown, its desk (not its overview) in front, scrolled by its scroll bars until
+    // `name` stands as near the middle of the screen as the view lets it.
+    void lookAt(Box b, const std::string& name) {
+        showDesk(b, true);
+        const forms::Control& c = this->h.control(path(b, name));
+        layouts::ViewFrame& f = frameOf(b);
+        forms::Form& v = view(b);
+        const auto position = [](int middle, int screen, int span) {
+            return span <= 0 ? 0 : std::clamp((middle - screen / 2) * 100 / span, 0, 100);
+        };
+        f.B4->setPosition(position(c.left() + c.width() / 2, v.clientWidth(), f.D5->width() - v.clientWidth() - 2));
+        f.B5->setPosition(position(c.top() + c.height() / 2, v.clientHeight(), f.D5->height() - v.clientHeight() - 4));
+    }
+    // The box's view shown with its desk in front (or its track overview), as its overview key
+    // exchanges them.
+    void showDesk(Box b, bool desk) {
+        view(b).show();  // brought forward and made the active window
+        forms::Panel* overview = b == Box::St1 ? A7->Nahled : A8->Nahled;
+        if (overview->visible() == desk) this->h.key(b == Box::St1 ? forms::vk::F6 : forms::vk::F7);
+    }
+
+    // ---- level crossings and shunting consents (St.2)
+
+    // The button of crossing 'M' or 'A' pressed and let go.
+    void pressCrossingButton(char crossing) {
+        const std::string button = std::string("PZZ") + crossing;
+        lookAt(Box::St2, button);
+        this->h.click(path(Box::St2, button));
+    }
+    // The crossing closed: its button pressed, and the crossing's 40 s waited for.
+    void closeCrossing(char crossing) {
+        pressCrossingButton(crossing);
+        forms::Edit* cell = crossing == 'M' ? A1->PZM : A1->PZA;
+        this->h.until(std::string("crossing ") + crossing + " to close", [cell] { return cell->text() == "Uzavřený"; }, 60'000);
+    }
+    // The crossing opened again, where its line's route lock lets it.
+    void openCrossing(char crossing) {
+        pressCrossingButton(crossing);
+        forms::Edit* cell = crossing == 'M' ? A1->PZM : A1->PZA;
+        this->h.until(std::string("crossing ") + crossing + " to open", [cell] { return cell->text() == "Otevřený"; }, 60'000);
+    }
+
+    // "souhlas k posunu" clicked on the overview row 'A' (St.1), 'B' or 'C' (St.2); the desk is
+    // shown again afterwards.
+    void consent(char row) {
+        const Box b = row == 'A' ? Box::St1 : Box::St2;
+        showDesk(b, false);
+        this->h.click(path(b, std::string("SP") + row));
+        showDesk(b, true);
+    }
+};
+
+}  // namespace testing_support
