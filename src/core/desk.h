@@ -147,4 +147,19 @@ inline constexpr int CallingOnTravel = 2;
 
 }  // namespace office
 
+// The signal boxes' block desks, against their block panels A7.Blok and A8.Blok.
+namespace box {
+
+// Handles rest at their partner's Top and move as the office's do; a warning tag hangs 27 px below
+// its handle's Top, as on line A of the office desk. The inductor moves as the office's.
+using office::HandlePressed;
+using office::HandleRefused;
+using office::InductorDown;
+using office::InductorRest;
+inline constexpr int TagBelowHandle = office::TagBelowHandleA;
+// Bells rest at +279 (held: BellHeld).
+inline constexpr int BellRest = 279;
+
+}  // namespace box
+
 }  // namespace core::desk

@@ -1,9 +1,13 @@
 #include "interlocking/boxes.h"
 
+#include "interlocking/box_blocks.h"
 #include "interlocking/crossings.h"
 
 namespace interlocking {
 
-void registerBoxes(forms::HandlerRegistry& r) { registerCrossings(r); }
+void registerBoxes(forms::HandlerRegistry& r) {
+    registerBoxBlocks(r);
+    registerCrossings(r);
+}
 
 }  // namespace interlocking

@@ -49,6 +49,44 @@ protected:
         if (overview->visible() == desk) this->h.key(b == Box::St1 ? forms::vk::F6 : forms::vk::F7);
     }
 
+    // ---- block instruments
+
+    // A block or route-lock handle of the box ("PakaNavKOd", "PakaZavK", ...) held for `ms` and
+    // let go. The hand takes a handle by its knob at the top, above a warning tag that may hang
+    // on it.
+    void holdHandle(Box b, const std::string& handle, int64_t ms) {
+        lookAt(b, handle);
+        this->h.hold(path(b, handle), ms, gripX(b, handle), HandleGrip);
+    }
+    // A handle pressed and kept down, and let go later.
+    void pressHandle(Box b, const std::string& handle) {
+        lookAt(b, handle);
+        this->h.mouseDown(path(b, handle), gripX(b, handle), HandleGrip);
+    }
+    void releaseHandle(Box b, const std::string& handle) { this->h.mouseUp(path(b, handle), gripX(b, handle), HandleGrip); }
+
+    // The box's inductor turned by hand for `ms`, or one of its cranks ("Klika", "KlikaL",
+    // "KlikaP") turned for a moment: the current source from then on.
+    void turnInductor(Box b, int64_t ms = 200) {
+        lookAt(b, "Induktor");
+        this->h.hold(path(b, "Induktor"), ms);
+    }
+    void turnCrank(Box b, const std::string& crank) {
+        lookAt(b, crank);
+        this->h.click(path(b, crank));
+    }
+
+    // A bell of the box ("ZvonekA" ...) held for `ms` (long enough for the drive's first step)
+    // and let go.
+    void ringBell(Box b, const std::string& bell, int64_t ms = 700) {
+        lookAt(b, bell);
+        this->h.hold(path(b, bell), ms);
+    }
+
+    // The handle's bar at its top: below it hangs the place for a warning tag.
+    static constexpr int HandleGrip = 4;
+    int gripX(Box b, const std::string& handle) { return this->h.control(path(b, handle)).width() / 2; }
+
     // ---- level crossings and shunting consents (St.2)
 
     // The button of crossing 'M' or 'A' pressed and let go.
