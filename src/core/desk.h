@@ -147,6 +147,11 @@ inline constexpr int CallingOnTravel = 2;
 
 }  // namespace office
 
+// The sealed emergency releases of block fields, on the office desk and in the signal boxes: 26 px
+// high while sealed; armed, 2 px above their rest.
+using office::ReleaseSealedHeight;
+inline constexpr int ReleaseArmedBy = office::ReleaseRest - office::ReleasePressed;
+
 // The signal boxes' block desks, against their block panels A7.Blok and A8.Blok.
 namespace box {
 
@@ -159,6 +164,15 @@ using office::InductorRest;
 inline constexpr int TagBelowHandle = office::TagBelowHandleA;
 // Bells rest at +279 (held: BellHeld).
 inline constexpr int BellRest = 279;
+// The route-lock releases rest as the office's emergency releases.
+using office::ReleaseRest;
+// The block releases are 39 px high while sealed.
+inline constexpr int BlockReleaseSealedHeight = 39;
+// The section releases rest at St.2's track diagram A8.Deska + 390 and St.1's A7.E0 + 392, 2 px
+// lower while pressed.
+inline constexpr int SectionReleaseSt2 = 390;
+inline constexpr int SectionReleaseSt1 = 392;
+inline constexpr int SectionReleasePressed = 2;
 
 }  // namespace box
 

@@ -1,5 +1,7 @@
 #include "interlocking/box_desk.h"
 
+#include "core/desk.h"
+
 using layouts::TA1;
 using layouts::TA7;
 using layouts::TA8;
@@ -11,6 +13,7 @@ const BoxDesk& boxDesk(Box b) {
                              .drive = &TA1::ZaverSt1,
                              .blok = {&A7, &TA7::Blok},
                              .deska = {&A7, &TA7::E0},
+                             .sectionReleaseRest = core::desk::box::SectionReleaseSt1,
                              .ram = {&A7, &TA7::Ram},
                              .inductor = {&A7, &TA7::Induktor},
                              .driveStop = "ZaverSt1Stop",
@@ -20,6 +23,7 @@ const BoxDesk& boxDesk(Box b) {
                              .drive = &TA1::ZaverSt2,
                              .blok = {&A8, &TA8::Blok},
                              .deska = {&A8, &TA8::Deska},
+                             .sectionReleaseRest = core::desk::box::SectionReleaseSt2,
                              .ram = {&A8, &TA8::Ram},
                              .inductor = {&A8, &TA8::Induktor},
                              .driveStop = "ZaverSt2Stop",

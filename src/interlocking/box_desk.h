@@ -15,6 +15,7 @@ struct BoxDesk {
     forms::Timer* layouts::TA1::*drive;  // A1.ZaverSt1, A1.ZaverSt2
     core::Ref<forms::Image> blok;        // the block panel: the Tops of the desk's apparatus
     core::Ref<forms::Image> deska;       // the track diagram: the Tops of the section releases
+    int sectionReleaseRest;              // their Top at rest against it
     core::Ref<forms::Image> ram;         // the key frame: the Lefts of the keys
     core::Ref<forms::Image> inductor;
     const char* driveStop;  // the sound command that ends the drive's sound

@@ -1,5 +1,6 @@
 #include "interlocking/boxes.h"
 
+#include "interlocking/box_apparatus.h"
 #include "interlocking/box_blocks.h"
 #include "interlocking/crossings.h"
 
@@ -7,6 +8,7 @@ namespace interlocking {
 
 void registerBoxes(forms::HandlerRegistry& r) {
     registerBoxBlocks(r);
+    registerBoxApparatus(r);
     registerCrossings(r);
 }
 

@@ -9,6 +9,7 @@
 //   consent('B');                             // "souhlas k posunu" on St.2's overview row B
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "core/levers.h"
 #include "core/windows.h"
@@ -86,6 +87,37 @@ protected:
     // The handle's bar at its top: below it hangs the place for a warning tag.
     static constexpr int HandleGrip = 4;
     int gripX(Box b, const std::string& handle) { return this->h.control(path(b, handle)).width() / 2; }
+
+    // ---- plates, releases, tags
+
+    // A plate of the box ('A', or 'B' in St.2) pulled down by its grip, 3 px at a time, until it
+    // stands open, and let go; or clicked by its grip.
+    void openPlate(Box b, char plate) {
+        const std::string grip = std::string("Desticka") + plate + "2";
+        lookAt(b, grip);
+        std::vector<forms::headless::Harness::Move> moves;
+        for (int i = 1; i <= 30; ++i) moves.push_back({.dx = 0, .dy = 3 * i});
+        this->h.drag(path(b, grip), moves);
+    }
+    void clickPlate(Box b, char plate) {
+        const std::string grip = std::string("Desticka") + plate + "2";
+        lookAt(b, grip);
+        this->h.click(path(b, grip));
+    }
+    // A double click on one of the box's sealed releases ("NVZZavK", "NVTKOd", "NVIKC", ...), or
+    // a single click.
+    void doubleClick(Box b, const std::string& release) {
+        lookAt(b, release);
+        this->h.dblClick(path(b, release));
+    }
+    void click(Box b, const std::string& name) {
+        lookAt(b, name);
+        this->h.click(path(b, name));
+    }
+    // The warning tag hung on the block handle of "KOd", "KDo", "FOd", "FDo" (St.2) or "DDo",
+    // "DOd" (St.1), or taken off.
+    void hangTag(Box b, const std::string& handle) { doubleClick(b, "Ced" + handle); }
+    void takeOffTag(Box b, const std::string& handle) { doubleClick(b, "Cedulka" + handle); }
 
     // ---- level crossings and shunting consents (St.2)
 
