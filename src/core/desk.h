@@ -152,6 +152,9 @@ inline constexpr int CallingOnTravel = 2;
 using office::ReleaseSealedHeight;
 inline constexpr int ReleaseArmedBy = office::ReleaseRest - office::ReleasePressed;
 
+// A calling-on button, on the office desk and in the signal boxes, stands 2 px lower while pressed.
+inline constexpr int CallingOnPressed = 2;
+
 // The signal boxes' block desks, against their block panels A7.Blok and A8.Blok.
 namespace box {
 

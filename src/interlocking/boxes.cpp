@@ -3,6 +3,7 @@
 #include "interlocking/box_apparatus.h"
 #include "interlocking/box_blocks.h"
 #include "interlocking/crossings.h"
+#include "interlocking/signal_keys.h"
 
 namespace interlocking {
 
@@ -10,6 +11,7 @@ void registerBoxes(forms::HandlerRegistry& r) {
     registerBoxBlocks(r);
     registerBoxApparatus(r);
     registerCrossings(r);
+    registerSignalKeys(r);
 }
 
 }  // namespace interlocking

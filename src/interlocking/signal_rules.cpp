@@ -19,6 +19,7 @@ constexpr const char* Caution = "Výstraha";
 constexpr const char* FortyClear = "40 a volno";
 constexpr const char* FortyCaution = "40 a výstraha";
 constexpr const char* FortyForty = "40 a 40";
+constexpr const char* CallingOn = "PN";
 
 using Cell = forms::Edit* TA1::*;
 
@@ -99,6 +100,9 @@ void clearEntrance(Line from) {
 }
 
 void returnEntrance(Line from) { rewrite(entrance(from), {Clear, Caution, FortyClear, FortyCaution, FortyForty}, Stop); }
+
+void showCallingOn(Line from) { rewrite(entrance(from), {Stop}, CallingOn); }
+void endCallingOn(Line from) { rewrite(entrance(from), {CallingOn}, Stop); }
 
 void clearExit(Line towards, int n) {
     departureLamp(towards, true);

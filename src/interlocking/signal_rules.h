@@ -29,6 +29,10 @@ void clearExit(Line towards, int track);
 // "Stůj", and an entrance that announced it back to announcing stop.
 void returnExit(Line towards, int track);
 
+// The calling-on aspect of an entrance signal, shown only over "Stůj" and put back to "Stůj".
+void showCallingOn(Line from);
+void endCallingOn(Line from);
+
 // The track the office's direction lock of a line has locked (0 none).
 int lockedTrack(Line l);
 

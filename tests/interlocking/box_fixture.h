@@ -1,7 +1,7 @@
 #pragma once
 // A game at a signal box's block desk: the clock alone (no train or call of the timetable changes
 // a cell the desk works with), the game's sound devices open and the equipment dressed as "Spustit
-// hru" leaves it, and the player's verbs at the boxes' desks.
+// hru" leaves it with every signal at stop, and the player's verbs at the boxes' desks.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -13,12 +13,16 @@
 
 namespace testing_support {
 
-class BoxDesk : public AtTheBoxDesks<ClockAloneTest> {
+class BoxDesk : public AtTheBoxDesks<DeskPlayer<ClockAloneTest>> {
 protected:
     void SetUp() override {
         ClockAloneTest::SetUp();
         A0->C3->setDirectory(bundledData());
         h.app().dispatch([] { core::Start(); });
+        // The signals as the start of a game sets them.
+        for (forms::Edit* signal : {A1->C03, A1->C06, A1->C09, A1->C19, A1->C22, A1->C25, A1->C28, A1->C31, A1->C34, A1->C37, A1->C40})
+            signal->setText("Stůj");
+        A1->C16->setText("Posun zakázán");
         h.clearSounds();
     }
 

@@ -93,7 +93,7 @@ TEST_F(Crossings, TheSupplyFaultButtonOnlyMoves) {
     EXPECT_TRUE(heard().empty());
 }
 
-class Consents : public testing_support::AtTheBoxDesks<testing_support::ShuntingTest> {
+class Consents : public testing_support::AtTheBoxDesks<testing_support::DeskPlayer<testing_support::ShuntingTest>> {
 protected:
     // Track n's train sent out to the row beyond the station's end, where it waits for the consent.
     void sendOut(int n, const std::string& train, char rowName) {

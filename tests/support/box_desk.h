@@ -15,13 +15,26 @@
 #include "core/windows.h"
 #include "forms/application.h"
 #include "forms/headless/harness.h"
+#include "support/desk.h"
 
 namespace testing_support {
 
+// Over the office desk's verbs (DeskPlayer), whose names the boxes' verbs overload with the box
+// first.
 template <class Base>
 class AtTheBoxDesks : public Base {
 protected:
     using Box = core::Box;
+    using Base::clickPlate;
+    using Base::hangTag;
+    using Base::holdHandle;
+    using Base::lookAt;
+    using Base::openPlate;
+    using Base::pressHandle;
+    using Base::releaseHandle;
+    using Base::takeOffTag;
+    using Base::turnCrank;
+    using Base::turnInductor;
 
     static forms::Form& view(Box b) { return b == Box::St1 ? static_cast<forms::Form&>(*A7) : *A8; }
     static layouts::ViewFrame& frameOf(Box b) { return b == Box::St1 ? A7->Frame : A8->Frame; }
@@ -57,14 +70,14 @@ protected:
     // on it.
     void holdHandle(Box b, const std::string& handle, int64_t ms) {
         lookAt(b, handle);
-        this->h.hold(path(b, handle), ms, gripX(b, handle), HandleGrip);
+        this->h.hold(path(b, handle), ms, gripX(b, handle), BoxHandleGrip);
     }
     // A handle pressed and kept down, and let go later.
     void pressHandle(Box b, const std::string& handle) {
         lookAt(b, handle);
-        this->h.mouseDown(path(b, handle), gripX(b, handle), HandleGrip);
+        this->h.mouseDown(path(b, handle), gripX(b, handle), BoxHandleGrip);
     }
-    void releaseHandle(Box b, const std::string& handle) { this->h.mouseUp(path(b, handle), gripX(b, handle), HandleGrip); }
+    void releaseHandle(Box b, const std::string& handle) { this->h.mouseUp(path(b, handle), gripX(b, handle), BoxHandleGrip); }
 
     // The box's inductor turned by hand for `ms`, or one of its cranks ("Klika", "KlikaL",
     // "KlikaP") turned for a moment: the current source from then on.
@@ -85,8 +98,18 @@ protected:
     }
 
     // The handle's bar at its top: below it hangs the place for a warning tag.
-    static constexpr int HandleGrip = 4;
+    static constexpr int BoxHandleGrip = 4;
     int gripX(Box b, const std::string& handle) { return this->h.control(path(b, handle)).width() / 2; }
+
+    // ---- calling-on buttons
+
+    // The calling-on button of "S", "FS" (St.2) or "L" (St.1) pressed and held for `ms`, and let
+    // go: "PN" stands on the signal while it is held, where the office has given its command.
+    void callingOn(Box b, const std::string& signal, int64_t ms = 1000) {
+        lookAt(b, "PN" + signal);
+        this->h.hold(path(b, "PN" + signal), ms);
+    }
+    using Base::callingOn;
 
     // ---- plates, releases, tags
 
