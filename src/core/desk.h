@@ -148,12 +148,13 @@ inline constexpr int CallingOnTravel = 2;
 }  // namespace office
 
 // The sealed emergency releases of block fields, on the office desk and in the signal boxes: 26 px
-// high while sealed; armed, 2 px above their rest.
+// high while sealed; at rest at their desk's Top + 455, armed 2 px above.
+using office::ReleaseRest;
 using office::ReleaseSealedHeight;
 inline constexpr int ReleaseArmedBy = office::ReleaseRest - office::ReleasePressed;
 
 // A calling-on button, on the office desk and in the signal boxes, stands 2 px lower while pressed.
-inline constexpr int CallingOnPressed = 2;
+inline constexpr int CallingOnPressed = office::CallingOnTravel;
 
 // The signal boxes' block desks, against their block panels A7.Blok and A8.Blok.
 namespace box {
@@ -167,8 +168,6 @@ using office::InductorRest;
 inline constexpr int TagBelowHandle = office::TagBelowHandleA;
 // Bells rest at +279 (held: BellHeld).
 inline constexpr int BellRest = 279;
-// The route-lock releases rest as the office's emergency releases.
-using office::ReleaseRest;
 // The block releases are 39 px high while sealed.
 inline constexpr int BlockReleaseSealedHeight = 39;
 // The section releases rest at St.2's track diagram A8.Deska + 390 and St.1's A7.E0 + 392, 2 px

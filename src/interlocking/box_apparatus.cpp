@@ -136,7 +136,7 @@ void releaseBoxPlate(Box b, size_t i, int y) {
 
 void routeLockRelease(Box b, size_t i) {
     const RouteLockRelease& r = apparatus(b).routeLockReleases.at(i);
-    stepSealedRelease(*r.release(), *(A1->*r.routeLock), hand(b).releaseUp.at(i), boxDesk(b).blok()->top() + at::ReleaseRest);
+    stepSealedRelease(*r.release(), *(A1->*r.routeLock), hand(b).releaseUp.at(i), boxDesk(b).blok()->top() + core::desk::ReleaseRest);
 }
 
 // A block release: sealed (39 px), seal broken (A3.NVTStop, 35), ready (A3.NVTOff, 34), fired

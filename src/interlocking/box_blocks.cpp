@@ -116,14 +116,6 @@ void letGo(const BoxDesk& d, forms::Image& handle, const forms::Image& partner, 
 
 }  // namespace
 
-void stopDrive(forms::Timer& drive, forms::Image* inductor) {
-    drive.setOn(false);
-    if (drive.interval() == 200 && A1->Proud->text() == "I" && inductor) inductor->setTop(inductor->top() - 2);
-    drive.setInterval(300);
-    stopInductor();
-    A1->Klika->setOn(false);
-}
-
 void pressBlockHandle(Box b, size_t i) {
     const BlockHandle& h = blockHandles(b).at(i);
     forms::guardError(h.pressCode, [&] {

@@ -38,11 +38,6 @@ void releaseBoxInductor(Box b);
 void pressBoxBell(Box b, size_t i);
 void releaseBoxBell(Box b, size_t i);
 
-// A desk's drive stopped as every handle and bell stops it when let go: the drive off, the
-// inductor that its first step pressed down (current source "I") back up, the drive armed again
-// (Interval 300), the inductor animation stopped with every inductor lamp dark, the crank still.
-void stopDrive(forms::Timer& drive, forms::Image* inductor);
-
 void registerBoxBlocks(forms::HandlerRegistry& r);
 
 }  // namespace interlocking

@@ -261,6 +261,14 @@ void stopInductor() {
     core::hideDeskInductorLamps();
 }
 
+void stopDrive(forms::Timer& drive, forms::Image* inductor) {
+    drive.setOn(false);
+    if (drive.interval() == 200 && A1->Proud->text() == "I" && inductor) inductor->setTop(inductor->top() - 2);
+    drive.setInterval(300);
+    stopInductor();
+    A1->Klika->setOn(false);
+}
+
 void pressHandle(OfficeHandle which) {
     const BlockHandle& h = handles()[size_t(which)];
     guardHandle(h, h.pressCode, [&] {
@@ -282,14 +290,7 @@ void releaseHandle(OfficeHandle which) {
     guardHandle(h, h.releaseCode, [&] {
         forms::Image& handle = *(A6->*h.handle);
         const forms::Image& partner = *(A6->*h.partner);
-        A1->ZaverDK->setOn(false);
-        if (A1->ZaverDK->interval() == 200 && A1->Proud->text() == "I") {
-            forms::Image& inductor = *(A6->*h.inductor);
-            inductor.setTop(inductor.top() - 2);
-        }
-        A1->ZaverDK->setInterval(300);
-        stopInductor();
-        A1->Klika->setOn(false);
+        stopDrive(*A1->ZaverDK, A6->*h.inductor);
         if (handle.top() == partner.top() + HandlePressed) {
             core::Zvuk("PakaOffPlay");
             core::Zvuk("ZaverDKStop");

@@ -33,6 +33,12 @@ void releaseCrank();
 // office's three and the two signal boxes'.
 void stopInductor();
 
+// A desk's drive stopped as every handle and bell of the office and the signal boxes stops it when
+// let go: the drive off, the inductor that its first step pressed down (current source "I") back
+// up, the drive armed again (Interval 300), the inductor animation stopped with every inductor lamp
+// dark, the crank still.
+void stopDrive(forms::Timer& drive, forms::Image* inductor);
+
 void registerOfficeBlocks(forms::HandlerRegistry& r);
 
 }  // namespace interlocking

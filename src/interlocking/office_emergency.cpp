@@ -10,6 +10,7 @@
 #include "forms/program_state.h"
 #include "interlocking/counters.h"
 #include "interlocking/office_blocks.h"
+#include "interlocking/sealed_release.h"
 
 using layouts::TA1;
 using layouts::TA6;
@@ -179,22 +180,7 @@ void callingOnPress(size_t i) {
 
 void emergencyRelease(size_t i) {
     const Release& r = Releases.at(i);
-    forms::Image& release = *(A6->*r.release);
-    forms::SpinEdit& field = *(A1->*r.field);
-    bool& up = releasingUp().at(i);
-    const int rest = A6->Blok->top() + ReleaseRest;
-    if (release.height() == ReleaseSealedHeight) {
-        release.assignFrom(*A3->NVZ);
-    } else if (release.top() == rest) {
-        release.setTop(A6->Blok->top() + ReleasePressed);
-        up = field.value() == 1;
-    } else if (up) {
-        if (field.value() < 5) field.setValue(field.value() + 1);
-        if (field.value() == 5) release.setTop(rest);
-    } else {
-        if (field.value() > 1) field.setValue(field.value() - 1);
-        if (field.value() == 1) release.setTop(rest);
-    }
+    stepSealedRelease(*(A6->*r.release), *(A1->*r.field), releasingUp().at(i), A6->Blok->top() + core::desk::ReleaseRest);
 }
 
 void hangTag(size_t i) { (A6->*Tags.at(i).tag)->setVisible(true); }
