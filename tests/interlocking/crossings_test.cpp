@@ -99,8 +99,8 @@ protected:
     void sendOut(int n, const std::string& train, char rowName) {
         standing(n, train, 100, "10" + std::to_string(n));
         route(rowName, n);
-        allowShunting(n, rowName == 'A' ? testing_support::Right : testing_support::Left);
-        shunt(n, rowName == 'A' ? testing_support::Right : testing_support::Left);
+        allowShunting(n, rowName == 'A' ? Right : Left);
+        shunt(n, rowName == 'A' ? Right : Left);
         untilStands(n);
         ASSERT_TRUE(row(rowName).consent->visible());
     }
@@ -122,17 +122,17 @@ TEST_F(Consents, OnTheOverviewsTheyReturnASetOnlyWhereItFits) {
     EXPECT_EQ(A5->Posun4->text(), "10");
 
     // Track 4's train stands, its engine gone out to St.1: a coupled set may not come onto it.
-    allowShunting(4, testing_support::Right);
+    allowShunting(4, Right);
     uncouple(4);
     route('A', 4);
-    shunt(4, testing_support::Right);
+    shunt(4, Right);
     untilStands(4);
     ASSERT_EQ(A5->Posun4->text(), "0");
     const std::string track4 = letters(slots(4));
     consent('B');
     EXPECT_TRUE(A8->SPB->visible());
     EXPECT_EQ(letters(slots(4)), track4);
-    EXPECT_FALSE(engine(4).timer(testing_support::Right).on());
+    EXPECT_FALSE(engine(4).timer(Right).on());
 
     // Track 3 is free: the set comes back onto it, and the label goes.
     route('B', 3);

@@ -14,8 +14,8 @@ using forms::colors::Lime;
 using forms::colors::Red;
 using forms::colors::White;
 using forms::colors::Yellow;
-using testing_support::Left;
-using testing_support::Right;
+using testing_support::shunting::Left;
+using testing_support::shunting::Right;
 using testing_support::Side;
 
 class ShuntingJourneys : public testing_support::ShuntingTest {};

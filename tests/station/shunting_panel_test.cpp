@@ -13,8 +13,8 @@ using forms::colors::Green;
 using forms::colors::Lime;
 using forms::colors::White;
 using forms::colors::Yellow;
-using testing_support::Left;
-using testing_support::Right;
+using testing_support::shunting::Left;
+using testing_support::shunting::Right;
 using testing_support::Side;
 
 class ShuntingPanel : public testing_support::ShuntingTest {

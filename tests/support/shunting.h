@@ -22,10 +22,17 @@
 
 namespace testing_support {
 
+// The side a shunting engine moves to. Its names are the tests' own within ShuntingTest, so that a
+// test that also works the signal boxes (whose keys turn Left and Right too) reads them unqualified.
+namespace shunting {
 enum Side { Left = -1, Right = 1 };
+}
+using shunting::Side;
 
 class ShuntingTest : public GameTest {
 protected:
+    using enum shunting::Side;
+
     void SetUp() override {
         GameTest::SetUp();
         prepare();
