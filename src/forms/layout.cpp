@@ -502,19 +502,24 @@ void applyForm(Form& f, const json& j, const std::string& file) {
     if (cw >= 0 || ch >= 0) f.setClientSize(cw >= 0 ? cw : f.clientWidth(), ch >= 0 ? ch : f.clientHeight());
 }
 
-void build(Form& form, const char* fileName, const char* text, const EmbeddedFile* files, size_t fileCount,
-           const HandlerRegistry* handlers) {
+// The layout as JSON text (the tests' own) or packed as MessagePack (the program's, packed by the
+// layout compiler, which reads much faster than text).
+json readLayout(const std::string& file, const char* text, const PackedLayout* packed) {
+    try {
+        return packed ? json::from_msgpack(packed->data, packed->data + packed->size) : json::parse(text);
+    } catch (const json::exception& e) {
+        throw LayoutFailure(file, -1, "", "", e.what());
+    }
+}
+
+void build(Form& form, const char* fileName, const char* text, const PackedLayout* packed, const EmbeddedFile* files,
+           size_t fileCount, const HandlerRegistry* handlers) {
     std::string file = fileName;
     {
         PictureStore& s = pictureStore();
         for (size_t i = 0; i < fileCount; ++i) s.files[files[i].path] = {files[i].data, files[i].size};
     }
-    json doc;
-    try {
-        doc = json::parse(text);
-    } catch (const json::exception& e) {
-        throw LayoutFailure(file, -1, "", "", e.what());
-    }
+    json doc = readLayout(file, text, packed);
     LayoutError top(file, "");
     if (!doc.is_object() || !doc.contains("form")) top.fail("form", "missing");
     applyForm(form, doc["form"], file);
@@ -581,11 +586,19 @@ LayoutFailure::LayoutFailure(const std::string& file, int index, const std::stri
       index_(index), control_(control), property_(property), detail_(detail) {}
 
 void buildLayout(Form& form, const char* fileName, const char* text, const EmbeddedFile* files, size_t fileCount) {
-    build(form, fileName, text, files, fileCount, &HandlerRegistry::global());
+    build(form, fileName, text, nullptr, files, fileCount, &HandlerRegistry::global());
+}
+
+void buildLayout(Form& form, const char* fileName, const PackedLayout& layout, const EmbeddedFile* files, size_t fileCount) {
+    build(form, fileName, nullptr, &layout, files, fileCount, &HandlerRegistry::global());
 }
 
 void checkLayout(Form& form, const char* fileName, const char* text, const EmbeddedFile* files, size_t fileCount) {
-    build(form, fileName, text, files, fileCount, nullptr);
+    build(form, fileName, text, nullptr, files, fileCount, nullptr);
+}
+
+void checkLayout(Form& form, const char* fileName, const PackedLayout& layout, const EmbeddedFile* files, size_t fileCount) {
+    build(form, fileName, nullptr, &layout, files, fileCount, nullptr);
 }
 
 PicturePtr embeddedPicture(const std::string& path) {

@@ -38,14 +38,23 @@ private:
     std::string control_, property_, detail_;
 };
 
+// A layout as the layout compiler stores it in the program: its JSON document packed as MessagePack.
+struct PackedLayout {
+    const unsigned char* data;
+    size_t size;
+};
+
 // Lays the form out: its own properties, then every control, then the event bindings (so that
-// building runs no handler), then the form's creation (timers stored as on start).
+// building runs no handler), then the form's creation (timers stored as on start). From JSON
+// text or from the packed document.
 void buildLayout(Form& form, const char* fileName, const char* json, const EmbeddedFile* files, size_t fileCount);
+void buildLayout(Form& form, const char* fileName, const PackedLayout& layout, const EmbeddedFile* files, size_t fileCount);
 
 // Lays the form out as buildLayout does, with every check of every property, but binds no
 // handler: it checks only that each event exists for its control. The layout compiler runs it on
 // every layout, so that a layout the program would refuse does not build.
 void checkLayout(Form& form, const char* fileName, const char* json, const EmbeddedFile* files, size_t fileCount);
+void checkLayout(Form& form, const char* fileName, const PackedLayout& layout, const EmbeddedFile* files, size_t fileCount);
 
 // Typed access: the control of that name and kind, or a failure naming both.
 template <class T>

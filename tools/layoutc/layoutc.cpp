@@ -1,7 +1,8 @@
 // The layout compiler: turns layouts/<Window>.json into a C++ form class with one typed member per
 // named control, an array of typed members per declared family of controls and one struct member
-// per typed fragment it includes, and embeds the layout text and the pictures it names into the
-// program.
+// per typed fragment it includes, and embeds the layout (its document packed as MessagePack, which
+// the program reads far faster than JSON text) and the pictures it names (copied in by the
+// assembler) into the program.
 //
 //   layoutc <layout.json> <layouts dir> <output dir>              a window: <Window>_layout.h/.cpp
 //   layoutc --fragment <fragment.json> <layouts dir> <output dir>  a fragment's struct:
@@ -646,12 +647,46 @@ void writeIfChanged(const fs::path& p, const std::string& content) {
     }
 }
 
-// The layout text as a sequence of string-literal chunks (compilers limit one literal's length).
-std::string cppLiteral(const std::string& s) {
+// Bytes as a sequence of string literals of printable characters and octal escapes, a line each
+// (compilers limit one literal's length; a list of numbers would take four times the bytes).
+std::string cppBytes(const std::vector<uint8_t>& bytes) {
+    std::string out = "    \"";
+    size_t line = 0;
+    for (uint8_t b : bytes) {
+        if (line >= 100) {
+            out += "\"\n    \"";
+            line = 0;
+        }
+        if (b >= 0x20 && b < 0x7f && b != '"' && b != '\\' && b != '?') {
+            out += char(b);
+            ++line;
+        } else {
+            char esc[5];
+            std::snprintf(esc, sizeof esc, "\\%03o", unsigned(b));
+            out += esc;
+            line += 4;
+        }
+    }
+    return out + "\"\n";
+}
+
+// A 64-bit FNV-1a hash of a file's bytes: it names the file's copy in the program, so that a
+// changed picture changes the generated source and the object is built again.
+uint64_t fnv1a(const std::string& bytes) {
+    uint64_t h = 14695981039346656037ull;
+    for (unsigned char c : bytes) h = (h ^ c) * 1099511628211ull;
+    return h;
+}
+
+// A path as a string of the assembler inside a C++ string literal: a quote or a backslash is
+// escaped for the assembler, and that escape again for C++.
+std::string asmPath(const fs::path& p) {
     std::string out;
-    const size_t chunk = 4000;
-    for (size_t i = 0; i < s.size(); i += chunk) out += "    R\"__L(" + s.substr(i, chunk) + ")__L\"\n";
-    if (out.empty()) out = "    \"\"\n";
+    for (char c : p.string()) {
+        if (c == '"') out += "\\\\\\\"";
+        else if (c == '\\') out += "\\\\\\\\";
+        else out += c;
+    }
     return out;
 }
 
@@ -693,7 +728,8 @@ struct Window {
     std::vector<std::pair<const Fragment*, Where>> typedIncludes{};
     std::vector<Placed> placed{};
     std::vector<std::string> pictures{}, pictureBytes{};  // the pictures it names, in order, and their files
-    std::string text{};                                  // the layout as the program builds it
+    std::vector<fs::path> pictureFiles{};                // where the files are, for the assembler to embed
+    std::vector<uint8_t> packed{};                       // the layout as the program builds it, packed
     std::map<std::string, std::string> kinds{};          // every control's kind, as built
     std::vector<std::pair<std::string, std::string>> members{};  // the window's own: name, kind
     std::vector<Alias> aliases{};                                // of the window's own
@@ -818,7 +854,10 @@ void readPictures(Window& w, const fs::path& layoutsDir) {
         if (!fs::is_regular_file(layoutsDir / pic)) p.fail("picture", "'" + pic + "' does not exist in " + w.layoutsName + "/");
         if (pictureSet.insert(pic).second) w.pictures.push_back(pic);
     }
-    for (const std::string& pic : w.pictures) w.pictureBytes.push_back(readFile(layoutsDir / pic));
+    for (const std::string& pic : w.pictures) {
+        w.pictureFiles.push_back(fs::absolute(layoutsDir / pic).lexically_normal());
+        w.pictureBytes.push_back(readFile(w.pictureFiles.back()));
+    }
 }
 
 // The layout as the program builds it, built here as the program does, with every check; the
@@ -833,14 +872,14 @@ void buildAsTheProgram(Window& w) {
         c.erase("alias");
         built["controls"].push_back(std::move(c));
     }
-    w.text = built.dump(1);
+    w.packed = json::to_msgpack(built);
     forms::Application app;
     forms::Form window(app, w.formName);
     std::vector<forms::EmbeddedFile> files;
     for (size_t i = 0; i < w.pictures.size(); ++i)
         files.push_back({w.pictures[i].c_str(), reinterpret_cast<const unsigned char*>(w.pictureBytes[i].data()), w.pictureBytes[i].size()});
     try {
-        forms::checkLayout(window, w.file.c_str(), w.text.c_str(), files.data(), files.size());
+        forms::checkLayout(window, w.file.c_str(), forms::PackedLayout{w.packed.data(), w.packed.size()}, files.data(), files.size());
     } catch (const forms::LayoutFailure& e) {
         report(e, w.placed, w.top);
     } catch (const std::exception& e) {
@@ -916,24 +955,26 @@ std::string windowSource(const Window& w) {
     cpp << "// Generated by layoutc from " << w.layoutsName << "/" << w.file << ". Do not edit.\n"
         << "#include \"layouts/" << w.base << "_layout.h\"\n#include \"forms/layout.h\"\n\n"
         << "layouts::" << cls << "* " << formName << " = nullptr;\n\nnamespace {\n"
-        << "const char* const kLayout =\n" << cppLiteral(w.text) << ";\n";
+        << "const char kLayout[] =\n" << cppBytes(w.packed) << ";\n";
+    // The pictures' files are copied into the program by the assembler, byte for byte.
     for (size_t i = 0; i < w.pictures.size(); ++i) {
-        const std::string& bytes = w.pictureBytes[i];
-        cpp << "const unsigned char kPic" << i << "[] = {";
-        for (size_t b = 0; b < bytes.size(); ++b) {
-            if (b % 24 == 0) cpp << "\n    ";
-            cpp << unsigned(static_cast<unsigned char>(bytes[b])) << ",";
-        }
-        cpp << "\n};\n";
+        char sym[64];
+        std::snprintf(sym, sizeof sym, "layout_pic%zu_%016llx", i, (unsigned long long)fnv1a(w.pictureBytes[i]));
+        cpp << "// " << w.pictures[i] << "\n"
+            << "__asm__(\".pushsection .rodata\\n.balign 16\\n" << sym << ":\\n.incbin \\\"" << asmPath(w.pictureFiles[i])
+            << "\\\"\\n.popsection\");\n"
+            << "extern \"C\" __attribute__((visibility(\"hidden\"))) const unsigned char " << sym << "[];\n"
+            << "const unsigned char* const kPic" << i << " = " << sym << ";\n"
+            << "constexpr size_t kPic" << i << "Size = " << w.pictureBytes[i].size() << ";\n";
     }
     cpp << "const forms::EmbeddedFile kFiles[] = {\n";
-    for (size_t i = 0; i < w.pictures.size(); ++i) cpp << "    {\"" << w.pictures[i] << "\", kPic" << i << ", sizeof kPic" << i << "},\n";
+    for (size_t i = 0; i < w.pictures.size(); ++i) cpp << "    {\"" << w.pictures[i] << "\", kPic" << i << ", kPic" << i << "Size},\n";
     if (w.pictures.empty()) cpp << "    {nullptr, nullptr, 0},\n";
     cpp << "};\n}  // namespace\n\nnamespace layouts {\n\n"
         << cls << "::" << cls << "(forms::Application& app) : forms::Form(app, \"" << formName << "\") {\n"
         << "    ::" << formName << " = this;\n"
         << "    try {\n"
-        << "        forms::buildLayout(*this, LayoutFile, kLayout, kFiles, " << w.pictures.size() << ");\n";
+        << "        forms::buildLayout(*this, LayoutFile, forms::PackedLayout{reinterpret_cast<const unsigned char*>(kLayout), sizeof kLayout - 1}, kFiles, " << w.pictures.size() << ");\n";
     for (auto& [n, k] : w.members) cpp << "        " << n << " = forms::bindControl<" << cppType(k) << ">(*this, LayoutFile, \"" << n << "\");\n";
     bindAliases(cpp, w.aliases, "        ");
     for (const Family& f : w.families) bindFamily(cpp, f, "*this", "LayoutFile", "        ");
