@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
     const QSize screen = lorenov::primaryScreenSize();
     lorenov::prepareApplication(app, screen);
     FirstFrame window(app);
-    lorenov::startProgramIn(app, window, screen);
+    lorenov::startScreenIn(app, window, screen);
     std::jthread decoder;
     lorenov::showFullScreen(app, window, decoder, [&] { sound.openInBackground(); });
     return qapp.exec();

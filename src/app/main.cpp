@@ -44,7 +44,7 @@ int HlavniProgram(int argc, char** argv) {
     lorenov::prepareApplication(app, screen);
     forms::qt::Screen window(app);
     QObject::connect(&window, &forms::qt::Screen::quitRequestedSignal, &qapp, &QApplication::quit, Qt::QueuedConnection);
-    lorenov::startProgramIn(app, window, screen);
+    lorenov::startScreenIn(app, window, screen);
     // The game plays on in silence without a sound output, and one line says so.
     std::jthread decoder;
     const bool running = lorenov::showFullScreen(app, window, decoder, [&] {

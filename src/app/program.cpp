@@ -55,12 +55,16 @@ void resetProgramState() {
     registerHandlers();
 }
 
-void createWindows(forms::Application& app) {
+void createStartScreen(forms::Application& app) {
     registerHandlers();
     // The menu is laid out from the screen as it is before any window exists.
     menu::recordScreenSize(app.screenWidth(), app.screenHeight());
     app.setTitle(Title);
     app.createForm<layouts::TA0>();
+}
+
+void createOtherWindows(forms::Application& app) {
+    if (A1) return;
     app.createForm<layouts::TA1>();
     app.createForm<layouts::TA2>();
     app.createForm<layouts::TA3>();
@@ -70,6 +74,11 @@ void createWindows(forms::Application& app) {
     app.createForm<layouts::TA7>();
     app.createForm<layouts::TA8>();
     app.createForm<layouts::TA9>();
+}
+
+void createWindows(forms::Application& app) {
+    createStartScreen(app);
+    createOtherWindows(app);
 }
 
 void startProgram(forms::Application& app) {

@@ -28,6 +28,11 @@ void resetProgramState();
 // reference; A0, the first, is the main window. The screen size must be set before.
 void createWindows(forms::Application& app);
 
+// The two halves of createWindows, for a start that shows the start screen before the rest is
+// built: the handlers, the title and A0; then A1 ... A9, unless they exist already.
+void createStartScreen(forms::Application& app);
+void createOtherWindows(forms::Application& app);
+
 // The program's start: registers the handlers, creates the windows and shows the main one. The
 // program and the viewshot tool both start this way, inside the dispatcher.
 void startProgram(forms::Application& app);

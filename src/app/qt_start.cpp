@@ -25,12 +25,22 @@ void startProgramIn(forms::Application& app, forms::qt::Screen& window, QSize si
     window.runEvent([&app] { startProgram(app); });
 }
 
+void startScreenIn(forms::Application& app, forms::qt::Screen& window, QSize size) {
+    window.resize(size);
+    window.setMaxLogicalSize(MaxScreenWidth, MaxScreenHeight);
+    window.runEvent([&app] {
+        createStartScreen(app);
+        if (forms::Form* main = app.mainForm()) main->show();
+    });
+}
+
 bool showFullScreen(forms::Application& app, forms::qt::Screen& window, std::jthread& decoder,
                     const std::function<void()>& afterFirstFrame) {
     window.showFullScreen();
     window.sync();
     if (app.terminated()) return false;
-    forms::qt::afterFirstFrame(window, [&decoder, afterFirstFrame] {
+    forms::qt::afterFirstFrame(window, [&app, &window, &decoder, afterFirstFrame] {
+        window.runEvent([&app] { createOtherWindows(app); });
         afterFirstFrame();
         decoder = forms::decodeOnWorker(forms::embeddedPicturesToDecode());
     });

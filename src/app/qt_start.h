@@ -24,8 +24,14 @@ void prepareApplication(forms::Application& app, QSize size);
 // message box instead of ending the program.
 void startProgramIn(forms::Application& app, forms::qt::Screen& window, QSize size);
 
+// As startProgramIn, but only the start screen A0 is built and shown; showFullScreen builds the
+// other windows once it is on screen (the player's program starts so: the start screen needs none
+// of them).
+void startScreenIn(forms::Application& app, forms::qt::Screen& window, QSize size);
+
 // Shows the window full screen and draws it. What the first window does not need waits until it
-// is drawn: then `afterFirstFrame` runs (the sound output opens there) and the windows' pictures,
+// is drawn (or until the first input reaches it, if that comes first): then the windows not built
+// yet are built, `afterFirstFrame` runs (the sound output opens there) and the windows' pictures,
 // decoded when first drawn, are decoded ahead on a worker kept in `decoder`. False when the
 // program ended during its start.
 bool showFullScreen(forms::Application& app, forms::qt::Screen& window, std::jthread& decoder,

@@ -9,6 +9,8 @@ namespace forms::qt {
 namespace {
 
 // Watches its parent widget for the first paint event, then queues the work behind it and goes.
+// Input that reaches the widget before the queued work has run runs it first, at once: the work
+// may build what that input needs.
 class FirstFrameWatch : public QObject {
 public:
     FirstFrameWatch(QWidget& widget, std::function<void()> work) : QObject(&widget), work_(std::move(work)) {
@@ -16,25 +18,44 @@ public:
     }
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* e) override {
+    bool eventFilter(QObject*, QEvent* e) override {
         if (e->type() == QEvent::Paint && !queued_) {
             queued_ = true;
-            watched->removeEventFilter(this);
-            QMetaObject::invokeMethod(
-                this,
-                [this] {
-                    auto work = std::move(work_);
-                    deleteLater();
-                    work();
-                },
-                Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this] { run(); }, Qt::QueuedConnection);
+        } else if (isInput(e->type())) {
+            run();
         }
         return false;
     }
 
 private:
+    static bool isInput(QEvent::Type t) {
+        switch (t) {
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonRelease:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::MouseMove:
+            case QEvent::Wheel:
+            case QEvent::KeyPress:
+            case QEvent::KeyRelease:
+            case QEvent::InputMethod:
+            case QEvent::Close:
+                return true;
+            default:
+                return false;
+        }
+    }
+    void run() {
+        if (done_) return;
+        done_ = true;
+        parent()->removeEventFilter(this);
+        deleteLater();
+        auto work = std::move(work_);
+        work();
+    }
+
     std::function<void()> work_;
-    bool queued_ = false;
+    bool queued_ = false, done_ = false;
 };
 
 }  // namespace
