@@ -56,37 +56,37 @@ struct AspectRow {
     int itemShort;
     unsigned first;
     unsigned box;
-    bool repeatersDark;  // the distant signal's repeater lamps go dark whatever its fault box says
+    bool repeatersDark = false;  // the distant signal's repeater lamps go dark whatever its fault box says
     Color list;
 };
 
 // Entrance signals L, S and FS; the list is lime for any text without a row.
 const std::vector<AspectRow> entranceAspects = {
-    {"Stůj", 0, 0, Red, Red, true, colors::Red},
-    {"Volno", 1, -1, Green, Green, false, colors::Lime},
-    {"Výstraha", 2, 1, Green, Yellow, false, colors::Lime},
-    {"40 a volno", 3, -1, Green, Green, false, colors::Lime},
-    {"40 a výstraha", 4, 2, Green, Yellow, false, colors::Lime},
-    {"40 a 40", 5, 3, Green, Yellow, false, colors::Lime},
-    {"PN", 6, 4, Red, Red, true, colors::Lime},
-    {"Porucha", 7, 5, None, None, true, colors::Red},
+    {.aspect = "Stůj", .item = 0, .itemShort = 0, .first = Red, .box = Red, .repeatersDark = true, .list = colors::Red},
+    {.aspect = "Volno", .item = 1, .itemShort = -1, .first = Green, .box = Green, .list = colors::Lime},
+    {.aspect = "Výstraha", .item = 2, .itemShort = 1, .first = Green, .box = Yellow, .list = colors::Lime},
+    {.aspect = "40 a volno", .item = 3, .itemShort = -1, .first = Green, .box = Green, .list = colors::Lime},
+    {.aspect = "40 a výstraha", .item = 4, .itemShort = 2, .first = Green, .box = Yellow, .list = colors::Lime},
+    {.aspect = "40 a 40", .item = 5, .itemShort = 3, .first = Green, .box = Yellow, .list = colors::Lime},
+    {.aspect = "PN", .item = 6, .itemShort = 4, .first = Red, .box = Red, .repeatersDark = true, .list = colors::Lime},
+    {.aspect = "Porucha", .item = 7, .itemShort = 5, .first = None, .box = None, .repeatersDark = true, .list = colors::Red},
 };
 
 // Exit signals L1 to L4 and S1 to S4; lime for any text without a row.
 const std::vector<AspectRow> exitAspects = {
-    {"Stůj", 0, 0, Red, None, false, colors::Red},
-    {"Volno", 1, 1, Green, Green, false, colors::Lime},
-    {"40 a volno", 2, 2, Green | Yellow, Green, false, colors::Lime},
-    {"Posun dovolen", 3, 3, White, White, false, colors::White},
-    {"PN", 4, 4, Red, None, false, colors::Lime},
-    {"Porucha", 5, 5, None, None, false, colors::Red},
+    {.aspect = "Stůj", .item = 0, .itemShort = 0, .first = Red, .box = None, .list = colors::Red},
+    {.aspect = "Volno", .item = 1, .itemShort = 1, .first = Green, .box = Green, .list = colors::Lime},
+    {.aspect = "40 a volno", .item = 2, .itemShort = 2, .first = Green | Yellow, .box = Green, .list = colors::Lime},
+    {.aspect = "Posun dovolen", .item = 3, .itemShort = 3, .first = White, .box = White, .list = colors::White},
+    {.aspect = "PN", .item = 4, .itemShort = 4, .first = Red, .box = None, .list = colors::Lime},
+    {.aspect = "Porucha", .item = 5, .itemShort = 5, .first = None, .box = None, .list = colors::Red},
 };
 
 // The shunting signal Se 1; white for any text without a row.
 const std::vector<AspectRow> shuntingAspects = {
-    {"Posun zakázán", 0, 0, Blue, None, false, colors::Blue},
-    {"Posun dovolen", 1, 1, White, White, false, colors::White},
-    {"Porucha", 2, 2, None, None, false, colors::Blue},
+    {.aspect = "Posun zakázán", .item = 0, .itemShort = 0, .first = Blue, .box = None, .list = colors::Blue},
+    {.aspect = "Posun dovolen", .item = 1, .itemShort = 1, .first = White, .box = White, .list = colors::White},
+    {.aspect = "Porucha", .item = 2, .itemShort = 2, .first = None, .box = None, .list = colors::Blue},
 };
 
 // The kinds of signal as the preview tells them apart.
@@ -114,50 +114,71 @@ struct Signal {
     Color unknownList() const { return kind == Shunting ? colors::White : colors::Lime; }
 };
 
-// Office lamps white, red, green; signal-box lamps white, red, green, yellow.
-Signal entrance(const char* name, const char* cellName, const char* listName, Kind kind, Ref<forms::Edit> cell,
-                Ref<forms::ListBox> list, Ref<forms::CheckBox> faultBox, Ref<> oW, Ref<> oR, Ref<> oG, Ref<> bW,
-                Ref<> bR, Ref<> bG, Ref<> bY, Ref<> officeRepeater, Ref<> boxRepeater) {
-    return {name, cellName, listName, kind, cell, list, {oW, oR, oG, {}, {}}, {bW, bR, bG, bY, {}}, faultBox,
-            officeRepeater, boxRepeater};
-}
-
-// Platform lamps green, red, white, yellow; signal-box lamps green, white.
-Signal exitSignal(const char* name, const char* cellName, const char* listName, Ref<forms::Edit> cell,
-                  Ref<forms::ListBox> list, Ref<> pG, Ref<> pR, Ref<> pW, Ref<> pY, Ref<> bG, Ref<> bW) {
-    return {name, cellName, listName, Exit, cell, list, {pW, pR, pG, pY, {}}, {bW, {}, bG, {}, {}}, {}, {}, {}};
-}
-
+// The office's lamps of the entrance signals and the platform view's of the exit and shunting
+// signals are `first`, the signal boxes' are `box`.
 const std::vector<Signal>& signalTable() {
     static const std::vector<Signal> t = {
-        entrance("L", "C03", "C04", EntranceLS, {&A1, &TA1::C03}, {&A1, &TA1::C04}, {&A1, &TA1::C12},
-                 {&A6, &TA6::LBila}, {&A6, &TA6::LCervena}, {&A6, &TA6::LZelena}, {&A7, &TA7::ET}, {&A7, &TA7::ES},
-                 {&A7, &TA7::ER}, {&A7, &TA7::EQ}, {&A6, &TA6::PrL}, {&A7, &TA7::EU}),
-        entrance("S", "C06", "C07", EntranceLS, {&A1, &TA1::C06}, {&A1, &TA1::C07}, {&A1, &TA1::C13},
-                 {&A6, &TA6::SBila}, {&A6, &TA6::SCervena}, {&A6, &TA6::SZelena}, {&A8, &TA8::SBila},
-                 {&A8, &TA8::SCervena}, {&A8, &TA8::SZelena}, {&A8, &TA8::SZluta}, {&A6, &TA6::PrS}, {&A8, &TA8::PrS}),
-        entrance("FS", "C09", "C10", EntranceFS, {&A1, &TA1::C09}, {&A1, &TA1::C10}, {&A1, &TA1::C14},
-                 {&A6, &TA6::FSBila}, {&A6, &TA6::FSCervena}, {&A6, &TA6::FSZelena}, {&A8, &TA8::FSBila},
-                 {&A8, &TA8::FSCervena}, {&A8, &TA8::FSZelena}, {&A8, &TA8::FSZluta}, {&A6, &TA6::PrFS},
-                 {&A8, &TA8::PrFS}),
-        {"Se1", "C16", "C17", Shunting, {&A1, &TA1::C16}, {&A1, &TA1::C17},
-         {{&A5, &TA5::N1}, {}, {}, {}, {&A5, &TA5::N2}}, {{&A8, &TA8::Se1Bila}, {}, {}, {}, {}}, {}, {}, {}},
-        exitSignal("L1", "C19", "C20", {&A1, &TA1::C19}, {&A1, &TA1::C20}, {&A5, &TA5::J1}, {&A5, &TA5::J2},
-                   {&A5, &TA5::J3}, {&A5, &TA5::J4}, {&A8, &TA8::L1Zelena}, {&A8, &TA8::L1Bila}),
-        exitSignal("L2", "C22", "C23", {&A1, &TA1::C22}, {&A1, &TA1::C23}, {&A5, &TA5::H1}, {&A5, &TA5::H2},
-                   {&A5, &TA5::H3}, {&A5, &TA5::H4}, {&A8, &TA8::L2Zelena}, {&A8, &TA8::L2Bila}),
-        exitSignal("L3", "C25", "C26", {&A1, &TA1::C25}, {&A1, &TA1::C26}, {&A5, &TA5::L1}, {&A5, &TA5::L2},
-                   {&A5, &TA5::L3}, {&A5, &TA5::L4}, {&A8, &TA8::L3Zelena}, {&A8, &TA8::L3Bila}),
-        exitSignal("L4", "C28", "C29", {&A1, &TA1::C28}, {&A1, &TA1::C29}, {&A5, &TA5::F1}, {&A5, &TA5::F2},
-                   {&A5, &TA5::F3}, {&A5, &TA5::F4}, {&A8, &TA8::L4Zelena}, {&A8, &TA8::L4Bila}),
-        exitSignal("S1", "C31", "C32", {&A1, &TA1::C31}, {&A1, &TA1::C32}, {&A5, &TA5::KB}, {&A5, &TA5::KC},
-                   {&A5, &TA5::KD}, {&A5, &TA5::KE}, {&A7, &TA7::EE}, {&A7, &TA7::ED}),
-        exitSignal("S2", "C34", "C35", {&A1, &TA1::C34}, {&A1, &TA1::C35}, {&A5, &TA5::IB}, {&A5, &TA5::IC},
-                   {&A5, &TA5::ID}, {&A5, &TA5::IE}, {&A7, &TA7::EA}, {&A7, &TA7::E9}),
-        exitSignal("S3", "C37", "C38", {&A1, &TA1::C37}, {&A1, &TA1::C38}, {&A5, &TA5::MB}, {&A5, &TA5::MC},
-                   {&A5, &TA5::MD}, {&A5, &TA5::ME}, {&A7, &TA7::EI}, {&A7, &TA7::EH}),
-        exitSignal("S4", "C40", "C41", {&A1, &TA1::C40}, {&A1, &TA1::C41}, {&A5, &TA5::GB}, {&A5, &TA5::GC},
-                   {&A5, &TA5::GD}, {&A5, &TA5::GE}, {&A7, &TA7::E5}, {&A7, &TA7::E4}),
+        {.name = "L", .cellName = "C03", .listName = "C04", .kind = EntranceLS,
+         .cell = {&A1, &TA1::C03}, .list = {&A1, &TA1::C04},
+         .first = {.white = {&A6, &TA6::LBila}, .red = {&A6, &TA6::LCervena}, .green = {&A6, &TA6::LZelena}},
+         .box = {.white = {&A7, &TA7::ET}, .red = {&A7, &TA7::ES}, .green = {&A7, &TA7::ER}, .yellow = {&A7, &TA7::EQ}},
+         .faultBox = {&A1, &TA1::C12}, .officeRepeater = {&A6, &TA6::PrL}, .boxRepeater = {&A7, &TA7::EU}},
+        {.name = "S", .cellName = "C06", .listName = "C07", .kind = EntranceLS,
+         .cell = {&A1, &TA1::C06}, .list = {&A1, &TA1::C07},
+         .first = {.white = {&A6, &TA6::SBila}, .red = {&A6, &TA6::SCervena}, .green = {&A6, &TA6::SZelena}},
+         .box = {.white = {&A8, &TA8::SBila}, .red = {&A8, &TA8::SCervena},
+                 .green = {&A8, &TA8::SZelena}, .yellow = {&A8, &TA8::SZluta}},
+         .faultBox = {&A1, &TA1::C13}, .officeRepeater = {&A6, &TA6::PrS}, .boxRepeater = {&A8, &TA8::PrS}},
+        {.name = "FS", .cellName = "C09", .listName = "C10", .kind = EntranceFS,
+         .cell = {&A1, &TA1::C09}, .list = {&A1, &TA1::C10},
+         .first = {.white = {&A6, &TA6::FSBila}, .red = {&A6, &TA6::FSCervena}, .green = {&A6, &TA6::FSZelena}},
+         .box = {.white = {&A8, &TA8::FSBila}, .red = {&A8, &TA8::FSCervena},
+                 .green = {&A8, &TA8::FSZelena}, .yellow = {&A8, &TA8::FSZluta}},
+         .faultBox = {&A1, &TA1::C14}, .officeRepeater = {&A6, &TA6::PrFS}, .boxRepeater = {&A8, &TA8::PrFS}},
+        {.name = "Se1", .cellName = "C16", .listName = "C17", .kind = Shunting,
+         .cell = {&A1, &TA1::C16}, .list = {&A1, &TA1::C17},
+         .first = {.white = {&A5, &TA5::N1}, .blue = {&A5, &TA5::N2}},
+         .box = {.white = {&A8, &TA8::Se1Bila}}},
+        {.name = "L1", .cellName = "C19", .listName = "C20", .kind = Exit,
+         .cell = {&A1, &TA1::C19}, .list = {&A1, &TA1::C20},
+         .first = {.white = {&A5, &TA5::J3}, .red = {&A5, &TA5::J2},
+                   .green = {&A5, &TA5::J1}, .yellow = {&A5, &TA5::J4}},
+         .box = {.white = {&A8, &TA8::L1Bila}, .green = {&A8, &TA8::L1Zelena}}},
+        {.name = "L2", .cellName = "C22", .listName = "C23", .kind = Exit,
+         .cell = {&A1, &TA1::C22}, .list = {&A1, &TA1::C23},
+         .first = {.white = {&A5, &TA5::H3}, .red = {&A5, &TA5::H2},
+                   .green = {&A5, &TA5::H1}, .yellow = {&A5, &TA5::H4}},
+         .box = {.white = {&A8, &TA8::L2Bila}, .green = {&A8, &TA8::L2Zelena}}},
+        {.name = "L3", .cellName = "C25", .listName = "C26", .kind = Exit,
+         .cell = {&A1, &TA1::C25}, .list = {&A1, &TA1::C26},
+         .first = {.white = {&A5, &TA5::L3}, .red = {&A5, &TA5::L2},
+                   .green = {&A5, &TA5::L1}, .yellow = {&A5, &TA5::L4}},
+         .box = {.white = {&A8, &TA8::L3Bila}, .green = {&A8, &TA8::L3Zelena}}},
+        {.name = "L4", .cellName = "C28", .listName = "C29", .kind = Exit,
+         .cell = {&A1, &TA1::C28}, .list = {&A1, &TA1::C29},
+         .first = {.white = {&A5, &TA5::F3}, .red = {&A5, &TA5::F2},
+                   .green = {&A5, &TA5::F1}, .yellow = {&A5, &TA5::F4}},
+         .box = {.white = {&A8, &TA8::L4Bila}, .green = {&A8, &TA8::L4Zelena}}},
+        {.name = "S1", .cellName = "C31", .listName = "C32", .kind = Exit,
+         .cell = {&A1, &TA1::C31}, .list = {&A1, &TA1::C32},
+         .first = {.white = {&A5, &TA5::KD}, .red = {&A5, &TA5::KC},
+                   .green = {&A5, &TA5::KB}, .yellow = {&A5, &TA5::KE}},
+         .box = {.white = {&A7, &TA7::ED}, .green = {&A7, &TA7::EE}}},
+        {.name = "S2", .cellName = "C34", .listName = "C35", .kind = Exit,
+         .cell = {&A1, &TA1::C34}, .list = {&A1, &TA1::C35},
+         .first = {.white = {&A5, &TA5::ID}, .red = {&A5, &TA5::IC},
+                   .green = {&A5, &TA5::IB}, .yellow = {&A5, &TA5::IE}},
+         .box = {.white = {&A7, &TA7::E9}, .green = {&A7, &TA7::EA}}},
+        {.name = "S3", .cellName = "C37", .listName = "C38", .kind = Exit,
+         .cell = {&A1, &TA1::C37}, .list = {&A1, &TA1::C38},
+         .first = {.white = {&A5, &TA5::MD}, .red = {&A5, &TA5::MC},
+                   .green = {&A5, &TA5::MB}, .yellow = {&A5, &TA5::ME}},
+         .box = {.white = {&A7, &TA7::EH}, .green = {&A7, &TA7::EI}}},
+        {.name = "S4", .cellName = "C40", .listName = "C41", .kind = Exit,
+         .cell = {&A1, &TA1::C40}, .list = {&A1, &TA1::C41},
+         .first = {.white = {&A5, &TA5::GD}, .red = {&A5, &TA5::GC},
+                   .green = {&A5, &TA5::GB}, .yellow = {&A5, &TA5::GE}},
+         .box = {.white = {&A7, &TA7::E4}, .green = {&A7, &TA7::E5}}},
     };
     return t;
 }

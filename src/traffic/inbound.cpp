@@ -189,19 +189,19 @@ void stationEnd(const Linka& l) {
 // value, less the train's length where it frees what the train's tail leaves.
 const std::array<LineCMark, 13>& lineCMarks() {
     static const std::array<LineCMark, 13> marks = {{
-        {60, -1, &TA1::PZX, nullptr, "Otevíraný", &TA1::PZX2, -6},
-        {90, 0, &TA1::PZA, nullptr, "Uzavíraný", &TA1::PZA2, 31},
-        {54, -1, &TA1::PZA, nullptr, "Otevíraný", &TA1::PZA2, -6},
-        {66, 0, &TA1::KO5, "Volná", "Obsazená", nullptr, 0},
-        {60, -1, &TA1::KO5, "Obsazená", "Volná", nullptr, 0},
-        {60, 0, &TA1::KO4, "Volná", "Obsazená", nullptr, 0},
-        {54, -1, &TA1::KO4, "Obsazená", "Volná", nullptr, 0},
-        {54, 0, &TA1::KO3, "Volná", "Obsazená", nullptr, 0},
-        {48, -1, &TA1::KO3, "Obsazená", "Volná", nullptr, 0},
-        {48, 0, &TA1::KO2, "Volná", "Obsazená", nullptr, 0},
-        {42, -1, &TA1::KO2, "Obsazená", "Volná", nullptr, 0},
-        {42, 0, &TA1::KO1, "Volná", "Obsazená", nullptr, 0},
-        {36, -1, &TA1::KO1, "Obsazená", "Volná", nullptr, 0},
+        {.at = 60, .lengthSign = -1, .cell = &TA1::PZX, .text = "Otevíraný", .delay = &TA1::PZX2, .delayValue = -6},
+        {.at = 90, .cell = &TA1::PZA, .text = "Uzavíraný", .delay = &TA1::PZA2, .delayValue = 31},
+        {.at = 54, .lengthSign = -1, .cell = &TA1::PZA, .text = "Otevíraný", .delay = &TA1::PZA2, .delayValue = -6},
+        {.at = 66, .cell = &TA1::KO5, .when = "Volná", .text = "Obsazená"},
+        {.at = 60, .lengthSign = -1, .cell = &TA1::KO5, .when = "Obsazená", .text = "Volná"},
+        {.at = 60, .cell = &TA1::KO4, .when = "Volná", .text = "Obsazená"},
+        {.at = 54, .lengthSign = -1, .cell = &TA1::KO4, .when = "Obsazená", .text = "Volná"},
+        {.at = 54, .cell = &TA1::KO3, .when = "Volná", .text = "Obsazená"},
+        {.at = 48, .lengthSign = -1, .cell = &TA1::KO3, .when = "Obsazená", .text = "Volná"},
+        {.at = 48, .cell = &TA1::KO2, .when = "Volná", .text = "Obsazená"},
+        {.at = 42, .lengthSign = -1, .cell = &TA1::KO2, .when = "Obsazená", .text = "Volná"},
+        {.at = 42, .cell = &TA1::KO1, .when = "Volná", .text = "Obsazená"},
+        {.at = 36, .lengthSign = -1, .cell = &TA1::KO1, .when = "Obsazená", .text = "Volná"},
     }};
     return marks;
 }

@@ -165,12 +165,12 @@ const Linka& linka(char name);
 // (lengthSign -1 coming in, +1 going out, 0 for the head).
 struct LineCMark {
     int64_t at;
-    int lengthSign;
+    int lengthSign = 0;
     forms::Edit* layouts::TA1::*cell;
-    const char* when;  // acts only while the cell reads this (nullptr: always)
+    const char* when = nullptr;  // acts only while the cell reads this (nullptr: always)
     const char* text;
-    forms::SpinEdit* layouts::TA1::*delay;  // or nullptr
-    int64_t delayValue;
+    forms::SpinEdit* layouts::TA1::*delay = nullptr;
+    int64_t delayValue = 0;
 };
 
 // Acts on every mark, in the table's order, whose place the position has reached.

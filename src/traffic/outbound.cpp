@@ -140,20 +140,20 @@ void runLine(const Linka& l) {
 // timer starts the position counter at 1; from then on it counts every tick up to the train's
 // length + 31, where the tail has left the last track circuit.
 constexpr std::array<LineCMark, 14> kLineCMarks = {{
-    {2, 0, &TA1::PZA, nullptr, "Uzavíraný", &TA1::PZA2, 18},
-    {25, +1, &TA1::PZA, nullptr, "Otevíraný", &TA1::PZA2, -6},
-    {5, 0, &TA1::PZX, nullptr, "Uzavíraný", &TA1::PZX2, 20},
-    {31, +1, &TA1::PZX, nullptr, "Otevíraný", &TA1::PZX2, -6},
-    {2, 0, &TA1::KO1, "Volná", "Obsazená", nullptr, 0},
-    {7, +1, &TA1::KO1, "Obsazená", "Volná", nullptr, 0},
-    {7, 0, &TA1::KO2, "Volná", "Obsazená", nullptr, 0},
-    {13, +1, &TA1::KO2, "Obsazená", "Volná", nullptr, 0},
-    {13, 0, &TA1::KO3, "Volná", "Obsazená", nullptr, 0},
-    {19, +1, &TA1::KO3, "Obsazená", "Volná", nullptr, 0},
-    {19, 0, &TA1::KO4, "Volná", "Obsazená", nullptr, 0},
-    {25, +1, &TA1::KO4, "Obsazená", "Volná", nullptr, 0},
-    {25, 0, &TA1::KO5, "Volná", "Obsazená", nullptr, 0},
-    {31, +1, &TA1::KO5, "Obsazená", "Volná", nullptr, 0},
+    {.at = 2, .cell = &TA1::PZA, .text = "Uzavíraný", .delay = &TA1::PZA2, .delayValue = 18},
+    {.at = 25, .lengthSign = +1, .cell = &TA1::PZA, .text = "Otevíraný", .delay = &TA1::PZA2, .delayValue = -6},
+    {.at = 5, .cell = &TA1::PZX, .text = "Uzavíraný", .delay = &TA1::PZX2, .delayValue = 20},
+    {.at = 31, .lengthSign = +1, .cell = &TA1::PZX, .text = "Otevíraný", .delay = &TA1::PZX2, .delayValue = -6},
+    {.at = 2, .cell = &TA1::KO1, .when = "Volná", .text = "Obsazená"},
+    {.at = 7, .lengthSign = +1, .cell = &TA1::KO1, .when = "Obsazená", .text = "Volná"},
+    {.at = 7, .cell = &TA1::KO2, .when = "Volná", .text = "Obsazená"},
+    {.at = 13, .lengthSign = +1, .cell = &TA1::KO2, .when = "Obsazená", .text = "Volná"},
+    {.at = 13, .cell = &TA1::KO3, .when = "Volná", .text = "Obsazená"},
+    {.at = 19, .lengthSign = +1, .cell = &TA1::KO3, .when = "Obsazená", .text = "Volná"},
+    {.at = 19, .cell = &TA1::KO4, .when = "Volná", .text = "Obsazená"},
+    {.at = 25, .lengthSign = +1, .cell = &TA1::KO4, .when = "Obsazená", .text = "Volná"},
+    {.at = 25, .cell = &TA1::KO5, .when = "Volná", .text = "Obsazená"},
+    {.at = 31, .lengthSign = +1, .cell = &TA1::KO5, .when = "Obsazená", .text = "Volná"},
 }};
 
 void lineCCrossings() {
