@@ -12,7 +12,7 @@ packages=(
   qt6-base-dev libsdl2-mixer-dev libjpeg-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
-  fonts-dejavu-core fonts-liberation
+  fonts-dejavu-core fonts-liberation fonts-comic-neue
 )
 
 sudo=""

@@ -303,6 +303,7 @@ TEST(FontCache, LayoutFacesResolveToInstalledDebianFaces) {
         {Font{"MS Sans Serif", 8}, "Liberation Sans", false},
         {Font{"Arial Narrow", 24, true, true}, "Liberation Sans Narrow", true},
         {Font{"Impact", 20}, "Liberation Sans Narrow", true},
+        {Font{"Comic Sans MS", 9, false, true}, "Comic Neue", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.font.family);
@@ -311,6 +312,9 @@ TEST(FontCache, LayoutFacesResolveToInstalledDebianFaces) {
         EXPECT_EQ(info.bold(), c.bold);
         EXPECT_FALSE(info.styleName().isEmpty());
     }
+    // The forms' hand is the regular italic, not the light one that shares its family name.
+    QFontInfo hand(fonts.font(Font{"Comic Sans MS", 9, false, true}));
+    EXPECT_EQ(hand.styleName(), QStringLiteral("Italic"));
     const QString word = QStringLiteral("LORENOV");
     Font arial{"Arial", 20, true}, narrow{"Arial Narrow", 20, true};
     EXPECT_LT(fonts.metrics(narrow).horizontalAdvance(word) * 10, fonts.metrics(arial).horizontalAdvance(word) * 9);

@@ -99,6 +99,9 @@ QString FontCache::family(const std::string& face, bool& forceBold) {
     }
     if (f == "courier new" || f == "courier") return QStringLiteral("Liberation Mono");
     if (f == "times new roman") return QStringLiteral("Liberation Serif");
+    // The hand that fills in the paper forms: a rounded, upright lettering with all the Czech
+    // accents (fonts-comic-neue).
+    if (f == "comic sans ms") return QStringLiteral("Comic Neue");
     // "Arial", "MS Sans Serif" and anything unknown.
     return QStringLiteral("Liberation Sans");
 }
