@@ -166,8 +166,6 @@ using office::HandleRefused;
 using office::InductorDown;
 using office::InductorRest;
 inline constexpr int TagBelowHandle = office::TagBelowHandleA;
-// Bells rest at +279 (held: BellHeld).
-inline constexpr int BellRest = 279;
 // The block releases are 39 px high while sealed.
 inline constexpr int BlockReleaseSealedHeight = 39;
 // The section releases rest at St.2's track diagram A8.Deska + 390 and St.1's A7.E0 + 392, 2 px

@@ -9,6 +9,10 @@ namespace core {
 // there: "Error 10St" is shown and the failure passed on.
 void Start();
 
+// The station's signals as a game starts: every entrance and exit signal at "Stůj", the shunting
+// signal at "Posun zakázán".
+void signalsAtStart();
+
 // The data directory: the directory chosen in the options dialog (A0.C3), else the working
 // directory at start.
 std::string dataDirectory();

@@ -10,9 +10,11 @@
 #include "core/windows.h"
 #include "forms/guards.h"
 #include "interlocking/box_desk.h"
+#include "interlocking/frame.h"
 #include "interlocking/office_blocks.h"
 
 using layouts::TA1;
+using layouts::TA6;
 using layouts::TA7;
 using layouts::TA8;
 
@@ -66,6 +68,33 @@ const std::vector<BlockHandle>& blockHandles(Box b) {
          .keyNeutral = core::desk::NavD, .consent = &TA1::NavDOdSt, .window = &TA1::HrDOd,
          .sections = {&TA1::IK2, &TA1::IK3, &TA1::IK4, &TA1::IK5}, .tag = {&A7, &TA7::CedulkaDOd},
          .pressCode = "A7PNDO-A", .releaseCode = "A7PNDO-B"},
+    };
+    return b == Box::St1 ? st1 : st2;
+}
+
+// A route-lock handle: pressed with one of its line's route keys turned, it runs the box's drive,
+// which locks the route, and shows the route number of the track the office's knob of the line
+// stands on.
+struct RouteLockHandle {
+    Ref<forms::Image> handle;
+    Ref<forms::Image> partner;  // the handle rests at its partner's Top
+    int firstKey;               // the line's three route keys of the frame, from this one on
+    forms::Image* TA6::*knob;   // the office's route knob of the line
+    char labels;                // the line's route-number labels (routeNumberLabels)
+    const char* pressCode;
+    const char* releaseCode;
+};
+
+const std::vector<RouteLockHandle>& routeLockHandles(Box b) {
+    static const std::vector<RouteLockHandle> st2 = {
+        {.handle = {&A8, &TA8::PakaZavK}, .partner = {&A8, &TA8::PakaZavF}, .firstKey = 1, .knob = &TA6::KnoflikC, .labels = 'K',
+         .pressCode = "A8PZK-A", .releaseCode = "A7PNZK-B"},
+        {.handle = {&A8, &TA8::PakaZavF}, .partner = {&A8, &TA8::PakaZavK}, .firstKey = 4, .knob = &TA6::KnoflikB, .labels = 'F',
+         .pressCode = "A8PZF-A", .releaseCode = "A7PZF-B"},
+    };
+    static const std::vector<RouteLockHandle> st1 = {
+        {.handle = {&A7, &TA7::PakaZavD}, .partner = {&A7, &TA7::PakaVl}, .firstKey = 1, .knob = &TA6::KnoflikA, .labels = 'D',
+         .pressCode = "A7PZD-A", .releaseCode = "A7PZD-B"},
     };
     return b == Box::St1 ? st1 : st2;
 }
@@ -145,6 +174,28 @@ void releaseBlockHandle(Box b, size_t i) {
     });
 }
 
+void pressRouteLockHandle(Box b, size_t i) {
+    const RouteLockHandle& h = routeLockHandles(b).at(i);
+    forms::guardError(h.pressCode, [&] {
+        forms::Image& handle = *h.handle();
+        handle.setTop(handle.top() + at::HandleRefused);
+        bool turned = false;
+        for (int k = h.firstKey; k < h.firstKey + 3; ++k)
+            if (const forms::Image* key = keyImage(b, KeyKind::Route, k))
+                turned = turned || key->left() != keyNeutralLeft(b, KeyKind::Route, k);
+        if (!turned) return;
+        handle.setTop(handle.top() + at::HandlePressed - at::HandleRefused);
+        (A1->*boxDesk(b).drive)->setOn(true);
+        core::Zvuk("PakaOnPlay");
+        if (A6) showRouteNumber(*(A6->*h.knob), routeNumberLabels(h.labels));
+    });
+}
+
+void releaseRouteLockHandle(Box b, size_t i) {
+    const RouteLockHandle& h = routeLockHandles(b).at(i);
+    forms::guardError(h.releaseCode, [&] { letGo(boxDesk(b), *h.handle(), *h.partner(), [] {}); });
+}
+
 void pressBoxInductor(Box b) {
     const BoxDesk& d = boxDesk(b);
     forms::guardError(d.inductorPressCode, [&] {
@@ -178,7 +229,7 @@ void releaseBoxBell(Box b, size_t i) {
     const Bell& bell = bells(b).at(i);
     forms::guardError(bell.releaseCode, [&] {
         const BoxDesk& d = boxDesk(b);
-        bell.bell()->setTop(d.blok()->top() + at::BellRest);
+        bell.bell()->setTop(d.blok()->top() + core::desk::BellRest);
         stopDrive(*(A1->*d.drive), d.inductor());
         core::Zvuk("ZvonekOffPlay");
         core::Zvuk("KlikaStop");
@@ -191,6 +242,8 @@ void registerBoxBlocks(forms::HandlerRegistry& r) {
         const Box b = box;
         r.onMemberMouse(cls + "PakaNavMouseDown", [b](size_t i, Control&, MouseButton, Shift, int, int) { pressBlockHandle(b, i); });
         r.onMemberMouse(cls + "PakaNavMouseUp", [b](size_t i, Control&, MouseButton, Shift, int, int) { releaseBlockHandle(b, i); });
+        r.onMemberMouse(cls + "PakaZavMouseDown", [b](size_t i, Control&, MouseButton, Shift, int, int) { pressRouteLockHandle(b, i); });
+        r.onMemberMouse(cls + "PakaZavMouseUp", [b](size_t i, Control&, MouseButton, Shift, int, int) { releaseRouteLockHandle(b, i); });
         r.onMemberMouse(cls + "InduktorMouseDown", [b](size_t, Control&, MouseButton, Shift, int, int) { pressBoxInductor(b); });
         r.onMemberMouse(cls + "InduktorMouseUp", [b](size_t, Control&, MouseButton, Shift, int, int) { releaseBoxInductor(b); });
         r.onMemberMouse(cls + "KlikaMouseDown", [](size_t, Control&, MouseButton, Shift, int, int) { pressCrank(); });

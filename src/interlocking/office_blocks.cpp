@@ -140,23 +140,13 @@ void ringBox(forms::Timer* signalman, bool automatic, forms::Image* knob, const 
              forms::Label* plate) {
     signalman->setInterval(5000);
     if (automatic) signalman->setOn(true);
-    const int track = knobTrack(knob->top() - A6->Blok->top());
-    if (track > 0 && labels[size_t(track - 1)]) labels[size_t(track - 1)]->setVisible(true);
+    showRouteNumber(*knob, labels);
     if (plate) openPlate(*plate);
 }
 
-std::array<forms::Label*, 5> labelsD() {
-    if (!A7) return {};
-    return {A7->CisloD1, A7->CisloD2, A7->CisloD3, A7->CisloD4, A7->CisloD5};
-}
-std::array<forms::Label*, 5> labelsF() {
-    if (!A8) return {};
-    return {A8->CisloF1, A8->CisloF2, A8->CisloF3, A8->CisloF4, A8->CisloF5};
-}
-std::array<forms::Label*, 5> labelsK() {
-    if (!A8) return {};
-    return {A8->CisloK1, A8->CisloK2, A8->CisloK3, A8->CisloK4, A8->CisloK5};
-}
+std::array<forms::Label*, 5> labelsD() { return routeNumberLabels('D'); }
+std::array<forms::Label*, 5> labelsF() { return routeNumberLabels('F'); }
+std::array<forms::Label*, 5> labelsK() { return routeNumberLabels('K'); }
 
 struct DriveRow {
     Image control;
@@ -259,6 +249,18 @@ void stopInductor() {
     A1->Induktor->setOn(false);
     A1->InduktorA2->setVisible(false);
     core::hideDeskInductorLamps();
+}
+
+std::array<forms::Label*, 5> routeNumberLabels(char line) {
+    if (line == 'D') return A7 ? std::array{A7->CisloD1, A7->CisloD2, A7->CisloD3, A7->CisloD4, A7->CisloD5} : std::array<forms::Label*, 5>{};
+    if (!A8) return {};
+    if (line == 'F') return {A8->CisloF1, A8->CisloF2, A8->CisloF3, A8->CisloF4, A8->CisloF5};
+    return {A8->CisloK1, A8->CisloK2, A8->CisloK3, A8->CisloK4, A8->CisloK5};
+}
+
+void showRouteNumber(const forms::Image& knob, const std::array<forms::Label*, 5>& labels) {
+    const int track = core::desk::office::knobTrack(knob.top() - A6->Blok->top());
+    if (track > 0 && labels[size_t(track - 1)]) labels[size_t(track - 1)]->setVisible(true);
 }
 
 void stopDrive(forms::Timer& drive, forms::Image* inductor) {

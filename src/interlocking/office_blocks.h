@@ -2,6 +2,7 @@
 // The office's block desk: its ten block handles, the office block drive A1.ZaverDK that steps
 // the block fields while a handle (or a bell, or an emergency button) is held, and its current
 // sources, the three inductors and the three cranks.
+#include <array>
 #include <cstddef>
 
 #include "forms/handlers.h"
@@ -38,6 +39,13 @@ void stopInductor();
 // up, the drive armed again (Interval 300), the inductor animation stopped with every inductor lamp
 // dark, the crank still.
 void stopDrive(forms::Timer& drive, forms::Image* inductor);
+
+// The route-number labels "1" to "5" of a signal box's line (St.1: 'D'; St.2: 'K' line B, 'F' line
+// C); null while the box's window does not exist.
+std::array<forms::Label*, 5> routeNumberLabels(char line);
+// Among `labels`, the label of the track an office route knob stands on shown (none for the knob's
+// places between the tracks); no label is hidden here.
+void showRouteNumber(const forms::Image& knob, const std::array<forms::Label*, 5>& labels);
 
 void registerOfficeBlocks(forms::HandlerRegistry& r);
 

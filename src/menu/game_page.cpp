@@ -167,10 +167,7 @@ void startGame() {
     A8->Nahled->setColor(shade);
     timetable::fillFileTrains(A1->Grafikon->lines());
     showOffice();
-    for (forms::Edit* signal : {A1->C03, A1->C06, A1->C09}) signal->setText("Stůj");
-    A1->C16->setText("Posun zakázán");
-    for (forms::Edit* signal : {A1->C19, A1->C22, A1->C25, A1->C28, A1->C31, A1->C34, A1->C37, A1->C40})
-        signal->setText("Stůj");
+    core::signalsAtStart();
     // One second before the start time: the first tick shows it.
     const int64_t minute = forms::text::strToInt(A0->StartMinute->caption());
     for (int d = 0; d <= 5; ++d) {
