@@ -1,14 +1,15 @@
 // A game started at 7:20 with the built-in timetable: train 2601 from Hutnice is entered into the
 // timetable, falls due, is offered, answered on the telephone and accepted, reported departed and
 // acknowledged, runs along line B, waits at entrance signal S while it shows stop, and is handed to
-// the station's entry timer once S shows a proceed aspect, St.2 having set its route into track 3
-// lever by lever. It runs onto that track and stands at the stop marker; its arrival is reported
+// the station's entry timer once St.2, having set its route into track 3 lever by lever and locked
+// it, clears S with its signal key. It runs onto that track and stands at the stop marker; its arrival is reported
 // to Hutnice and it is offered to Viktorín by telephone, and once the player has departed it with a
 // click on it in the platform view it leaves the station past exit signal L3, runs along line C past
 // its level crossings and track circuits, is reported arrived by Viktorín, and the player's
 // acknowledgement finishes its row and frees line C.
 #include <set>
 
+#include "support/box_desk.h"
 #include "support/desk.h"
 #include "support/platform.h"
 #include "support/telephone.h"
@@ -27,12 +28,14 @@ using timetable::Row;
 namespace col = timetable::col;
 using Lines = std::vector<std::string>;
 using testing_support::Arrival;
+using testing_support::Departure;
 using testing_support::Left;
 using testing_support::Neutral;
 using testing_support::St2;
 
 class Train2601Test
-    : public testing_support::DeskPlayer<testing_support::AtTheLeverFrames<testing_support::PlatformPlayer<testing_support::TelephoneScenario>>> {};
+    : public testing_support::AtTheBoxDesks<
+          testing_support::DeskPlayer<testing_support::AtTheLeverFrames<testing_support::PlatformPlayer<testing_support::TelephoneScenario>>>> {};
 
 TEST_F(Train2601Test, TheWholeRoadByTelephone) {
     startAt("7:20");
@@ -136,20 +139,30 @@ TEST_F(Train2601Test, TheWholeRoadByTelephone) {
     turnKey(St2, 3, Left);
     EXPECT_EQ(frame(St2), "RNNRN NNNRN NNRNN NNN | 00L000 | 0000");
     EXPECT_EQ(routeOf('B'), 3);
-    A8->hide();
-    A6->show();  // back at the office desk
 
-    // S clears (written as St.2 writes it): the train passes the signal (number lime) and 24 ticks
-    // later enters the station.
-    A1->C06->setText("Volno");
-    ASSERT_EQ(A1->C07->color(), Lime);
+    // St.2 closes crossing M, holds line B's route-lock handle until the drive has locked the route
+    // (track 3's number shows over it) and turns its signal key NavK left: S shows "Výstraha", the
+    // exit of track 3 standing at stop. The train passes the signal (number lime) and 24 ticks later
+    // enters the station.
+    closeCrossing('M');
+    lockRoute(St2, 'B');
+    EXPECT_EQ(A1->ZavK->value(), 5);
+    EXPECT_TRUE(A8->CisloK3->visible());
+    clearSignal(St2, "S");
+    EXPECT_EQ(A1->C06->text(), "Výstraha");
+    lookAt("Blok");  // back at the office desk
+    EXPECT_EQ(A1->StavVlakB1->value(), 60);
     tick();
     EXPECT_EQ(A1->StavVlakB1->value(), 59);
     EXPECT_EQ(row.color(col::Number), Lime);
     tick(23);
     EXPECT_FALSE(A1->TimerVlakBOd->on());
     tick();
-    EXPECT_EQ(A1->StavVlakB1->value(), 35);
+    // Handed over to the station past S, which St.2's turned key notices: S back at stop, the
+    // arrival's block window closed.
+    EXPECT_EQ(A1->StavVlakB1->value(), 0);
+    EXPECT_EQ(A1->C06->text(), "Stůj");
+    EXPECT_EQ(A1->HrKOd->value(), 5);
     EXPECT_EQ(A1->StavVlakB1->color(), White);
     EXPECT_TRUE(A1->TimerVlakBOd->on());
     EXPECT_EQ(A1->TimerVlakBOd->interval(), 10);
@@ -227,6 +240,32 @@ TEST_F(Train2601Test, TheWholeRoadByTelephone) {
     // for it; the office shows its departure indicator (written as the signal box writes them).
     until("the agreed time", [&] { return row.color(col::Departure) == Aqua; });
     EXPECT_EQ(clockText(), agreed + ":00");
+
+    // The train having passed S (back at stop) and arrived, St.2 turns its key back and gives the
+    // office's consent back with the block handle: line B's sections in the station are free. The
+    // office releases the route lock and St.2 opens crossing M.
+    EXPECT_EQ(A1->C06->text(), "Stůj");
+    EXPECT_EQ(A1->HrKOd->value(), 5);
+    returnSignal(St2, "S");
+    blockBack(St2, "KOd");
+    for (forms::SpinEdit* field : {A1->NavKOd, A1->NavKOdSt, A1->HrKOd}) EXPECT_EQ(field->value(), 1) << field->name();
+    for (forms::Edit* section : {A1->IK6, A1->IK7, A1->IK8, A1->IK9}) EXPECT_EQ(section->text(), "Volná") << section->name();
+    holdHandle("ZavK", 2500);
+    EXPECT_EQ(A1->ZavKSt->value(), 1);
+    EXPECT_EQ(A1->ZavK->value(), 1);
+    openCrossing('M');
+
+    // The office's consent for the departure to line C from track 3: line B's direction lock and
+    // knob back at rest (the knobs of lines B and C cross only through the middle), line C's knob
+    // and direction lock, the consent handle held until St.2's window stands at 6.
+    unlockDirection('B');
+    setRoute('B', 0);
+    EXPECT_EQ(A1->CestaB->value(), 0);
+    setRoute('C', 3);
+    lockDirection('C', Departure);
+    EXPECT_EQ(A1->CestaC->value(), 3);
+    holdHandle("NavFDo", 1300);
+    EXPECT_EQ(A1->NavFDoSt->value(), 6);
     turnKey(St2, 3, Neutral);
     putBack(St2, 13);
     putBack(St2, 9);
@@ -238,13 +277,13 @@ TEST_F(Train2601Test, TheWholeRoadByTelephone) {
     pull(St2, 5);
     turnKey(St2, 6, Left);
     EXPECT_EQ(frame(St2), "NNNNR NNNNR NRNNR NNN | 00000L | 0000");
-    A8->hide();
-    A6->show();
     tick();
     ASSERT_EQ(A1->KolejC->value(), 3);
-    A1->C25->setText("40 a volno");
-    A8->NavF->setLeft(A8->Ram->left() + 423);
-    A6->OdjF->setVisible(true);
+    lockRoute(St2, 'C');
+    clearSignal(St2, "L3");
+    EXPECT_EQ(A1->C25->text(), "40 a volno");
+    EXPECT_TRUE(A6->OdjF->visible());
+    lookAt("Blok");
 
     // The dispatcher departs it from track 3 with a click on the train in the platform view: its
     // row turns lime, and the exit run moves it one second later.
@@ -285,6 +324,7 @@ TEST_F(Train2601Test, TheWholeRoadByTelephone) {
     EXPECT_GE(A1->StavVlakC->value(), 8 * -60);  // counted out along the line from the exit's end
     EXPECT_GT(A1->OdjezdVlakC->value(), 0);
 
+
     // On its way the train closes and reopens line C's crossings and occupies and frees its track
     // circuits; then it runs on to Viktorín, which rings to report its arrival.
     std::set<std::string> seen;
@@ -297,6 +337,14 @@ TEST_F(Train2601Test, TheWholeRoadByTelephone) {
     for (forms::Edit* cell : {A1->KO1, A1->KO2, A1->KO3, A1->KO4, A1->KO5}) EXPECT_EQ(cell->text(), "Volná") << cell->name();
     EXPECT_EQ(A1->PZA->text(), "Otevřený");
     EXPECT_EQ(A1->PZX->text(), "Otevřený");
+
+    // St.2 turns NavF back and gives the departure's consent back: the exit section is free. The
+    // office releases line C's route lock.
+    returnSignal(St2, "L3");
+    blockBack(St2, "FDo");
+    EXPECT_EQ(A1->IK10->text(), "Volná");
+    holdHandle("ZavF", 2500);
+
     // With line C taken by 2601, Viktorín does not offer its refused 2622 again: the line is idle.
     EXPECT_EQ(A1->ZpravaC->color(), White);
     untilRings('C', "Telefonická odhláška 2601");
@@ -329,6 +377,9 @@ TEST_F(Train2601Test, TheWholeRoadByTelephone) {
         EXPECT_EQ(counter->color(), White) << counter->name();
     }
     EXPECT_EQ(A1->Kolej3->text(), "Volná");
+    for (forms::Edit* section : {A1->IK6, A1->IK7, A1->IK8, A1->IK9, A1->IK10, A1->IK11}) EXPECT_EQ(section->text(), "Volná") << section->name();
+    for (forms::SpinEdit* field : {A1->NavKOd, A1->NavKOdSt, A1->HrKOd, A1->NavFDo, A1->NavFDoSt, A1->HrFDo, A1->ZavK, A1->ZavKSt, A1->ZavF, A1->ZavFSt})
+        EXPECT_EQ(field->value(), 1) << field->name();
     EXPECT_TRUE(h.messages().empty()) << h.messages().front();
 }
 

@@ -5,6 +5,10 @@
 // the screen, as a player would scroll to it; the overview's controls are reached by the view's
 // overview key.
 //
+//   lockRoute(St2, 'B');                      // PakaZavK held until the drive has locked line B's route
+//   clearSignal(St2, "S");  returnSignal(St2, "S");   // NavK turned left and back
+//   clearSignal(St2, "L3");                   // the exit: NavK or NavF (the line whose key clears it)
+//   blockBack(St2, "KOd");                    // PakaNavKOd held until the consent is back at rest
 //   closeCrossing('M');  openCrossing('M');   // St.2's crossing buttons, held until the crossing moves
 //   consent('B');                             // "souhlas k posunu" on St.2's overview row B
 #include <algorithm>
@@ -97,9 +101,54 @@ protected:
         this->h.hold(path(b, bell), ms);
     }
 
+    static char letter(char line) { return line == 'A' ? 'D' : line == 'B' ? 'K' : 'F'; }
+
+    void dragSignalKey(Box b, const std::string& signal, bool clear) {
+        char line = 'A';
+        bool entrance = signal == "L" || signal == "S" || signal == "FS";
+        if (signal == "S") line = 'B';
+        if (signal == "FS") line = 'C';
+        if (b == Box::St2 && !entrance) line = A1->CestaC->value() == signal.back() - '0' ? 'C' : 'B';
+        const std::string key = std::string("Nav") + letter(line);
+        const int threshold = int((line == 'A' ? A1->NavD : line == 'B' ? A1->NavK : A1->NavF)->value()) + 1;
+        // St.1 stands at the other end of the station: its keys turn the other way round.
+        const bool right = (entrance == (b == Box::St1)) == clear;
+        lookAt(b, key);
+        const forms::Control& k = this->h.control(path(b, key));
+        const int before = k.left();
+        this->h.drag(path(b, key), right ? threshold : -threshold, 0);
+        if (k.left() == before) ADD_FAILURE() << (clear ? "clearSignal" : "returnSignal") << "(" << signal << "): " << key << " did not turn";
+    }
+
     // The handle's bar at its top: below it hangs the place for a warning tag.
     static constexpr int BoxHandleGrip = 4;
     int gripX(Box b, const std::string& handle) { return this->h.control(path(b, handle)).width() / 2; }
+
+    // ---- route locks, signal keys and block backs
+
+    // The route-lock handle of line 'A' (St.1), 'B' or 'C' (St.2) held until the box's drive has
+    // locked the line's route (its route lock at 5), at most 5 s, and let go.
+    void lockRoute(Box b, char line) {
+        const std::string handle = std::string("PakaZav") + letter(line);
+        forms::SpinEdit* lock = line == 'A' ? A1->ZavDSt : line == 'B' ? A1->ZavKSt : A1->ZavFSt;
+        pressHandle(b, handle);
+        this->h.until(std::string("the route of line ") + line + " to lock", [lock] { return lock->value() == 5; }, 5'000);
+        releaseHandle(b, handle);
+    }
+    // A block handle ("KOd", "KDo", "FOd", "FDo"; St.1 "DOd", "DDo") held until the drive has
+    // brought the box's consent back to rest, at most 5 s, and let go: the line's sections free.
+    void blockBack(Box b, const std::string& handle) {
+        const auto& consent = dynamic_cast<const forms::SpinEdit&>(this->h.control("A1.Nav" + handle + "St"));
+        pressHandle(b, "PakaNav" + handle);
+        this->h.until("the consent " + handle + " to come back", [&consent] { return consent.value() == 1; }, 5'000);
+        releaseHandle(b, "PakaNav" + handle);
+    }
+    // The signal key that clears `signal` dragged one step its way, and back: St.2's entrance
+    // signals "S" (NavK left) and "FS" (NavF left), St.1's "L" (NavD right); the exits "L1" to "L4"
+    // by the key of the line the office's route to line B or C runs to (NavK or NavF right), "S1"
+    // to "S4" by NavD left. The drag passes the key's threshold by one pixel.
+    void clearSignal(Box b, const std::string& signal) { dragSignalKey(b, signal, true); }
+    void returnSignal(Box b, const std::string& signal) { dragSignalKey(b, signal, false); }
 
     // ---- calling-on buttons
 

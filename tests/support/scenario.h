@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/clock.h"
+#include "core/start.h"
 #include "forms/color.h"
 #include "forms/text.h"
 #include "support/game.h"
@@ -50,7 +51,8 @@ protected:
 
     // Sets the clock as a game started at `time` ("7:20") leaves it: every hour line the start
     // hour, the minute lines the start minute - 1 to + 4 without leading zeros, the seconds "59",
-    // so that the first tick shows the start time; and the background shade of the start hour.
+    // so that the first tick shows the start time; the background shade of the start hour; and
+    // every signal at stop.
     // (The game page's "Spustit hru" does this once it stands; a story then starts through it.)
     void startAt(const std::string& time) {
         const int t = parseTime(time);
@@ -68,6 +70,7 @@ protected:
         A5->D5->setColor(shade);
         A7->Nahled->setColor(shade);
         A8->Nahled->setColor(shade);
+        core::signalsAtStart();
     }
 
     void setSpeed(const std::string& speed) { A1->Rychlost->setText(speed); }
