@@ -63,6 +63,10 @@ void measure(benchmark::State& state, int width, int height, int trains, const s
     state.counters["sim_s_per_s"] = double(simulated) / wall;
     state.counters["core_share"] = cpu / wall;
     state.counters["frames_per_s"] = double(screen.frameCount()) / double(real.nsecsElapsed()) * 1e9;
+    // The most memory the process held so far (run one benchmark per process to read one view's).
+    rusage ru{};
+    getrusage(RUSAGE_SELF, &ru);
+    state.counters["max_rss_mb"] = double(ru.ru_maxrss) / 1024.0;
     state.SetLabel(bench::viewName(v));
 }
 

@@ -21,7 +21,7 @@ HandlerRegistry& HandlerRegistry::global() {
 namespace {
 
 struct PictureStore {
-    std::map<std::string, std::pair<const unsigned char*, size_t>> files;
+    std::map<std::string, EmbeddedFile> files;
     std::map<std::string, PicturePtr> decoded;
 };
 
@@ -153,8 +153,8 @@ PicturePtr loadPicture(const std::string& path, const LayoutError& err, Decode h
     if (f == s.files.end()) err.fail("picture", "'" + path + "' is not embedded");
     PicturePtr p;
     try {
-        const auto [data, size] = f->second;
-        p = how == Decode::Now ? Picture::fromMemory(data, size, path) : Picture::deferred(data, size, path);
+        const EmbeddedFile& e = f->second;
+        p = how == Decode::Now ? Picture::fromMemory(e.data, e.size, path) : Picture::deferred(e.data, e.size, path, e.readOnlyImage);
     } catch (const Failure& e) {
         err.fail("picture", e.what());
     }
@@ -517,7 +517,7 @@ void build(Form& form, const char* fileName, const char* text, const PackedLayou
     std::string file = fileName;
     {
         PictureStore& s = pictureStore();
-        for (size_t i = 0; i < fileCount; ++i) s.files[files[i].path] = {files[i].data, files[i].size};
+        for (size_t i = 0; i < fileCount; ++i) s.files[files[i].path] = files[i];
     }
     json doc = readLayout(file, text, packed);
     LayoutError top(file, "");

@@ -20,6 +20,9 @@ struct EmbeddedFile {
     const char* path;
     const unsigned char* data;
     size_t size;
+    // The bytes lie in the program's read-only image (the layout compiler's pictures): the memory
+    // they fill is handed back once the picture is decoded.
+    bool readOnlyImage = false;
 };
 
 // A fault of a layout. Its text names the file, the control and the property; the parts are kept

@@ -7,6 +7,10 @@
 #include <cstdio>
 #include <cstring>
 #include <mutex>
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 #include <jpeglib.h>
 #include <jerror.h>
@@ -318,6 +322,7 @@ struct Picture::Source {
     const uint8_t* data;
     size_t size;
     std::string name;
+    bool readOnlyImage = false;
     std::once_flag once;
     PicturePtr decoded;            // the decoded picture, once it is
     std::atomic<bool> done{false};
@@ -325,13 +330,29 @@ struct Picture::Source {
 
 Picture::~Picture() = default;
 
-PicturePtr Picture::deferred(const uint8_t* data, size_t size, const std::string& name) {
+namespace {
+// Hands back the memory pages wholly inside the bytes. Only for bytes of the program's read-only
+// image: a page of them is read again from the program's file when it is next touched.
+void releasePages(const uint8_t* data, size_t size) {
+#if defined(__linux__)
+    const uintptr_t page = uintptr_t(sysconf(_SC_PAGESIZE));
+    const uintptr_t from = (uintptr_t(data) + page - 1) & ~(page - 1), to = (uintptr_t(data) + size) & ~(page - 1);
+    if (to > from) madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED);
+#else
+    (void)data;
+    (void)size;
+#endif
+}
+}  // namespace
+
+PicturePtr Picture::deferred(const uint8_t* data, size_t size, const std::string& name, bool readOnlyImage) {
     int w = 0, h = 0;
     if (!encodedSize(data, size, w, h)) return fromMemory(data, size, name);
     auto source = std::make_unique<Source>();
     source->data = data;
     source->size = size;
     source->name = name;
+    source->readOnlyImage = readOnlyImage;
     std::shared_ptr<Picture> p(new Picture());
     p->width_ = w;
     p->height_ = h;
@@ -350,6 +371,7 @@ const std::vector<uint32_t>& Picture::decodedPixels() const {
         if (!p || p->width() != width_ || p->height() != height_)
             p = std::make_shared<Picture>(width_, height_, std::vector<uint32_t>(size_t(width_) * size_t(height_), 0));
         s.decoded = std::move(p);
+        if (s.readOnlyImage) releasePages(s.data, s.size);
         s.done.store(true, std::memory_order_release);
     });
     return s.decoded->pixels_;

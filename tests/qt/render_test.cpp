@@ -511,3 +511,40 @@ TEST_F(RenderTest, ALoneSmallWindowIsDrawnLargerOnALargeScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// A picture is drawn from its own pixels when nothing of it is see-through (no copy: a view's
+// background takes megabytes), and from a converted copy when its key colour or its alpha leaves
+// pixels out. Either way the QImage shows the picture's pixels.
+TEST(PictureCacheTest, OpaquePicturesAreDrawnFromTheirOwnPixels) {
+    const uint32_t red = 0xFFFF0000u, key = 0xFF00FF00u, clear = 0x00000000u;
+    struct Case {
+        const char* name;
+        std::vector<uint32_t> pixels;  // 2 x 2; the key colour is the bottom-left pixel
+        bool keyed, shared;
+        std::vector<uint32_t> drawn;
+    };
+    const Case cases[] = {
+        {.name = "opaque", .pixels = {red, red, red, red}, .keyed = false, .shared = true, .drawn = {red, red, red, red}},
+        {.name = "opaque, keyed, key colour only bottom-left", .pixels = {red, red, key, red}, .keyed = true, .shared = false,
+         .drawn = {red, red, clear, red}},
+        {.name = "opaque, not keyed", .pixels = {red, red, key, red}, .keyed = false, .shared = true, .drawn = {red, red, key, red}},
+        {.name = "alpha", .pixels = {clear, red, red, red}, .keyed = false, .shared = false, .drawn = {clear, red, red, red}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto pic = std::make_shared<Picture>(2, 2, c.pixels);
+        PictureCache cache;
+        const QImage& img = cache.image(pic, c.keyed);
+        EXPECT_EQ(img.constBits() == reinterpret_cast<const uchar*>(pic->pixels().data()), c.shared);
+        std::vector<uint32_t> drawn;
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) drawn.push_back(img.pixel(x, y));
+        EXPECT_EQ(drawn, c.drawn);
+        // Kept while the picture lives: asked again, the same image.
+        EXPECT_EQ(&cache.image(pic, c.keyed), &img);
+    }
+}
+
+}  // namespace

@@ -968,7 +968,7 @@ std::string windowSource(const Window& w) {
             << "constexpr size_t kPic" << i << "Size = " << w.pictureBytes[i].size() << ";\n";
     }
     cpp << "const forms::EmbeddedFile kFiles[] = {\n";
-    for (size_t i = 0; i < w.pictures.size(); ++i) cpp << "    {\"" << w.pictures[i] << "\", kPic" << i << ", kPic" << i << "Size},\n";
+    for (size_t i = 0; i < w.pictures.size(); ++i) cpp << "    {\"" << w.pictures[i] << "\", kPic" << i << ", kPic" << i << "Size, true},\n";
     if (w.pictures.empty()) cpp << "    {nullptr, nullptr, 0},\n";
     cpp << "};\n}  // namespace\n\nnamespace layouts {\n\n"
         << cls << "::" << cls << "(forms::Application& app) : forms::Form(app, \"" << formName << "\") {\n"

@@ -203,26 +203,31 @@ const QImage& PictureCache::image(const PicturePtr& pic, bool keyed) {
     if (e.picture != pic) e = Entry{pic, {}, {}};
     QImage& out = keyed ? e.keyed : e.plain;
     if (out.isNull() && !pic->empty()) {
-        QImage img(pic->width(), pic->height(), QImage::Format_ARGB32);
         const auto& px = pic->pixels();
+        // An opaque picture with nothing to key out is drawn from the picture's own pixels, which
+        // live as long as the entry holds the picture: no copy (the large backgrounds of the views
+        // are such pictures, megabytes each), and without alpha, so the painter copies its pixels
+        // instead of blending each of them.
+        const uint32_t key = pic->keyColor().rgb() & 0xFFFFFFu;
+        const bool plainOpaque = std::all_of(px.begin(), px.end(), [&](uint32_t v) {
+            return (v >> 24) == 0xFFu && !(keyed && (v & 0xFFFFFFu) == key);
+        });
+        if (plainOpaque) {
+            out = QImage(reinterpret_cast<const uchar*>(px.data()), pic->width(), pic->height(), pic->width() * 4,
+                         QImage::Format_RGB32);
+            return out;
+        }
+        QImage img(pic->width(), pic->height(), QImage::Format_ARGB32);
         for (int y = 0; y < pic->height(); ++y)
             std::copy_n(px.data() + size_t(y) * size_t(pic->width()), pic->width(), reinterpret_cast<uint32_t*>(img.scanLine(y)));
         if (keyed) {
-            uint32_t key = pic->keyColor().rgb();
             for (int y = 0; y < img.height(); ++y) {
                 auto* row = reinterpret_cast<uint32_t*>(img.scanLine(y));
                 for (int x = 0; x < img.width(); ++x)
                     if ((row[x] & 0xFFFFFFu) == key) row[x] = 0;
             }
         }
-        // A picture without see-through pixels is kept without alpha: the painter then copies
-        // its pixels instead of blending each of them.
-        bool opaque = true;
-        for (int y = 0; y < img.height() && opaque; ++y) {
-            const auto* row = reinterpret_cast<const uint32_t*>(img.constScanLine(y));
-            for (int x = 0; x < img.width(); ++x) opaque = opaque && (row[x] >> 24) == 0xFFu;
-        }
-        out = img.convertToFormat(opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+        out = img.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     }
     return out;
 }

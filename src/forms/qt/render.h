@@ -74,7 +74,8 @@ private:
     FontCache& fonts_;
 };
 
-// Pictures converted once to QImages, kept while the picture lives.
+// Pictures converted once to QImages, kept while the picture lives (an opaque one with nothing to
+// key out is not converted: its QImage reads the picture's own pixels).
 class PictureCache {
 public:
     // The picture as drawn; with `keyed`, the pixels of its key colour are left out.
