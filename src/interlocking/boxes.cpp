@@ -4,6 +4,7 @@
 #include "interlocking/box_blocks.h"
 #include "interlocking/crossings.h"
 #include "interlocking/signal_keys.h"
+#include "interlocking/signalman.h"
 
 namespace interlocking {
 
@@ -12,6 +13,7 @@ void registerBoxes(forms::HandlerRegistry& r) {
     registerBoxApparatus(r);
     registerCrossings(r);
     registerSignalKeys(r);
+    registerSignalmen(r);
 }
 
 }  // namespace interlocking

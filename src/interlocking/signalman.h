@@ -1,0 +1,28 @@
+#pragma once
+// The automatic signalmen: St.1's for line A, St.2's for lines B and C. Rung from the office
+// (the office drive sets a signalman's timer to 5000 and starts it), a signalman answers, sets the
+// route the office's direction lock names lever by lever, turns the route key, locks the route,
+// clears the signal once the office's consent stands, puts it back and blocks back once the train
+// has passed and the line's end section is free, and ends.
+//
+// His whole state is his timer's interval, which is also the wait until his next event:
+//   5000 answer, 1000 key reset, 1001 work step, 3000 route-lock hold, 3001 arrival block hold,
+//   3002 departure block hold.
+// Each event reads the images and cells afresh. He moves the same images as the player's hand, by
+// the same geometry (core/levers.h, core/desk.h), and clears signals by the same aspect rules
+// (signal_rules.h); he makes none of the frames' locking tests and ignores the stuck counters,
+// except that he leaves a lever alone while a turned route key of the other line of his box locks
+// it. One routine serves the three lines; a table holds what differs.
+#include "forms/handlers.h"
+
+namespace interlocking {
+
+enum class SignalmanLine { A, B, C };
+
+// TA1.SignalistaATimer, SignalistaBTimer, SignalistaCTimer: one event of a line's signalman.
+// Guarded with "Error 10SigA" ("10SigB", "10SigC") as the options A1.NCK and A1.NCD say.
+void signalmanEvent(SignalmanLine line);
+
+void registerSignalmen(forms::HandlerRegistry& r);
+
+}  // namespace interlocking
