@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <vector>
 
 #include "core/block_post.h"
 #include "core/desk.h"
@@ -342,17 +343,19 @@ void answer(const Line& l, forms::Timer& timer) {
     }
 }
 
-// The line's route keys back to neutral, with the route-number labels of their tracks hidden.
+// A route key back to neutral, with the route-number labels of its tracks hidden.
+void returnKey(const Line& l, int k) {
+    core::desk::setKey(*keyImage(l.box, KeyKind::Route, k), keyNeutralLeft(l.box, KeyKind::Route, k), Key::Neutral, core::desk::BoxKey);
+    for (int track = 1; track <= 4; ++track)
+        if (l.keys[size_t(track - 1)].key == k)
+            if (forms::Label* label = routeLabel(l.routeLine, track)) label->setVisible(false);
+}
+
+// The line's turned route keys back to neutral.
 void resetKeys(const Line& l, forms::Timer& timer) {
     timer.setInterval(Work);
-    for (int k = l.firstRouteKey; k < l.firstRouteKey + 3; ++k) {
-        forms::Image& key = *keyImage(l.box, KeyKind::Route, k);
-        if (neutral(key)) continue;
-        core::desk::setKey(key, keyNeutralLeft(l.box, KeyKind::Route, k), Key::Neutral, core::desk::BoxKey);
-        for (int track = 1; track <= 4; ++track)
-            if (l.keys[size_t(track - 1)].key == k)
-                if (forms::Label* label = routeLabel(l.routeLine, track)) label->setVisible(false);
-    }
+    for (int k = l.firstRouteKey; k < l.firstRouteKey + 3; ++k)
+        if (!neutral(*keyImage(l.box, KeyKind::Route, k))) returnKey(l, k);
 }
 
 void holds(const Line& l, forms::Timer& timer) {
@@ -378,9 +381,12 @@ bool otherLinesKey(const Line& l, int k) {
     if (l.box == core::Box::St1) return false;
     return k < l.firstRouteKey || k >= l.firstRouteKey + 3;
 }
+const Line& otherLine(const Line& l) { return lineOf(l.line == SignalmanLine::B ? SignalmanLine::C : SignalmanLine::B); }
 
-// A lever that a turned route key of the other line locks, which the signalman leaves alone.
-bool lockedByOtherLine(const Line& l, int lever) {
+// The turned route keys of the other line that lock a lever.
+std::vector<int> keysLocking(const Line& l, int lever) {
+    std::vector<int> keys;
+    if (l.box == core::Box::St1) return keys;
     const Needs& needs = locking(l.box).leverNeeds(lever);
     const FrameState s = readFrame(l.box);
     for (int k = 1; k <= locking(l.box).routeKeys; ++k) {
@@ -388,9 +394,22 @@ bool lockedByOtherLine(const Line& l, int lever) {
         const Key at = s.route(k);
         if ((needs.neutral.has(k) && at != Key::Neutral) || (needs.notLeft.has(k) && at == Key::Left) ||
             (needs.notRight.has(k) && at == Key::Right))
-            return true;
+            keys.push_back(k);
     }
-    return false;
+    return keys;
+}
+
+// A lever that a turned route key of the other line locks is not thrown: that route may be set
+// and locked for a train. Once the other line's route is released and its signalman has ended,
+// its key is only left over, and it is returned to neutral, as that line's key reset would,
+// before the lever is thrown in a later event.
+bool lockedByOtherLine(const Line& l, int lever) {
+    const std::vector<int> keys = keysLocking(l, lever);
+    if (keys.empty()) return false;
+    const Line& other = otherLine(l);
+    if (value(other.routeLock) == 1 && !(A1->*other.timer)->on())
+        for (int k : keys) returnKey(other, k);
+    return true;
 }
 
 core::Lever positionFor(core::Box b, int lever, Want w) {

@@ -12,7 +12,8 @@
 // the same geometry (core/levers.h, core/desk.h), and clears signals by the same aspect rules
 // (signal_rules.h); he makes none of the frames' locking tests and ignores the stuck counters,
 // except that he leaves a lever alone while a turned route key of the other line of his box locks
-// it. One routine serves the three lines; a table holds what differs.
+// it (and returns that key once the other line's route is released and its signalman has ended).
+// One routine serves the three lines; a table holds what differs.
 #include "forms/handlers.h"
 
 namespace interlocking {

@@ -201,11 +201,13 @@ TEST_F(SignalmanTest, LineCToTrack3AfterALineBRoute) {
 }
 
 // A lever that a turned route key of the other line locks is left alone: with line C's route to
-// track 4 set (key 4 turned), line B's signalman, sent to track 1, holds at lever 2 and breaks
-// nothing; once the key is back at neutral he goes on.
+// track 4 set and locked (key 4 turned), line B's signalman, sent to track 1, holds at lever 2 and
+// breaks nothing. Once the office has released route F (line C's signalman having ended), the key
+// is only left over: he returns it to neutral, and throws lever 2 in the next event.
 TEST_F(SignalmanTest, TheOtherLinesTurnedKeyHoldsHim) {
     const std::string lineC = "NNNNN NNNRN NNRRN RNN | 000R00 | 0000";
     setFrame(St2, lineC);
+    A1->ZavFSt->setValue(5);
     officeLocks('B', 1);
     consentGiven(A1->NavKOd, A1->NavKOdSt);
     ring(St2, 'B');
@@ -213,7 +215,9 @@ TEST_F(SignalmanTest, TheOtherLinesTurnedKeyHoldsHim) {
     h.advance(10'000);
     EXPECT_EQ(frame(St2), lineC);
     EXPECT_EQ(A1->SignalistaB->interval(), 1001);
-    turnKey(St2, 4, Neutral);
+    A1->ZavFSt->setValue(1);  // as the office's release leaves it
+    h.advance(1'001);
+    EXPECT_EQ(frame(St2), "NNNNN NNNRN NNRRN RNN | 000000 | 0000");
     h.advance(1'001);
     EXPECT_EQ(core::leverState(St2, 2), core::Lever::Reversed);
 }
