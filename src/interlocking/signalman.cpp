@@ -460,7 +460,23 @@ void reopenCrossing(const Line& l, forms::Timer& timer) {
     timer.setOn(false);
 }
 
+// A block handle still pressed with the route no longer locked: the office released the route
+// while the signalman held the handle for the block back, so his end, which lets the handles go,
+// never comes. Left pressed, the handle would keep the box's drive counting the line's consent
+// down, and the route-lock handle, released against it, would never be found at rest again: it
+// is let go now, as the end would.
+void letGoBlockHandles(const Line& l) {
+    const int rest = l.deskBase()->top() + RouteLockRest - BlockRestAboveRouteLock;
+    forms::Image& arrival = *l.arrivalHandle();
+    forms::Image& departure = *l.departureHandle();
+    if (arrival.top() == rest && departure.top() == rest) return;
+    arrival.setTop(rest);
+    departure.setTop(rest);
+    stopDrive(l);
+}
+
 void setRoute(const Line& l, forms::Timer& timer) {
+    letGoBlockHandles(l);
     if (l.crossingM) reopenCrossing(l, timer);
     bool keysNeutral = true;
     for (int k = l.firstRouteKey; k < l.firstRouteKey + 3; ++k) keysNeutral = keysNeutral && neutral(*keyImage(l.box, KeyKind::Route, k));

@@ -222,6 +222,31 @@ TEST_F(SignalmanTest, TheOtherLinesTurnedKeyHoldsHim) {
     EXPECT_EQ(core::leverState(St2, 2), core::Lever::Reversed);
 }
 
+// The office releasing the route while the signalman holds the block handle for the block back:
+// his end never comes, and the handle is let go at his next work step, so that the box works the
+// next route (its route-lock handle found at rest again, L cleared again).
+TEST_F(SignalmanTest, AnEarlyReleaseLeavesNoHandlePressed) {
+    officeLocks('A', 1);
+    consentGiven(A1->NavDOd, A1->NavDOdSt);
+    ring(St1);
+    h.until("L to clear", [] { return A1->C03->text() == "40 a výstraha"; }, 30'000);
+    trainPasses(A1->HrDOd, A1->IKA);
+    A1->IKA->setText("Volná");
+    h.until("the block handle pressed", [] { return A1->SignalistaA->interval() == 3001; }, 10'000);
+    A1->ZavD->setValue(1);  // as the office's release leaves the route lock
+    A1->ZavDSt->setValue(1);
+    h.advance(4'500);
+    const int rest = A7->Blok->top() + 339;
+    EXPECT_EQ(A7->PakaNavDOd->top(), rest);
+    EXPECT_EQ(A7->PakaNavDDo->top(), rest);
+    EXPECT_FALSE(A1->ZaverSt1->on());
+
+    consentGiven(A1->NavDOd, A1->NavDOdSt);
+    ring(St1);
+    h.until("L to clear again", [] { return A1->C03->text() == "40 a výstraha"; }, 30'000);
+    EXPECT_EQ(A1->ZavDSt->value(), 5);
+}
+
 // With the office's lock A in position 3 and no consent the route is locked and the cycle ends at
 // once, the route locked and no signal cleared; in position 2 the drive does not lock, and the
 // signalman keeps the handle pressed and looks again every 3 s.
