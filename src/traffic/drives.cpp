@@ -99,13 +99,15 @@ struct Box {
 // A train whose count still runs there (one coming in, or one of ours going out) has not arrived
 // and is left alone: freeing the section under it would leave its count running with no train, and
 // the next departure to line A, whose count must stand still in the station, would never leave.
+// So is a departure of ours already agreed there (its booked count below 0): the handle is still
+// held after the block is back, and the agreement must not be undone under the leaving train.
 void st1ArrivalGivenBack() {
     if (A1->PHDOd->value() != 1) return;
     core::countDown(*A1->NavBDo);
     if (A1->NavBDo->value() == 2) A1->NavBDo->setValue(1);
     if (A1->SmerA->text() != "Poloautoblok") return;
     const UsekTrati& end = linka('A').stationEnd().usek;
-    if (end.inbound() || end.outbound()) return;
+    if (end.inbound() || end.outbound() || end.count() < 0) return;
     const std::vector<timetable::Row> rows = timetable::rowsOf(end.occupant());
     for (timetable::Row r : rows) r.clearInbound();
     if (!rows.empty()) {

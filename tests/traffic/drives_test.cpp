@@ -107,8 +107,9 @@ TEST_F(DrivesTest, St1ArrivalFinishesLineAsTrainUnderTheSemiAutomaticBlock) {
     EXPECT_EQ(ending.text(col::Number), "");
 }
 
-// Only a train that has arrived is finished: one still running in at line A's end, or one of ours
-// running out there, keeps its section, its count and its row.
+// Only a train that has arrived is finished: one still running in at line A's end, one of ours
+// running out there, or one of ours agreed to leave there (its count booked, not yet running),
+// keeps its section, its count and its row.
 TEST_F(DrivesTest, St1ArrivalLeavesATrainStillRunningAtLineAsEnd) {
     core::pause();  // the counts stand still while the handle is held
     A1->SmerA->setText("Poloautoblok");
@@ -116,7 +117,7 @@ TEST_F(DrivesTest, St1ArrivalLeavesATrainStillRunningAtLineAsEnd) {
     const Row row(4);
     row.setText(col::Number, "1911");
     row.setText(col::From, "Kralín");
-    for (auto [count, colour] : {std::pair<int64_t, forms::Color>{50, Lime}, {-100, forms::colors::Aqua}}) {
+    for (auto [count, colour] : {std::pair<int64_t, forms::Color>{50, Lime}, {-100, forms::colors::Aqua}, {-165, White}}) {
         SCOPED_TRACE(count);
         A1->TratA4->setText("1911");
         A1->StavVlakA4->setValue(count);
