@@ -247,12 +247,10 @@ TEST_F(SignalmanTest, AnEarlyReleaseLeavesNoHandlePressed) {
     EXPECT_EQ(A1->ZavDSt->value(), 5);
 }
 
-// With the office's lock A in position 3 and no consent the route is locked and the cycle ends at
-// once, the route locked and no signal cleared; in position 2 the drive does not lock, and the
-// signalman keeps the handle pressed and looks again every 3 s.
-TEST_F(SignalmanTest, TheOfficeLockStandsForAConsent) {
-    for (const int position : {3, 2}) {
-        SCOPED_TRACE(position);
+// The office's lock A turned to a position with no consent given, and St.1 rung for track 3.
+class SignalmanLockTest : public SignalmanTest {
+protected:
+    void ringWithLockAt(int position) {
         insertKey('A');
         turnLock('A', position);
         ASSERT_EQ(lockPosition('A'), position);
@@ -260,19 +258,26 @@ TEST_F(SignalmanTest, TheOfficeLockStandsForAConsent) {
         ring(St1);
         untilAnswer(*A1->SignalistaA);
         h.advance(20'000);
-        if (position == 3) {
-            EXPECT_FALSE(A1->SignalistaA->on());
-            EXPECT_EQ(A1->ZavDSt->value(), 5);
-        } else {
-            EXPECT_EQ(A1->SignalistaA->interval(), 3000);
-            EXPECT_EQ(A1->ZavDSt->value(), 1);
-            EXPECT_GT(A7->PakaZavD->top(), A7->Blok->top() + 341);
-        }
         EXPECT_EQ(A1->C03->text(), "Stůj");
         EXPECT_EQ(A1->C37->text(), "Stůj");
-        TearDown();
-        SetUp();
     }
+};
+
+// Lock A in position 3 stands for a consent: the route is locked and the cycle ends at once, the
+// route locked and no signal cleared.
+TEST_F(SignalmanLockTest, InPosition3TheRouteIsLockedAndTheCycleEnds) {
+    ringWithLockAt(3);
+    EXPECT_FALSE(A1->SignalistaA->on());
+    EXPECT_EQ(A1->ZavDSt->value(), 5);
+}
+
+// In position 2 the route-lock handle is pressed, but the drive does not lock: the signalman
+// keeps the handle pressed and looks again every 3 s.
+TEST_F(SignalmanLockTest, InPosition2TheHandleStaysPressed) {
+    ringWithLockAt(2);
+    EXPECT_EQ(A1->SignalistaA->interval(), 3000);
+    EXPECT_EQ(A1->ZavDSt->value(), 1);
+    EXPECT_GT(A7->PakaZavD->top(), A7->Blok->top() + 341);
 }
 
 // The bell again while the signalman holds: the cycle starts over with the answer, and the key

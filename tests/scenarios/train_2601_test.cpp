@@ -39,6 +39,7 @@ class Train2601Test
 
 TEST_F(Train2601Test, TheWholeRoadByTelephone) {
     startAt("7:20");
+    A1->KodSt2->setChecked(false);  // "Autom.signalista 2" off: St.2 is worked by hand in this story
     untilClock("7:35");
     const Row row(6);  // the second train of group B entered this game (6010 took row 5 at 7:30)
     ASSERT_EQ(row.text(col::Number), "2601");

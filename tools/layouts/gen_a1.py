@@ -547,7 +547,7 @@ EVENTS = {
 }
 # Timers that run a handler named after them.
 for name in ["Induktor", "Klika", "ZaverDK", "ZaverSt1", "ZaverSt2", "ZaverD"] + \
-        ["TimerVlak" + l + d for d in ("Od", "Do") for l in "ABC"]:
+        ["TimerVlak" + l + d for d in ("Od", "Do") for l in "ABC"] + ["Signalista" + l for l in "ABC"]:
     EVENTS[name] = {"OnTimer": name + "Timer"}
 # The levers of the block post panel: pressed and released.
 for name in ("PakaTSB", "PakaNavBOd", "PakaNavBDo"):
