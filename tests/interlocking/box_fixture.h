@@ -19,10 +19,7 @@ protected:
         ClockAloneTest::SetUp();
         A0->C3->setDirectory(bundledData());
         h.app().dispatch([] { core::Start(); });
-        // The signals as the start of a game sets them.
-        for (forms::Edit* signal : {A1->C03, A1->C06, A1->C09, A1->C19, A1->C22, A1->C25, A1->C28, A1->C31, A1->C34, A1->C37, A1->C40})
-            signal->setText("Stůj");
-        A1->C16->setText("Posun zakázán");
+        core::signalsAtStart();
         h.clearSounds();
     }
 
