@@ -4,8 +4,8 @@
 //   viewshot [-s WxH] [-f SCRIPT] STEP...
 //
 // The steps are the platform's step language (src/forms/headless/steps.h: show, set, advance,
-// until, expect, key, click, dblclick, press, move, release, drag, shot), which the tests speak too; those
-// of a script file run first.
+// until, expect, key, type, click, dblclick, press, move, release, drag, shot), which the tests
+// speak too; those of a script file run first.
 // It runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise; sound is silent, but
 // every picture saved is followed by the sounds the game played since the one before.
 #include <QApplication>
