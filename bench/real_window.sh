@@ -16,7 +16,7 @@ for setting in "1920x1080 1920/1080" "3840x2160 3840/2160" "3840x2160 1920/1080 
   set -- $setting
   echo "== screen $1${3:+, $3}"
   run "$1" env ${3:-} "$views" --benchmark_filter="BM_ClockSpeedInView/$2/" 2>/dev/null |
-    sed -n 's/^BM_ClockSpeedInView[^ ]* .*core_share=\([0-9.]*\) frames_per_s=\([0-9.]*\) sim_s_per_s=\([0-9.]*\) \(.*\)/\4: \3 simulated s per s, \1 of a core, \2 frames per s/p'
+    sed -n 's/^BM_ClockSpeedInView[^ ]* .*core_share=\([0-9.]*\) frames_per_s=\([0-9.]*\) max_rss_mb=\([0-9.]*\) sim_s_per_s=\([0-9.]*\) \(.*\)/\5: \4 simulated s per s, \1 of a core, \2 frames per s, \3 MB at most/p'
 done
 echo "== first frame"
 run 1920x1080 "$build/bench/bench_qt_startup" 2>/dev/null | awk '/^BM_/'
