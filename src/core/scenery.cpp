@@ -30,6 +30,8 @@ struct NamedLabel {
 
 const std::vector<NamedLabel>& namedLabels() {
     static const std::vector<NamedLabel> t = {
+        // The block post panel's plan of line A.
+        {.label = {&A1, &TA1::TratKralinJmeno}, .text = "{A}"},
         // The office: the desk's headings, the plates of the lines and the track diagram.
         {.label = {&A6, &TA6::NadpisA}, .text = "{A}"},
         {.label = {&A6, &TA6::NadpisB}, .text = "{B}"},

@@ -1,5 +1,6 @@
 #include "core/state_window.h"
 
+#include "core/scenery.h"
 #include "core/windows.h"
 
 namespace core {
@@ -10,6 +11,7 @@ void showStateWindow(StateFace face) {
     A1->SouZST->setVisible(!diagnostics);
     // Without a border the neighbour-stations face has no close box: "zavřít" is its only way out.
     A1->setBorderStyle(diagnostics ? forms::BorderStyle::Single : forms::BorderStyle::None);
+    if (!diagnostics) nameNeighbours();  // the panel's plan of line A names its neighbour
     A1->show();
     A0->setEnabled(false);
     (diagnostics ? A0->DiagnosticsButton : A0->NeighboursButton)->assignFrom(*A0->Tl5);

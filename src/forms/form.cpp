@@ -30,12 +30,13 @@ void Form::setCaption(const std::string& c) {
     changed();
 }
 
+// As the window system does, a change of border keeps the window's outer size: without a border
+// the client area takes the place of the frame and the title bar, with one it gives it back.
+// (A window whose stored layout has no border gets its client size after its border.)
 void Form::setBorderStyle(BorderStyle b) {
     if (borderStyle_ == b) return;
-    int cw = clientWidth(), ch = clientHeight();
     borderStyle_ = b;
     changed();
-    setClientSize(cw, ch);
 }
 
 void Form::setWindowState(WindowState s) {

@@ -4,6 +4,7 @@
 #include "core/scenery.h"
 
 #include "core/blinker.h"
+#include "core/state_window.h"
 #include "support/game.h"
 
 using testing_support::GameTest;
@@ -91,4 +92,8 @@ TEST_F(SceneryTest, NeighboursNamesComeFromTheirCells) {
     A6->show();
     EXPECT_EQ(A8->Tabulka3->caption(), "Hutnice – 4. kolej");
     EXPECT_EQ(naming("Přívratice"), std::vector<std::string>{});
+    // The block post panel's plan of line A, shown from the menu, names line A's neighbour.
+    A1->StaniceA1->setText("Kralín");
+    core::showStateWindow(core::StateFace::NeighbourStations);
+    EXPECT_EQ(A1->TratKralinJmeno->caption(), "Kralín");
 }

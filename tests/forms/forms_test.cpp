@@ -66,6 +66,24 @@ TEST_F(FormsTest, LayoutBuildsTypedControlsAndGlobalReferences) {
     EXPECT_EQ(Example1, nullptr);
 }
 
+// Taking a window's border away keeps its outer size and gives the frame and the title bar to the
+// client area; giving the border back returns the client size it had. A layout drawn for the
+// borderless window (a panel as large as the whole window) thus shows whole.
+TEST_F(FormsTest, ABorderChangeKeepsTheWindowsOuterSize) {
+    const int width = e1->width(), height = e1->height();
+    ASSERT_GT(width, 300);
+    ASSERT_GT(height, 200);
+    e1->setBorderStyle(forms::BorderStyle::None);
+    EXPECT_EQ(e1->width(), width);
+    EXPECT_EQ(e1->height(), height);
+    EXPECT_EQ(e1->clientWidth(), width);
+    EXPECT_EQ(e1->clientHeight(), height);
+    e1->setBorderStyle(forms::BorderStyle::Single);
+    EXPECT_EQ(e1->clientWidth(), 300);
+    EXPECT_EQ(e1->clientHeight(), 200);
+    EXPECT_TRUE(events.empty());
+}
+
 TEST_F(FormsTest, SameValueWritesRunNothingAndOthersRunAtOnce) {
     struct Case {
         const char* what;

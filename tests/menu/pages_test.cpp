@@ -168,6 +168,12 @@ TEST_F(MenuPagesTest, TheBlockPostFaceHoldsTheMenuUntilItCloses) {
     EXPECT_FALSE(A1->B00->visible());
     EXPECT_EQ(A1->borderStyle(), forms::BorderStyle::None);
     EXPECT_EQ(A1->left(), (1024 - A1->width()) / 2);
+    // Without its frame and title bar the window shows the whole panel: the block post's group
+    // and "zavřít" lie inside it.
+    for (forms::Control* c : {static_cast<forms::Control*>(A1->GroupBox16), static_cast<forms::Control*>(A1->Label1)}) {
+        EXPECT_LE(c->absLeft() + c->width(), A1->clientWidth()) << c->name();
+        EXPECT_LE(c->absTop() + c->height(), A1->clientHeight()) << c->name();
+    }
     EXPECT_FALSE(A0->enabled());
     EXPECT_EQ(A0->J3->picture(), A0->Tl5->picture());
     EXPECT_THROW(h.click("A0.J1"), forms::headless::Unreachable);
@@ -175,6 +181,12 @@ TEST_F(MenuPagesTest, TheBlockPostFaceHoldsTheMenuUntilItCloses) {
     EXPECT_FALSE(A1->visible());
     EXPECT_TRUE(A0->enabled());
     EXPECT_EQ(A0->J3->picture(), A0->Tl1->picture());
+    // The diagnostics face gets its frame back around the client size of its design.
+    A0->J9->setVisible(true);  // as "Start" shows it when the diagnostics are allowed
+    press("A0.J9");
+    EXPECT_EQ(A1->borderStyle(), forms::BorderStyle::Single);
+    EXPECT_EQ(A1->clientWidth(), 632);
+    EXPECT_EQ(A1->clientHeight(), 448);
 }
 
 TEST_F(MenuPagesTest, TheOptionSwitchesAndTheirPictures) {

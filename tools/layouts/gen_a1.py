@@ -32,6 +32,7 @@ WHITE = [255, 255, 255]
 BLUE = [0, 0, 255]
 GREY = [128, 128, 128]
 BLACK = [0, 0, 0]
+SILVER = [192, 192, 192]
 YELLOW = [255, 255, 0]
 GREEN = [0, 128, 0]
 DARK_GREEN = [0, 106, 0]
@@ -247,9 +248,24 @@ for lever, x in (("PakaTSB", 52), ("PakaNavBOd", 129), ("PakaNavBDo", 206)):
 add("Image", "InduktorA", "CHBlok", 42, 234, 40, 40, picture="pictures/A6/Induktor.bmp", transparent=True)
 add("Image", "InduktorA2", "CHBlok", 59, 300, 6, 6, visible=False)
 add("ScrollBar", "ScrollBar1", "GroupBox16", 296, 24, 17, 409, horizontal=False, min=0, max=100, position=74)
-# "zavřít": the only way out of the borderless face. The panel reaches below the window's bottom
-# edge, so the label sits beside the panel's lower end, where the player can reach it.
-add("Label", "Label1", "SouZST", 200, 424, 84, 17, caption="zavřít", autoSize=False, alignment="center",
+# Beside the instrument, our plan of line A: Lorenov, the block post Roklina and line A's neighbour
+# (its name set from the name cell when the face is shown), a track between them.
+group("TratPlan", "SouZST", 16, 16, 262, 410, "Trať A", color=DARK_GREEN, decoration=True,
+      font={"family": "Verdana", "size": 10, "bold": True, "color": LIME})
+add("Shape", "TratKolej", "TratPlan", 52, 48, 4, 320, decoration=True, shape="rectangle",
+    brushColor=[224, 224, 214], penStyle="clear")
+PLAN_NAME = {"decoration": True, "transparent": True, "font": {"family": "Verdana", "size": 8, "bold": True, "color": WHITE}}
+for place, name, top in (("Kralin", "Kralín východ", 36), ("Lorenov", "Lorenov", 364)):
+    add("Shape", "Trat" + place, "TratPlan", 28, top, 52, 16, decoration=True, shape="rectangle",
+        brushColor=SILVER, penColor=BLACK)
+    add("Label", "Trat" + place + "Jmeno", "TratPlan", 92, top + 1, caption=name, **PLAN_NAME)
+add("Shape", "TratHradlo", "TratPlan", 42, 188, 24, 24, decoration=True, shape="square", brushColor=WHITE,
+    penColor=BLACK)
+add("Shape", "TratHradloZnak", "TratPlan", 48, 194, 12, 12, decoration=True, shape="square", brushColor=BLACK,
+    penStyle="clear")
+add("Label", "TratHradloJmeno", "TratPlan", 92, 193, caption="hr. Roklina", **PLAN_NAME)
+# "zavřít": the only way out of the borderless face, centred under the plan.
+add("Label", "Label1", "SouZST", 105, 440, 84, 17, caption="zavřít", autoSize=False, alignment="center",
     layout="center", color=GREEN, font={"family": "MS Sans Serif", "size": 8, "bold": True, "color": LIME})
 
 add("PageControl", "B00", None, 0, 0, 632, 448, activePage="C00")
@@ -494,9 +510,9 @@ missing = sorted(set(CELLS) - placed)
 if missing:
     raise SystemExit("gen_a1: cells not placed: " + ", ".join(missing))
 
-# Containers whose children are meant to reach outside them or overlap: the scrolled content
-# and the block post panel (its instrument is moved under a window by a scroll bar).
-FREE = {"SouZST", "GroupBox16", "Panel1", "CHBlok", "Simulace"}
+# Containers whose children are meant to reach outside them or overlap: the scrolled content,
+# the block post panel (its instrument is moved under a window by a scroll bar) and its plan.
+FREE = {"SouZST", "GroupBox16", "Panel1", "CHBlok", "Simulace", "TratPlan"}
 errors = []
 
 
