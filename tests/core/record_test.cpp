@@ -513,13 +513,14 @@ TEST_F(RecordTest, TheBlockPostPanelOfTheNeighbourStationsFace) {
     for (auto* shutter : {a1->TSB2, a1->NavBOd2, a1->NavBDo2}) EXPECT_EQ(shutter->picture(), A3->ClonkaB->picture());
     for (auto* latch : {a1->ZapB, a1->ZapBOd, a1->ZapBDo}) EXPECT_EQ(latch->picture(), A3->ZapadkaB->picture());
     EXPECT_FALSE(a1->InduktorA2->visible());
-    // "zavřít": green with lime text, centred, inside the part of the face the window shows.
+    // "zavřít": green with lime text, centred, inside the part of the face the window shows (without
+    // its border, the window's whole outer size).
     EXPECT_EQ(a1->Label1->caption(), "zavřít");
     EXPECT_EQ(a1->Label1->color().rgb(), colors::Green.rgb());
     EXPECT_EQ(a1->Label1->font().color.rgb(), colors::Lime.rgb());
     EXPECT_EQ(a1->Label1->alignment(), Alignment::Center);
     EXPECT_GE(a1->Label1->absTop(), 0);
-    EXPECT_LE(a1->Label1->absTop() + a1->Label1->height(), 448);
+    EXPECT_LE(a1->Label1->absTop() + a1->Label1->height(), a1->height());
     EXPECT_LE(a1->Label1->absLeft() + a1->Label1->width(), a1->GroupBox16->absLeft());
 }
 
