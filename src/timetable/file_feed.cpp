@@ -82,6 +82,11 @@ bool enter(size_t i, const std::array<int, 3>& freeRows) {
     if (!row) return false;
     const TrainLine t = TrainLine::parse(line);
     fill(Row(row), t, vehiclePictures(t));
+    // Rows fall due only in the minute five minutes before the neighbour's departure. A train that
+    // waited for a free row past that minute would never be offered and be lost: it is due at once,
+    // and the neighbour sends it late.
+    if (t.origin != '0' && !t.neighbourDeparture.empty() && !ClockReading(5).is(t.neighbourDeparture))
+        Row(row).fallDue();
     return true;
 }
 

@@ -10,6 +10,7 @@ namespace timetable {
 
 namespace {
 
+using forms::colors::Orange;
 using forms::colors::White;
 
 }  // namespace
@@ -36,6 +37,12 @@ void Row::clearInbound() const {
         setColor(col::Number, White);
         for (int c : {col::Number, col::Track, col::Note, col::CasOdjezdu}) setText(c, "");
     }
+}
+
+void Row::fallDue() const {
+    setText(col::MinutyDoOdjezdu, "5");
+    setColor(col::NeighbourDeparture, Orange);
+    if (text(col::Departure) == "pr." && color(col::Departure) == White) setColor(col::Departure, Orange);
 }
 
 void Row::clearOutbound(Note note) const {

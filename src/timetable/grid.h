@@ -68,6 +68,9 @@ public:
     // (column 2 empty) the row is freed.
     enum class Note { Keep, Clear };
     void clearOutbound(Note note = Note::Keep) const;
+    // The neighbour wants to send the train: five minutes to its departure from there (column 3
+    // orange); a train passing through is then due for its departure offer too.
+    void fallDue() const;
 
     bool operator==(const Row&) const = default;
 

@@ -50,10 +50,7 @@ void rowsFallingDue() {
     scan([] {
         timetable::ClockReading due(5);
         for (Row r : timetable::rows()) {
-            if (r.color(col::NeighbourDeparture) != White || !due.is(r.text(col::NeighbourDeparture))) continue;
-            r.setText(col::MinutyDoOdjezdu, "5");
-            r.setColor(col::NeighbourDeparture, Orange);
-            if (r.text(col::Departure) == "pr." && r.color(col::Departure) == White) r.setColor(col::Departure, Orange);
+            if (r.color(col::NeighbourDeparture) == White && due.is(r.text(col::NeighbourDeparture))) r.fallDue();
         }
     });
 }

@@ -129,6 +129,29 @@ TEST_F(FileFeedTest, AFullGroupKeepsItsTrainsDueWithoutBlockingTheOthers) {
     EXPECT_EQ(number(1), "911");
 }
 
+// A train that waits for a free row past the minute it falls due is due as soon as it enters: the
+// neighbour sends it late rather than never.
+TEST_F(FileFeedTest, ATrainEnteredLateFallsDueAtOnce) {
+    play({train("11", "00901", '1', "0725"), train("11", "00903", '1', "0725"), train("11", "00905", '1', "0725"),
+          train("11", "00907", '1', "0725"), train("11", "00909", '1', "0725"),
+          with(train("11", "00911", '0', "    "), 23, "0727")});  // starts here: nothing to fall due
+    tick(4);
+    ASSERT_EQ(states()[4], 1);  // 909 waits for a row
+    tickUntil("7:23:00");
+    Row(3).clearInbound();
+    Row(3).clearOutbound();
+    tick();
+    ASSERT_EQ(number(3), "909");
+    EXPECT_EQ(Row(3).color(col::NeighbourDeparture), forms::colors::Orange);
+    EXPECT_EQ(Row(3).text(col::MinutyDoOdjezdu), "5");
+    Row(4).clearInbound();
+    Row(4).clearOutbound();
+    tick();
+    ASSERT_EQ(number(4), "911");
+    EXPECT_EQ(Row(4).color(col::NeighbourDeparture), forms::colors::White);
+    EXPECT_TRUE(h.messages().empty());
+}
+
 TEST_F(FileFeedTest, TheRowTakesTheLinesFields) {
     const std::string startsHere = with(with(train("17", "02801", '0', "      "), 23, "0725"), 67, "Os, začíná zde");
     const std::string endsPassing = with(with(with(train("11", "00941", '2', "0725"), 21, "2"), 22, "0"), 23, "0810      ");
