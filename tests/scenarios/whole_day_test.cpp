@@ -72,7 +72,7 @@ TEST_P(WholeDayOfAFile, IsPlayedThrough) {
     EXPECT_GT(counts.departures, 8);
 }
 
-INSTANTIATE_TEST_SUITE_P(DataFiles, WholeDayOfAFile, ::testing::Values("2_Klidna_noc.47g", "3_Vyluka_Privratice.47g", "4_Letni_nedele.47g"),
+INSTANTIATE_TEST_SUITE_P(DataFiles, WholeDayOfAFile, ::testing::Values("1_Vsedni_den.47g", "2_Klidna_noc.47g", "3_Vyluka_Privratice.47g", "4_Letni_nedele.47g"),
                          [](const ::testing::TestParamInfo<std::string>& i) { return i.param.substr(2, i.param.size() - 6); });
 
 }  // namespace

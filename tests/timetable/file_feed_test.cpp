@@ -130,7 +130,7 @@ TEST_F(FileFeedTest, AFullGroupKeepsItsTrainsDueWithoutBlockingTheOthers) {
 }
 
 // A train that waits for a free row past the minute it falls due is due as soon as it enters: the
-// neighbour sends it late rather than never.
+// neighbour sends it, or we offer it on, late rather than never.
 TEST_F(FileFeedTest, ATrainEnteredLateFallsDueAtOnce) {
     play({train("11", "00901", '1', "0725"), train("11", "00903", '1', "0725"), train("11", "00905", '1', "0725"),
           train("11", "00907", '1', "0725"), train("11", "00909", '1', "0725"),
@@ -144,11 +144,13 @@ TEST_F(FileFeedTest, ATrainEnteredLateFallsDueAtOnce) {
     ASSERT_EQ(number(3), "909");
     EXPECT_EQ(Row(3).color(col::NeighbourDeparture), forms::colors::Orange);
     EXPECT_EQ(Row(3).text(col::MinutyDoOdjezdu), "5");
+    EXPECT_EQ(Row(3).color(col::Departure), forms::colors::White);  // its departure is still to come
     Row(4).clearInbound();
     Row(4).clearOutbound();
     tick();
     ASSERT_EQ(number(4), "911");
     EXPECT_EQ(Row(4).color(col::NeighbourDeparture), forms::colors::White);
+    EXPECT_EQ(Row(4).color(col::Departure), forms::colors::Orange);  // due at 7:22, while it waited
     EXPECT_TRUE(h.messages().empty());
 }
 
