@@ -601,10 +601,6 @@ void checkLayout(Form& form, const char* fileName, const PackedLayout& layout, c
     build(form, fileName, nullptr, &layout, files, fileCount, nullptr);
 }
 
-PicturePtr embeddedPicture(const std::string& path) {
-    return loadPicture(path, LayoutError("(pictures)", ""), Decode::Deferred);
-}
-
 std::vector<PicturePtr> embeddedPicturesToDecode() {
     std::vector<PicturePtr> out;
     for (const auto& [path, p] : pictureStore().decoded)

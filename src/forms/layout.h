@@ -69,10 +69,6 @@ T* bindControl(Form& form, const char* fileName, const char* name) {
     return t;
 }
 
-// A picture embedded with some layout, by its path relative to layouts/ ("pictures/A3/Tl.bmp").
-// Fails when no layout embeds it.
-PicturePtr embeddedPicture(const std::string& path);
-
 // The pictures that building windows has made so far and that are not decoded yet: a program may
 // decode them ahead of their first use (Picture::pixels() may be called from any thread).
 std::vector<PicturePtr> embeddedPicturesToDecode();
