@@ -67,6 +67,15 @@ OverviewEdges overviewEdges(const Stanice& st) {
     return st.entryDirection < 0 ? OverviewEdges{0, width} : OverviewEdges{width, 0};
 }
 
+// A train that has crossed the overview and left it past its right edge (into the station from
+// lines B and C, out of it to line A) is parked beyond the screen's right edge. The overview is
+// laid out to its window only when that view is first shown: a train parked just beyond the
+// width it was stored with would then stand in plain sight on the widened overview.
+void parkPastRightEdge(const TrainPictures& pictures, const OverviewEdges& edge) {
+    const int right = std::max(edge.station, edge.line);
+    core::Chain(pictures, -1).placeBefore(std::max(right, forms::Application::instance().screenWidth() + 2));
+}
+
 // The exit signal of track k on the side a train travelling in direction d passes, or none.
 const tracks::Navestidlo* exitSignal(const tracks::KolejPeronu& k, int d) {
     if (!k.hasExitSignals()) return nullptr;
@@ -185,6 +194,7 @@ void entry(const Linka& l) {
     if (phase.value() == 3 || phase.value() == 2) lineTrain.step();
     if (phase.value() == 2 && lineTrain.wholePast(edge.station)) {
         phase.setValue(1);
+        if (d > 0) parkPastRightEdge(l.stationEnd().pictures(), edge);
         release(*(A1->*st.lineEnd));
         arrivalFieldBack(st);
     }
@@ -319,6 +329,7 @@ void exit(const Linka& l) {
         k->engine->setText("0");
     }
     if (u.count() == -3 && lineTrain.wholePast(overview.line)) {
+        if (d > 0) parkPastRightEdge(l.stationEnd().pictures(), overview);
         release(*(A1->*st.lineEnd));
         exitEnd(l, k);
     }

@@ -370,6 +370,33 @@ TEST_F(StationTest, ADepartureLeavesThePlatformThenTheOverviewAndCountsOutAlongT
     }
 }
 
+// A train that crossed an overview before its signal box was first shown leaves nothing on it:
+// the overview is widened to the window at that first showing, and the train, parked past its
+// right edge, must not come to stand on it (into the station from lines B and C, out to line A).
+TEST_F(StationTest, ATrainThatLeftAnOverviewIsOutOfSightWhenItsBoxIsFirstShown) {
+    for (char c : {'A', 'B', 'C'}) {
+        SCOPED_TRACE(std::string(1, c));
+        fresh();
+        if (c == 'A') {
+            standing(1, "2601", 'B', 100);
+            row(3, "2601", "8:00", "", "5");
+            section(c).setOccupant("2601");
+            depart(c, 1);
+            ASSERT_TRUE(runOut(exitTimer(c)));
+        } else {
+            handOver(c, "1234", 1);
+            ASSERT_TRUE(runOut(entryTimer(c)));
+        }
+        forms::Form& box = *line(c).station.box();
+        const forms::Control& overview = *line(c).station.overview();
+        const int stored = overview.width();
+        box.show();
+        ASSERT_GT(overview.width(), stored);
+        for (const forms::Image* p : line(c).stationEnd().pictures())
+            EXPECT_TRUE(p->left() >= overview.width() || p->left() + p->width() <= 0) << p->name() << " at " << p->left();
+    }
+}
+
 struct ExitSignalCase {
     char line;
     int track;
