@@ -72,6 +72,17 @@ LeverImages imagesOf(W* w, int n) {
     return {.handle = r.Handle, .chain = r.Chain, .frame = r.Frame, .label = r.Label};
 }
 
+// Lever n of a window's frame with its table: read by the clock tick's route readout every tick,
+// so straight from the handle and chain images and the table's row.
+template <class W, size_t N>
+Lever stateOf(W* w, const std::array<LeverRow, N>& rows, int n) {
+    static_assert(std::tuple_size_v<decltype(w->Levers)> == N, "a lever's images for each row of its table");
+    if (!w || n < 1 || size_t(n) > N) return Lever::Astray;
+    const auto& images = w->Levers[size_t(n - 1)];
+    if (!images.Handle) return Lever::Astray;
+    return leverAt(rows[size_t(n - 1)], images.Handle->top() - images.Chain->top());
+}
+
 }  // namespace
 
 std::span<const LeverRow> levers(Box b) {
@@ -106,11 +117,7 @@ int leverOffset(Box b, int n) {
     return i.handle ? i.handle->top() - i.chain->top() : 0;
 }
 
-Lever leverState(Box b, int n) {
-    const LeverImages i = leverImages(b, n);
-    if (!i.handle) return Lever::Astray;
-    return leverAt(lever(b, n), i.handle->top() - i.chain->top());
-}
+Lever leverState(Box b, int n) { return b == Box::St1 ? stateOf(A7, St1, n) : stateOf(A8, St2, n); }
 
 void setLever(Box b, int n, Lever l) {
     const LeverImages i = leverImages(b, n);

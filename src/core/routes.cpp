@@ -54,20 +54,6 @@ std::span<const RouteStep> routeOfA() { return RouteA; }
 std::span<const RouteStep> routeOfB() { return RouteB; }
 std::span<const RouteStep> routeOfC() { return RouteC; }
 
-std::optional<int> walkRoute(std::span<const RouteStep> list, const std::function<Lever(int lever)>& position) {
-    size_t i = 0;
-    // Every step leads to a later one, so the walk ends within the list's length.
-    for (size_t steps = 0; steps < list.size() && i < list.size(); ++steps) {
-        const RouteStep& s = list[i];
-        const Lever l = position(s.lever);
-        const RouteOutcome& o = l == Lever::Normal ? s.normal : l == Lever::Reversed ? s.reversed : s.neither;
-        if (o.kind == RouteOutcome::Track) return o.value;
-        if (o.kind == RouteOutcome::Keep) return std::nullopt;
-        i = size_t(o.value);
-    }
-    return std::nullopt;
-}
-
 void readRoutes() {
     if (A7) readInto(*A1->KolejA, Box::St1, RouteA);
     if (A8) {

@@ -5,7 +5,6 @@
 // Each route is a decision list over the levers of its box: a step asks one lever and goes on by
 // its position, at the lever's normal end, at its reversed end, or neither (held, or anywhere
 // else), to a track, to another step, or to keeping the cell as it is.
-#include <functional>
 #include <optional>
 #include <span>
 
@@ -32,9 +31,23 @@ std::span<const RouteStep> routeOfA();  // St.1
 std::span<const RouteStep> routeOfB();  // St.2
 std::span<const RouteStep> routeOfC();  // St.2
 
-// Walks a decision list on the levers' positions: the track, or nothing where the cell keeps its
-// value.
-std::optional<int> walkRoute(std::span<const RouteStep> list, const std::function<Lever(int lever)>& position);
+// Walks a decision list on the levers' positions, `position(lever)` giving each lever's: the track,
+// or nothing where the cell keeps its value. A template, so that the clock tick's readout of the
+// three routes calls the lever reader directly.
+template <class Position>
+std::optional<int> walkRoute(std::span<const RouteStep> list, Position&& position) {
+    size_t i = 0;
+    // Every step leads to a later one, so the walk ends within the list's length.
+    for (size_t steps = 0; steps < list.size() && i < list.size(); ++steps) {
+        const RouteStep& s = list[i];
+        const Lever l = position(s.lever);
+        const RouteOutcome& o = l == Lever::Normal ? s.normal : l == Lever::Reversed ? s.reversed : s.neither;
+        if (o.kind == RouteOutcome::Track) return o.value;
+        if (o.kind == RouteOutcome::Keep) return std::nullopt;
+        i = size_t(o.value);
+    }
+    return std::nullopt;
+}
 
 // Reads the routes of both boxes from their levers into A1.KolejA, A1.KolejB, A1.KolejC.
 void readRoutes();
