@@ -401,7 +401,7 @@ void Renderer::drawControl(QPainter& p, Control& c, const QPoint& origin, const 
     drawOne(p, c, r);
     QRect cl = clip & r;
     if (cl.isEmpty() || c.children().empty()) return;  // nothing of its children can show
-    clipTo(p, cl);
+    // Each child sets its own clip before it draws.
     QPoint inner(r.left() + c.clientOriginX(), r.top() + c.clientOriginY());
     for (Control* k : c.children()) drawControl(p, *k, inner, cl);
 }

@@ -23,6 +23,32 @@ MouseButton buttonOf(Qt::MouseButton b) {
     }
 }
 
+// Whether two rectangles together cover exactly one rectangle: one holds the other, or they have
+// the same columns and their rows overlap or touch, or the same rows and their columns do.
+bool joinable(const QRect& a, const QRect& b) {
+    const bool sameColumns = a.left() == b.left() && a.right() == b.right();
+    const bool sameRows = a.top() == b.top() && a.bottom() == b.bottom();
+    const bool rowsMeet = a.top() <= b.bottom() + 1 && b.top() <= a.bottom() + 1;
+    const bool columnsMeet = a.left() <= b.right() + 1 && b.left() <= a.right() + 1;
+    auto holds = [](const QRect& o, const QRect& i) {
+        return o.left() <= i.left() && o.right() >= i.right() && o.top() <= i.top() && o.bottom() >= i.bottom();
+    };
+    return (sameColumns && rowsMeet) || (sameRows && columnsMeet) || holds(a, b) || holds(b, a);
+}
+
+// Adds a rectangle to a list, joined with those it makes one rectangle with. The latest ones are
+// tried first: what changes together (the pictures of a train) is added together.
+void addJoined(std::vector<QRect>& rects, QRect r) {
+    if (r.isEmpty()) return;
+    for (size_t i = rects.size(); i-- > 0;) {
+        if (joinable(rects[i], r)) {
+            r = rects[i].united(r);
+            rects.erase(rects.begin() + ptrdiff_t(i));
+        }
+    }
+    rects.push_back(r);
+}
+
 Qt::CursorShape cursorShape(Cursor c) {
     switch (c) {
         case Cursor::Hand: return Qt::PointingHandCursor;
@@ -160,19 +186,15 @@ void Screen::sync() {
     // What changed: the controls that changed since the last sync, on the windows that show (a
     // window shown or hidden changed the structure).
     bool all = false;
-    QRegion damage;
+    // The rectangles are gathered apart and joined where they make one rectangle together (a
+    // control that moved along a row or a column, or changed in place, covers one with its old
+    // and new places; a train of pictures that moved, one with its neighbours), and only the few
+    // that remain go into the region.
+    std::vector<QRect>& damage = damageRects_;
+    damage.clear();
     auto add = [&](const Control& c) {
-        const QRect was = renderer_.drawnRect(c), now = renderer_.visibleRect(c);
-        // A control that moved along a row or a column, or changed in place, covers one rectangle
-        // with its old and new places: one union instead of two.
-        const QRect both = was | now;
-        auto area = [](const QRect& r) { return r.isEmpty() ? int64_t(0) : int64_t(r.width()) * r.height(); };
-        if (area(both) == area(was) + area(now) - area(was & now)) {
-            damage += both;
-        } else {
-            damage += was;
-            damage += now;
-        }
+        addJoined(damage, renderer_.drawnRect(c));
+        addJoined(damage, renderer_.visibleRect(c));
     };
     for (Form* f : app_.forms()) {
         const std::vector<Control*> changed = f->takeChanges();
@@ -192,12 +214,12 @@ void Screen::sync() {
         painted_ = s;
         all = true;
     }
-    if (all || !damage.isEmpty()) {
+    if (all || !damage.empty()) {
         ++changes_;
         if (all)
             dirtyAll_ = true;
         else
-            dirty_ += damage;
+            for (const QRect& r : damage) dirty_ += r;
         requestPaint();
     }
     arm();
@@ -340,28 +362,48 @@ void Screen::paintEvent(QPaintEvent* e) {
     paintFrame(p, e->region());
 }
 
+std::vector<QRect> Screen::passRects(const QRegion& region) {
+    std::vector<QRect> passes;
+    if (region.rectCount() > 2 * MaxPasses) return passes;
+    // A region keeps its rectangles in bands from top to bottom, so a rectangle that reaches over
+    // other ones' rows comes in pieces, one per band; the pieces are joined again (the result
+    // stays disjoint), so that it is painted in one pass.
+    for (const QRect& r : region) {
+        auto above = std::find_if(passes.begin(), passes.end(), [&](const QRect& q) {
+            return q.left() == r.left() && q.right() == r.right() && q.bottom() + 1 == r.top();
+        });
+        if (above != passes.end())
+            above->setBottom(r.bottom());
+        else
+            passes.push_back(r);
+    }
+    if (int(passes.size()) > MaxPasses) passes.clear();
+    return passes;
+}
+
 void Screen::paintFrame(QPainter& p, const QRegion& region) {
     ++frames_;
     // The painter is clipped to the region (by Qt in a paint event); the renderer skips what lies
     // outside it. The scale is the painter's, so text and shapes are drawn at the window's pixels.
     bool whole = QRegion(rect()).subtracted(region).isEmpty();
-    QRegion logical;
-    if (!whole)
-        for (const QRect& r : region) logical += fromDevice(r);
     if (scale_ != 1.0) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.scale(scale_, scale_);
     }
-    if (!whole && scale_ == 1.0 && zoom_ == 1.0 && region.rectCount() <= MaxPasses) {
+    const std::vector<QRect> passes = !whole && scale_ == 1.0 && zoom_ == 1.0 ? passRects(region) : std::vector<QRect>();
+    if (!passes.empty()) {
         // One rectangle at a time (the logical screen is the window's pixels): each pixel of the
         // region lies in one of them and is drawn once, as in one pass over the whole region.
-        for (const QRect& r : region) {
+        for (const QRect& r : passes) {
             renderer_.setPass(r);
             const QRegion one(r);
             paintScreen(p, &one);
         }
         renderer_.setPass(QRect());
     } else {
+        QRegion logical;
+        if (!whole)
+            for (const QRect& r : region) logical += fromDevice(r);
         paintScreen(p, whole ? nullptr : &logical);
     }
     renderer_.pictures().purge();

@@ -118,6 +118,9 @@ private:
     Form* formAt(const QPoint& pos) const;
     bool messageShowing() const { return !app_.messages().empty(); }
     MessageBoxLayout messageLayout() const;
+    // The rectangles a damage of the window at scale 1 is painted in, one pass each (empty: too
+    // many, paint the region in one pass).
+    static std::vector<QRect> passRects(const QRegion& region);
     void requestPaint();
     void flushPaint();
     // A rectangle of the logical screen in the window's pixels (covering every pixel it touches),
@@ -167,6 +170,7 @@ private:
     // Damage not yet handed to Qt (logical pixels), and what Qt was asked to repaint since the
     // last frame (window pixels); `All`: everything.
     QRegion dirty_, asked_;
+    std::vector<QRect> damageRects_;  // a sync's, kept for its storage
     bool dirtyAll_ = false, askedAll_ = false;
     bool updateAsked_ = false;
     int64_t lastPaint_ = -1000;
