@@ -23,6 +23,7 @@
 namespace core {
 
 using forms::text::intToStr;
+using forms::text::same;
 using forms::text::strToInt;
 
 namespace {
@@ -60,13 +61,13 @@ void setSpeedInterval() {
                                                                           {"1024", 1}}};
     const std::string& speed = speedText();
     for (auto& [text, ms] : intervals)
-        if (speed == text) A1->Hodiny->setInterval(ms);
+        if (same(speed, text)) A1->Hodiny->setInterval(ms);
 }
 
 void stepClock() {
     const int64_t s = held(Wide(number(A1->Sekunda->text())) + 1);
     A1->Sekunda->setText(padded(s, 1));
-    if (A1->Sekunda->text() != "60") return;
+    if (!same(A1->Sekunda->text(), "60")) return;
     A1->Sekunda->setText("00");
     for (int d = 0; d <= 5; ++d) {
         std::string minute = padded(held(Wide(number(A1->Minuta->line(d))) + 1), 0);
@@ -81,7 +82,9 @@ void stepClock() {
 }
 
 void showTime() {
-    const std::string time = A1->Hodina->line(0) + ":" + A1->Minuta->line(0) + ":" + A1->Sekunda->text();
+    // H:MM:SS built in one string: it is written into the eight clock captions every tick.
+    std::string time = A1->Hodina->line(0);
+    time.append(1, ':').append(A1->Minuta->line(0)).append(1, ':').append(A1->Sekunda->text());
     forEachViewFrame([&](layouts::ViewFrame& f) {
         f.CanvasClock->setCaption(time);
         f.Clock->setCaption(time);
@@ -92,7 +95,7 @@ void shadeByHour() {
     // When every shade's time is on the hour, at any other minute none applies.
     static const bool onTheHour = std::all_of(dayShades().begin(), dayShades().end(),
                                               [](const DayShade& s) { return s.time.ends_with(":00"); });
-    if (onTheHour && A1->Minuta->line(0) != "00") return;
+    if (onTheHour && !same(A1->Minuta->line(0), "00")) return;
     const std::string hm = A1->Hodina->line(0) + ":" + A1->Minuta->line(0);
     for (const DayShade& shade : dayShades()) {
         if (hm != shade.time) continue;

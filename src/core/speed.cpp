@@ -14,7 +14,7 @@ namespace {
 const char* const kPaused = "P";
 }
 
-bool paused() { return A1->Rychlost->text() == kPaused; }
+bool paused() { return forms::text::same(A1->Rychlost->text(), kPaused); }
 
 int64_t speed() {
     const std::string& text = A1->Rychlost->text();

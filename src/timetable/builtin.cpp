@@ -75,13 +75,11 @@ void announceBuiltInTrains() {
 void ZapisVlaku(int n) {
     static const std::array<std::string, 10> codes = {"",         "A1H-ZV1", "A1H-ZV2", "A1H-ZV3", "A1H-ZV4",
                                                       "A1H-ZV5", "A1H-ZV6", "A1H-ZV7", "A1H-ZV8", "A1H-ZV9"};
-    // No train is waiting for a row (with a file in use, never): nothing to look at. Nine fillers
-    // ask this every tick, so it comes before the guard and the row.
-    DueFlags& flags = VestaveneVlaky();
-    if (!std::memchr(flags.data(), Due, flags.size())) return;
-    forms::guardError(codes.at(size_t(n)), [n, &flags] {
+    forms::guardError(codes.at(size_t(n)), [n] {
         const Row row(n);
         if (!row.isFree()) return;  // it takes one train, and only while it is free
+        DueFlags& flags = VestaveneVlaky();
+        if (!std::memchr(flags.data(), Due, flags.size())) return;  // no train is waiting for a row
         const char group = n <= 4 ? 'A' : 'B';
         const auto& trains = builtInTrains();
         for (size_t i = 0; i < trains.size(); ++i) {

@@ -8,6 +8,7 @@
 #include "core/start.h"
 #include "core/windows.h"
 #include "forms/guards.h"
+#include "forms/text.h"
 #include "timetable/grid.h"
 #include "timetable/file/timetable_file.h"
 
@@ -126,8 +127,14 @@ void HlidaniGrafikonu() {
     static std::string scannedClock;
     static uint64_t scannedList = ~uint64_t(0);
     forms::guardSwallow("Error A1HV", [] {
-        const std::string clock = A1->Hodina->line(5) + A1->Minuta->line(5);
-        if (clock == scannedClock && fileTrainsVersion() == scannedList) return;
+        // The reading "HMM" compared in its two parts, without building it, in every tick.
+        const std::string& hour = A1->Hodina->line(5);
+        const std::string& minute = A1->Minuta->line(5);
+        const std::string_view seen = scannedClock;
+        if (seen.size() == hour.size() + minute.size() && forms::text::same(seen.substr(0, hour.size()), hour) &&
+            forms::text::same(seen.substr(hour.size()), minute) && fileTrainsVersion() == scannedList)
+            return;
+        const std::string clock = hour + minute;
         for (size_t i = 0; i < StavyVlaku.size() && i < RadkyVlaku.size(); ++i)
             if (StavyVlaku[i] == state::Waiting && dueAt(RadkyVlaku[i], clock)) StavyVlaku[i] = state::Due;
         scannedClock = clock;

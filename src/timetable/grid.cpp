@@ -68,7 +68,7 @@ std::vector<Row> rowsOf(const std::string& trainNumber) {
     std::vector<Row> found;
     if (trainNumber.empty()) return found;  // an empty number is no train, not every free row
     for (Row r : rows())
-        if (r.text(col::Number) == trainNumber) found.push_back(r);
+        if (forms::text::same(r.text(col::Number), trainNumber)) found.push_back(r);
     return found;
 }
 

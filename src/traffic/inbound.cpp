@@ -226,7 +226,7 @@ void lineCCrossings() {
 }
 
 void run() {
-    if (A1->Sekunda->text() == "00") minuteCountdown();
+    if (forms::text::same(A1->Sekunda->text(), "00")) minuteCountdown();
     rowsFallingDue();
     dueNumbersAndRefusals();
     const auto& lines = linky();

@@ -13,6 +13,7 @@
 #include "core/refs.h"
 #include "core/windows.h"
 #include "forms/color.h"
+#include "forms/text.h"
 
 namespace traffic {
 
@@ -31,7 +32,7 @@ public:
 
     const std::string& occupant() const { return (A1->*occupant_)->text(); }
     void setOccupant(const std::string& number) const { (A1->*occupant_)->setText(number); }
-    bool isFree() const { return occupant() == Volna; }
+    bool isFree() const { return forms::text::same(occupant(), Volna); }
 
     int64_t count() const { return (A1->*counter_)->value(); }
     forms::Color countColor() const { return (A1->*counter_)->color(); }
