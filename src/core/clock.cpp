@@ -42,9 +42,8 @@ int64_t held(Wide v) {
 // The tick writes minutes and seconds with two digits: "5" -> "05". Seconds are padded from 1 to 9,
 // minutes from 0 to 9 (a minute line written as "-1" at the start of a game steps to "00").
 std::string padded(int64_t v, int64_t from) {
-    std::string s = intToStr(v);
-    if (v >= from && v <= 9) s = "0" + s;
-    return s;
+    if (v >= from && v <= 9 && v >= 0) return {'0', char('0' + v)};
+    return intToStr(v);
 }
 
 void setSpeedInterval() {

@@ -187,16 +187,21 @@ int Control::absTop() const {
     return y;
 }
 
+// Out of line, so that a change of a control already listed (a counter or a clock caption written
+// every tick) costs no more than its stamps.
+[[gnu::noinline]] void Control::listChange(Form& f) {
+    changePending_ = true;
+    f.changes_.push_back(this);
+}
+
 void Control::changed() {
     ++stamp_;
     // The form keeps the controls that changed since the backend last looked, each once, so that
     // the backend repaints where they were and where they are without visiting every control.
     Form* f = kind_ == Kind::Form ? static_cast<Form*>(this) : form_;
-    if (f) f->version_ = ++Form::versions_;
-    if (f && !changePending_) {
-        changePending_ = true;
-        f->changes_.push_back(this);
-    }
+    if (!f) return;
+    f->version_ = ++Form::versions_;
+    if (!changePending_) listChange(*f);
 }
 
 void Control::fire(const NotifyEvent& e) {

@@ -193,6 +193,7 @@ private:
     int tag_ = 0;
     uint64_t stamp_ = 0;
     bool changePending_ = false;
+    void listChange(Form& f);  // the first change since the backend last looked
     friend class Form;
 };
 

@@ -3,11 +3,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 #include "core/windows.h"
 #include "forms/guards.h"
+#include "forms/text.h"
 #include "timetable/grid.h"
 
 namespace timetable {
@@ -64,17 +66,29 @@ void announceBuiltInTrains() {
         std::sort(a.begin(), a.end());
         return a;
     }();
+    // A look-up marks the trains announced at the clock's time and leaves the flags as they are
+    // when done: at the same time and flags a second one would mark nothing. So the tick looks the
+    // time up only when the clock's minute or the flags (a new game clears them) have changed.
+    static std::string seenHour, seenMinute;
+    static std::optional<DueFlags> seenFlags;
+    const std::string& hour = A1->Hodina->line(0);
+    const std::string& minute = A1->Minuta->line(0);
+    DueFlags& flags = VestaveneVlaky();
+    if (seenFlags == flags && forms::text::same(minute, seenMinute) && forms::text::same(hour, seenHour)) return;
     const std::string now = clockTime(0);
     const auto [from, to] = std::equal_range(byTime.begin(), byTime.end(), Announce{now, 0},
                                              [](const Announce& a, const Announce& b) { return a.first < b.first; });
-    DueFlags& flags = VestaveneVlaky();
     for (auto it = from; it != to; ++it)
         if (flags[it->second] == NotAnnounced) flags[it->second] = Due;
+    seenHour = hour;
+    seenMinute = minute;
+    seenFlags = flags;
 }
 
 void ZapisVlaku(int n) {
-    static const std::array<std::string, 10> codes = {"",         "A1H-ZV1", "A1H-ZV2", "A1H-ZV3", "A1H-ZV4",
-                                                      "A1H-ZV5", "A1H-ZV6", "A1H-ZV7", "A1H-ZV8", "A1H-ZV9"};
+    static constexpr std::array<std::string_view, 10> codes = {"",        "A1H-ZV1", "A1H-ZV2", "A1H-ZV3",
+                                                                 "A1H-ZV4", "A1H-ZV5", "A1H-ZV6", "A1H-ZV7",
+                                                                 "A1H-ZV8", "A1H-ZV9"};
     forms::guardError(codes.at(size_t(n)), [n] {
         const Row row(n);
         if (!row.isFree()) return;  // it takes one train, and only while it is free
