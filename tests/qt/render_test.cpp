@@ -2,6 +2,8 @@
 // hidden controls and tabs left out, windows stacked in the order they were shown.
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "fixture.h"
 #include "forms/qt/keymap.h"
 
@@ -227,6 +229,80 @@ TEST_F(RenderTest, EveryKindDrawsEvenWithOddGeometry) {
     img = screen->renderToImage();
     EXPECT_EQ(img.pixelColor(at(*big, 0, 0)), q(KeyColor));
     EXPECT_EQ(img.pixelColor(at(*big, 350, 250)), q(LampColor));
+}
+
+TEST_F(RenderTest, ARectangleIsItsPenOnItsEdgePixelsRoundItsBrush) {
+    // Every pixel of each rectangle and of a pixel round it: the pen (1 pixel, solid) on the
+    // outermost row and column on each side, the brush within, the window's colour outside; a
+    // clear pen leaves the brush to the edge, a clear brush shows the window within the pen.
+    struct Case {
+        int w, h;
+        PenStyle pen;
+        BrushStyle brush;
+    };
+    const std::vector<Case> cases = {{30, 20, PenStyle::Solid, BrushStyle::Solid}, {2, 2, PenStyle::Solid, BrushStyle::Solid},
+                                     {3, 7, PenStyle::Solid, BrushStyle::Solid},   {40, 3, PenStyle::Solid, BrushStyle::Clear},
+                                     {25, 9, PenStyle::Clear, BrushStyle::Solid},  {1, 6, PenStyle::Clear, BrushStyle::Solid}};
+    constexpr Color Pen{200, 20, 20};
+    std::vector<Shape*> shapes;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        auto* s = f->add<Shape>("R" + std::to_string(i));
+        s->setShape(i % 2 ? ShapeType::Square : ShapeType::Rectangle);
+        s->setBounds(250 + int(i) * 50, 100, cases[i].w, cases[i].h);
+        s->setPenColor(Pen);
+        s->setPenStyle(cases[i].pen);
+        s->setBrushColor(ShapeColor);
+        s->setBrushStyle(cases[i].brush);
+        shapes.push_back(s);
+    }
+    const QImage img = screen->renderToImage();
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const Case& c = cases[i];
+        // A square is drawn as the largest square centred in the control.
+        const int side = std::min(c.w, c.h);
+        const int w = i % 2 ? side : c.w, h = i % 2 ? side : c.h;
+        const int x0 = (c.w - w) / 2, y0 = (c.h - h) / 2;
+        for (int y = y0 - 1; y <= y0 + h; ++y)
+            for (int x = x0 - 1; x <= x0 + w; ++x) {
+                const bool inside = x >= x0 && x < x0 + w && y >= y0 && y < y0 + h;
+                const bool edge = inside && (x == x0 || y == y0 || x == x0 + w - 1 || y == y0 + h - 1);
+                QColor want = q(FormColor);
+                if (edge && c.pen == PenStyle::Solid)
+                    want = q(Pen);
+                else if (inside && c.brush == BrushStyle::Solid)
+                    want = q(ShapeColor);
+                ASSERT_EQ(img.pixelColor(at(*shapes[i], x, y)), want) << "case " << i << " at " << x << ", " << y;
+            }
+    }
+}
+
+TEST_F(RenderTest, APanelsBevelsAreRingsOfOnePixel) {
+    // A raised bevel round a lowered one: each a ring whose top and left sides are one colour and
+    // whose bottom and right sides (with the corners they reach) are the other; the panel's
+    // colour within.
+    auto* bevelled = f->add<Panel>("Bevelled");
+    bevelled->setBounds(250, 200, 40, 30);
+    bevelled->setColor(PanelColor);
+    bevelled->setBevelOuter(Bevel::Raised);
+    bevelled->setBevelInner(Bevel::Lowered);
+    bevelled->setBevelWidth(1);
+    const QImage img = screen->renderToImage();
+    auto ring = [](int x, int y, int w, int h, int k, const QColor& tl, const QColor& br) -> std::optional<QColor> {
+        const int l = k, t = k, r = w - 1 - k, b = h - 1 - k;
+        if (x < l || x > r || y < t || y > b) return std::nullopt;
+        if (y == b || x == r) return br;
+        if (y == t || x == l) return tl;
+        return std::nullopt;
+    };
+    for (int y = 0; y < 30; ++y)
+        for (int x = 0; x < 40; ++x) {
+            QColor want = q(PanelColor);
+            if (auto c = ring(x, y, 40, 30, 0, theme::Light, theme::Shadow))
+                want = *c;
+            else if (auto d = ring(x, y, 40, 30, 1, theme::Shadow, theme::Light))
+                want = *d;
+            ASSERT_EQ(img.pixelColor(at(*bevelled, x, y)), want) << "at " << x << ", " << y;
+        }
 }
 
 TEST_F(RenderTest, ShowingOrActivatingAWindowRaisesIt) {

@@ -13,10 +13,19 @@ namespace forms::qt {
 namespace {
 QString qs(const std::string& utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
-// A one-pixel line from (x1, y1) to (x2, y2), both ends included.
+// Whether the painter draws a logical pixel as one pixel of its device where it stands.
+bool unscaled(const QPainter& p) { return p.deviceTransform().type() == QTransform::TxNone; }
+
+// A one-pixel line from (x1, y1) to (x2, y2), both ends included; the pen is left in its colour.
+// Along a row or a column of an unscaled painter it is the rectangle of those pixels, filled: the
+// raster engine fills a rectangle within its clip at once, where it walks every pixel of a line
+// (a bevel thousands of pixels long, most of it outside a small repaint).
 void line(QPainter& p, int x1, int y1, int x2, int y2, const QColor& c) {
     p.setPen(c);
-    p.drawLine(x1, y1, x2, y2);
+    if ((x1 == x2 || y1 == y2) && unscaled(p))
+        p.fillRect(QRect(QPoint(std::min(x1, x2), std::min(y1, y2)), QPoint(std::max(x1, x2), std::max(y1, y2))), c);
+    else
+        p.drawLine(x1, y1, x2, y2);
 }
 
 // A frame of one pixel: top and left in `tl`, bottom and right in `br`.
@@ -554,6 +563,22 @@ void Renderer::drawShape(QPainter& p, Shape& s, const QRect& r) {
         w = h = side;
     }
     if (w <= 0 || h <= 0) return;
+    // A plain rectangle on an unscaled painter is filled as rectangles: its pen's four sides (the
+    // outermost pixels) and its brush within, the pixels a 1-pixel pen and a brush cover.
+    const bool solidPen = s.penStyle() == PenStyle::Solid && pw == 1;
+    if ((t == ShapeType::Rectangle || t == ShapeType::Square) && (noPen || (solidPen && w >= 2 && h >= 2)) && unscaled(p)) {
+        QRect inside(x, y, w, h);
+        if (!noPen) {
+            const QColor pc = toQColor(s.penColor());
+            p.fillRect(QRect(x, y, w, 1), pc);
+            p.fillRect(QRect(x, y + h - 1, w, 1), pc);
+            p.fillRect(QRect(x, y + 1, 1, h - 2), pc);
+            p.fillRect(QRect(x + w - 1, y + 1, 1, h - 2), pc);
+            inside.adjust(1, 1, -1, -1);
+        }
+        if (s.brushStyle() == BrushStyle::Solid && !inside.isEmpty()) p.fillRect(inside, toQColor(s.brushColor()));
+        return;
+    }
     QPen pen(toQColor(s.penColor()));
     pen.setWidth(std::max(1, pw));
     pen.setJoinStyle(Qt::MiterJoin);
