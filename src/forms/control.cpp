@@ -461,13 +461,10 @@ void SpinEdit::userTypeChar(uint8_t c) {
     TextControl::userTypeChar(c);
 }
 
-const std::string& Memo::line(int i) const {
-    if (i < 0 || i >= int(lines_.size())) throw Failure(czech::noListItem(i, lines_.size()));
-    return lines_[size_t(i)];
-}
+void Memo::noLine(int i) const { throw Failure(czech::noListItem(i, lines_.size())); }
 
 void Memo::setLine(int i, const std::string& s) {
-    if (i < 0 || i >= int(lines_.size())) throw Failure(czech::noListItem(i, lines_.size()));
+    if (unsigned(i) >= lines_.size()) noLine(i);
     if (lines_[size_t(i)] == s) return;
     lines_[size_t(i)] = s;
     syncText();

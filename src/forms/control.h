@@ -431,7 +431,12 @@ public:
     Memo(Form* f, std::string n) : TextControl(Kind::Memo, f, std::move(n)) { setColor(colors::Window); }
     int lineCount() const { return int(lines_.size()); }
     const std::vector<std::string>& lines() const { return lines_; }
-    const std::string& line(int i) const;
+    // Inline: the clock's lines are read many times a tick.
+    const std::string& line(int i) const {
+        if (unsigned(i) >= lines_.size()) [[unlikely]]
+            noLine(i);
+        return lines_[size_t(i)];
+    }
     void setLine(int i, const std::string& s);
     void setLines(const std::vector<std::string>& lines);
     void addLine(const std::string& s);
@@ -442,6 +447,7 @@ public:
 
 private:
     void syncText();
+    [[noreturn]] void noLine(int i) const;
     std::vector<std::string> lines_;
 };
 
