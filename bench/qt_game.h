@@ -109,8 +109,5 @@ inline void showView(forms::Application& app, const std::string& speed, int trai
     A1->KodRychTel->setChecked(false);
     addTrains(*view, trains);
 }
-inline void showPlatformView(forms::Application& app, const std::string& speed, int trains) {
-    showView(app, speed, trains, View::Platform);
-}
 
 }  // namespace bench
