@@ -13,6 +13,12 @@ namespace forms::qt {
 namespace {
 QString qs(const std::string& utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
+// Whether two rectangles, neither empty, share a pixel (the test of every control on every repaint,
+// kept inline).
+bool overlap(const QRect& a, const QRect& b) {
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom();
+}
+
 // Whether the painter draws a logical pixel as one pixel of its device where it stands.
 bool unscaled(const QPainter& p) { return p.deviceTransform().type() == QTransform::TxNone; }
 
@@ -339,6 +345,10 @@ void Renderer::drawForm(QPainter& p, Form& f, bool active, const QRegion* damage
     if (damage) bare &= *damage;
     for (const QRect& r : bare) p.fillRect(r, toQColor(f.color()));
     damage_ = damage;
+    if (damage) {
+        damageBox_ = damage->boundingRect();
+        damageIsBox_ = damage->rectCount() == 1;
+    }
     for (Control* c : f.children()) drawControl(p, *c, client.topLeft(), clip);
     damage_ = nullptr;
 }
@@ -405,7 +415,7 @@ void Renderer::drawControl(QPainter& p, Control& c, const QPoint& origin, const 
     }
     drawn_[&c] = painted;
     // Outside the damage nothing of it or its children changed: they stay as they are.
-    if (damage_ && !damage_->intersects(painted)) return;
+    if (damage_ && !(overlap(painted, damageBox_) && (damageIsBox_ || damage_->intersects(painted)))) return;
     clipTo(p, painted);
     drawOne(p, c, r);
     QRect cl = clip & r;

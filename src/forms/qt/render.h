@@ -193,6 +193,8 @@ private:
     // a partial frame skips has not moved, or its old and new places would lie in the damage.
     std::unordered_map<const Control*, QRect> drawn_;
     const QRegion* damage_ = nullptr;
+    QRect damageBox_;            // the damage's bounding rectangle,
+    bool damageIsBox_ = false;   // which is all of it
     QRect pass_;
 };
 
