@@ -10,20 +10,20 @@ namespace colors = forms::colors;
 
 namespace {
 
-using Names = std::set<std::string>;
+using PathSet = std::set<std::string>;
 
 class LampTables : public GameTest {
 protected:
     forms::Control* c(const std::string& path) { return &h.control(path); }
 
     // The names among `paths` whose controls are visible.
-    Names lit(const Names& paths) {
-        Names out;
+    PathSet lit(const PathSet& paths) {
+        PathSet out;
         for (const auto& p : paths)
             if (c(p)->visible()) out.insert(p);
         return out;
     }
-    std::map<std::string, bool> snapshot(const Names& paths) {
+    std::map<std::string, bool> snapshot(const PathSet& paths) {
         std::map<std::string, bool> out;
         for (const auto& p : paths) out[p] = c(p)->visible();
         return out;
@@ -54,7 +54,7 @@ struct SignalLamps {
     const char* cell;
     const char* list;
     char kind;  // 'E' entrance L or S, 'F' entrance FS, 'X' exit, 'H' shunting
-    std::map<std::string, Names> roles;
+    std::map<std::string, PathSet> roles;
 };
 
 const std::vector<SignalLamps>& signalLamps() {
@@ -143,13 +143,13 @@ const std::map<char, std::vector<AspectCase>>& aspectCases() {
 }  // namespace
 
 TEST_F(LampTables, EverySignalLightsItsOwnLampsOnItsOwnDesksOnly) {
-    Names universe;  // every lamp of every signal, on all four views
+    PathSet universe;  // every lamp of every signal, on all four views
     for (const auto& s : signalLamps())
         for (const auto& [role, lamps] : s.roles) universe.insert(lamps.begin(), lamps.end());
-    const Names preview = {"A1.C51", "A1.C52", "A1.C53", "A1.C54", "A1.C55"};
+    const PathSet preview = {"A1.C51", "A1.C52", "A1.C53", "A1.C54", "A1.C55"};
 
     for (const auto& s : signalLamps()) {
-        Names own;
+        PathSet own;
         for (const auto& [role, lamps] : s.roles) own.insert(lamps.begin(), lamps.end());
         auto& cell = h.get<forms::Edit>(s.cell);
         auto& list = h.get<forms::ListBox>(s.list);
@@ -159,7 +159,7 @@ TEST_F(LampTables, EverySignalLightsItsOwnLampsOnItsOwnDesksOnly) {
             int itemBefore = list.itemIndex();
             cell.setText(a.aspect);
             // The signal's own lamps: exactly those of the aspect; every other lamp untouched.
-            Names expected;
+            PathSet expected;
             for (const auto& role : a.roles) expected.insert(s.roles.at(role).begin(), s.roles.at(role).end());
             EXPECT_EQ(lit(own), expected) << what;
             for (const auto& p : universe)
@@ -168,7 +168,7 @@ TEST_F(LampTables, EverySignalLightsItsOwnLampsOnItsOwnDesksOnly) {
             EXPECT_EQ(list.color(), a.list) << what;
             // The preview shows the signal changed last; Se 1's red lamp is blue.
             EXPECT_EQ(A1->C49->text(), s.name) << what;
-            Names previewLit;
+            PathSet previewLit;
             for (const auto& n : a.preview) previewLit.insert("A1.C" + n);
             EXPECT_EQ(lit(preview), previewLit) << what;
             EXPECT_EQ(A1->C53->brushColor(), s.kind == 'H' ? colors::Blue : colors::Red) << what;
@@ -180,7 +180,7 @@ TEST_F(LampTables, TheFaultBoxOfADistantSignalKeepsItsRepeatersDark) {
     struct Case {
         const char* cell;
         const char* box;
-        Names repeaters;
+        PathSet repeaters;
     };
     for (const Case& k : std::vector<Case>{{"A1.C03", "A1.C12", {"A6.PrL", "A7.EU"}},
                                            {"A1.C06", "A1.C13", {"A6.PrS", "A8.PrS"}},
@@ -191,9 +191,9 @@ TEST_F(LampTables, TheFaultBoxOfADistantSignalKeepsItsRepeatersDark) {
         h.get<forms::CheckBox>(k.box).setChecked(true);
         EXPECT_EQ(lit(k.repeaters), k.repeaters) << k.cell << ": the box alone repaints nothing";
         cell.setText("40 a výstraha");
-        EXPECT_EQ(lit(k.repeaters), Names{}) << k.cell;
+        EXPECT_EQ(lit(k.repeaters), PathSet{}) << k.cell;
         cell.setText("Posun dovolen");  // a text outside the list follows the box too
-        EXPECT_EQ(lit(k.repeaters), Names{}) << k.cell;
+        EXPECT_EQ(lit(k.repeaters), PathSet{}) << k.cell;
         h.get<forms::CheckBox>(k.box).setChecked(false);
         cell.setText("40 a 40");
         EXPECT_EQ(lit(k.repeaters), k.repeaters) << k.cell;
@@ -368,7 +368,7 @@ TEST_F(LampTables, AHandTypedValueOutsideTheRangeStandsUntilTheFieldLosesFocus) 
 TEST_F(LampTables, EveryTrackAndSectionCellLightsItsLampsAtAnyTextButVolna) {
     struct Case {
         const char* cell;
-        Names lamps;
+        PathSet lamps;
     };
     const std::vector<Case> cases = {
         {"Kolej1", {"A6.Kolej1", "A7.EC", "A8.Kolej1"}}, {"Kolej2", {"A6.Kolej2", "A7.E8", "A8.Kolej2"}},
@@ -378,15 +378,15 @@ TEST_F(LampTables, EveryTrackAndSectionCellLightsItsLampsAtAnyTextButVolna) {
         {"IK9", {"A8.IK9"}}, {"IK7", {"A8.IK7"}}, {"IK8", {"A8.IK8"}}, {"IK6", {"A8.IK6"}},
         {"IK10", {"A8.IK10"}}, {"IK11", {"A8.IK11"}}, {"IKA", {"A7.IKA"}}, {"IKB", {"A8.IKB"}}, {"IKC", {"A8.IKC"}},
     };
-    Names universe = {"A6.PZZM", "A6.PZZA", "A6.PZZX", "A8.PZZM2", "A8.PZZA2", "A8.PZZX2"};
+    PathSet universe = {"A6.PZZM", "A6.PZZA", "A6.PZZX", "A8.PZZM2", "A8.PZZA2", "A8.PZZX2"};
     for (const auto& k : cases) universe.insert(k.lamps.begin(), k.lamps.end());
-    EXPECT_EQ(lit(universe), Names{}) << "all dark as stored";
+    EXPECT_EQ(lit(universe), PathSet{}) << "all dark as stored";
     for (const auto& k : cases) {
         auto& cell = h.get<forms::Edit>(std::string("A1.") + k.cell);
         for (auto [text, on] : std::vector<std::pair<const char*, bool>>{
                  {"Obsazená", true}, {"Volná", false}, {"2601", true}, {"volná", true}, {"", true}, {"Volná", false}}) {
             cell.setText(text);
-            Names expected = on ? k.lamps : Names{};
+            PathSet expected = on ? k.lamps : PathSet{};
             EXPECT_EQ(lit(universe), expected) << k.cell << " \"" << text << "\"";
         }
     }
@@ -396,7 +396,7 @@ TEST_F(LampTables, EveryTrackAndSectionCellLightsItsLampsAtAnyTextButVolna) {
     EXPECT_TRUE(A6->Kolej1->visible());
     A6->Kolej1->setVisible(false);
     A1->Kolej5->setText("posun.díl");
-    EXPECT_EQ(lit(universe), Names{});
+    EXPECT_EQ(lit(universe), PathSet{});
 }
 
 TEST_F(LampTables, CrossingLampsFollowTheirCellAndBlinkWhileMoving) {
@@ -444,7 +444,7 @@ TEST_F(LampTables, EveryBlinkRowBlinksItsLampsWhileItsConditionHolds) {
         const char* cell;
         const char* text;
         const char* preview;
-        Names lamps;
+        PathSet lamps;
         const char* clear;
     };
     const std::vector<Row> rows = {
@@ -498,7 +498,7 @@ TEST_F(LampTables, EveryBlinkRowBlinksItsLampsWhileItsConditionHolds) {
         EXPECT_EQ(A1->Blikac->interval(), 501);
         EXPECT_EQ(lit(r.lamps), r.lamps) << what << " on";
         blinkHalf();
-        EXPECT_EQ(lit(r.lamps), Names{}) << what << " off";
+        EXPECT_EQ(lit(r.lamps), PathSet{}) << what << " off";
         // Cleared: lamps the blinker left dark stay dark through a whole blink.
         write(r.cell, r.clear);
         auto after = snapshot(r.lamps);

@@ -15,7 +15,6 @@ using core::Lever;
 using core::desk::Key;
 using interlocking::FrameState;
 using interlocking::KeyKind;
-using interlocking::Locking;
 using testing_support::St1;
 using testing_support::St2;
 
@@ -95,12 +94,12 @@ public:
     }
 
     core::Box box() const { return box_; }
-    const Locking& locking() const { return locking_; }
+    const interlocking::Locking& locking() const { return locking_; }
     int levers() const { return levers_; }
 
 private:
     core::Box box_;
-    const Locking& locking_;
+    const interlocking::Locking& locking_;
     int levers_;
     std::array<std::array<int, 2>, 18> offsets_{};  // each lever's handle offset at its normal and reversed end
 };
@@ -148,7 +147,7 @@ protected:
 // Whenever a route key stands turned, the levers read its track; line C reads 0 only with St.2's
 // key 6 turned and lever 11 reversed.
 void expectRoutesRead(const Space& space, const std::vector<Packed>& states) {
-    const Locking& l = space.locking();
+    const interlocking::Locking& l = space.locking();
     size_t exceptions = 0;
     for (Packed p : states) {
         const FrameState s = space.unpack(p);

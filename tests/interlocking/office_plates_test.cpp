@@ -27,14 +27,14 @@ protected:
     }
 };
 
-const Color Grey{187, 187, 187};
+const Color PlateGrey{187, 187, 187};
 
 TEST_F(OfficePlates, APlateOpensInShrinkingStepsAndClosesInGrowingOnes) {
     std::vector<Color> colors;
     EXPECT_EQ(dragGrip(3, 26, &colors), (std::vector<int>{7,  12, 17, 22, 27, 31, 35, 39, 43, 47, 50, 53, 56,
                                                           59, 62, 65, 68, 70, 72, 74, 76, 78, 80, 82, 84, 85}));
     // The colour follows every move: grey to 10, then lighter bands at 11, 32, 53 and 74.
-    EXPECT_EQ(colors[0], Grey);                     // 7
+    EXPECT_EQ(colors[0], PlateGrey);                     // 7
     EXPECT_EQ(colors[1], Color(204, 204, 204));     // 12
     EXPECT_EQ(colors[5], Color(204, 204, 204));     // 31
     EXPECT_EQ(colors[6], Color(221, 221, 221));     // 35
@@ -51,7 +51,7 @@ TEST_F(OfficePlates, APlateOpensInShrinkingStepsAndClosesInGrowingOnes) {
     EXPECT_EQ(dragGrip(-3, 27, &colors, "DestickaD", 84), (std::vector<int>{83, 81, 79, 77, 75, 73, 71, 69, 67, 65, 62,
                                                                             59, 56, 53, 50, 47, 44, 40, 36, 32, 28, 24,
                                                                             19, 14, 9, 4, 1}));
-    EXPECT_EQ(colors.back(), Grey);
+    EXPECT_EQ(colors.back(), PlateGrey);
     EXPECT_EQ(colors[4], White);                    // 75
     EXPECT_EQ(colors[5], Color(238, 238, 238));     // 73
     h.mouseUp("A6.DestickaD", 2, 3);
@@ -78,7 +78,7 @@ TEST_F(OfficePlates, AHalfOpenPlateDropsOpenOnTheRelease) {
     h.mouseMove("A6.DestickaD2", 2, 6);
     h.mouseUp("A6.DestickaD2", 2, 6);
     EXPECT_EQ(A6->DestickaD->height(), 1);
-    EXPECT_EQ(A6->DestickaD->color(), Grey);
+    EXPECT_EQ(A6->DestickaD->color(), PlateGrey);
     EXPECT_EQ(heard(), (std::vector<std::string>{"play Desticka5.wav", "play Desticka6.wav"}));
 }
 
@@ -108,7 +108,7 @@ TEST_F(OfficePlates, AClickTogglesAPlate) {
 
 // The shared rule of the desk plates, on a plate of its own.
 TEST(DeskPlate, ColourBands) {
-    const std::pair<int, Color> bands[] = {{1, Grey},   {10, Grey},   {11, {204, 204, 204}}, {31, {204, 204, 204}},
+    const std::pair<int, Color> bands[] = {{1, PlateGrey},   {10, PlateGrey},   {11, {204, 204, 204}}, {31, {204, 204, 204}},
                                            {32, {221, 221, 221}}, {52, {221, 221, 221}}, {53, {238, 238, 238}},
                                            {73, {238, 238, 238}}, {74, White}, {85, White}};
     for (auto [h, c] : bands) EXPECT_EQ(interlocking::plateColor(h), c) << h;

@@ -119,9 +119,13 @@ TEST_F(ViewsTest, PlatformViewOnOtherScreens) {
         const bool street = ctl("A5", "Silnice").visible();
         EXPECT_EQ(street, height >= 1024);
         forms::Control& ground = ctl("A5", street ? "Silnice" : "Dlazba");
-        if (panelTop > ground.top()) EXPECT_EQ(ground.top() + ground.height(), panelTop);
+        if (panelTop > ground.top()) {
+            EXPECT_EQ(ground.top() + ground.height(), panelTop);
+        }
         forms::Control& building = ctl("A5", "Budova");
-        if (street) EXPECT_LE(building.top() + building.height(), ctl("A5", "Alej1").top());
+        if (street) {
+            EXPECT_LE(building.top() + building.height(), ctl("A5", "Alej1").top());
+        }
         EXPECT_EQ(building.left() + building.width() / 2, (width + 2) / 2);
         int trees = 0;
         for (int i = 1; i <= 20; ++i) {
