@@ -38,15 +38,26 @@ case "$what" in
     exec ../build/default/lorenov
     ;;
   test)
+    # The fuzz preset (a small clang build, then short fuzzing runs that keep only a few cores busy)
+    # goes on beside the other two presets, in the cores their phases leave idle; its output is
+    # shown once the sanitizer tests are done. It runs in a process group of its own, so that a
+    # failure in the other presets ends it too.
+    mkdir -p build
+    setsid bash -c 'cmake --preset fuzz && cmake --build --preset fuzz -j "$1" && ctest --preset fuzz -j "$1"' \
+      fuzz "$jobs" >build/fuzz.log 2>&1 &
+    fuzz=$!
+    trap 'kill -- -"$fuzz" 2>/dev/null || true' EXIT
     cmake --preset default -DLORENOV_TESTS=ON -DLORENOV_BENCH=ON
     cmake --build --preset default -j "$jobs"
     ctest --preset default -j "$jobs"
     cmake --preset asan
     cmake --build --preset asan -j "$jobs"
     ctest --preset asan -j "$jobs"
-    cmake --preset fuzz
-    cmake --build --preset fuzz -j "$jobs"
-    ctest --preset fuzz -j "$jobs"
+    fuzzed=0
+    wait "$fuzz" || fuzzed=$?
+    trap - EXIT
+    cat build/fuzz.log
+    exit "$fuzzed"
     ;;
   bench)
     cmake --preset default -DLORENOV_BENCH=ON >/dev/null
