@@ -38,13 +38,13 @@ case "$what" in
     exec ../build/default/lorenov
     ;;
   test)
-    # The fuzz preset (a small clang build, then short fuzzing runs that keep only a few cores busy)
-    # goes on beside the other two presets, in the cores their phases leave idle; its output is
-    # shown once the sanitizer tests are done. It runs in a process group of its own, so that a
-    # failure in the other presets ends it too.
+    # The fuzz build (a small clang build whose last steps leave most cores idle) goes on beside the
+    # default and sanitizer presets, in a process group of its own, which a failure in those ends
+    # too; its output is shown when they are done. The short fuzzing runs come last, on their own,
+    # as each has a fixed count of inputs that must fit into its time limit.
     mkdir -p build
-    setsid bash -c 'cmake --preset fuzz && cmake --build --preset fuzz -j "$1" && ctest --preset fuzz -j "$1"' \
-      fuzz "$jobs" >build/fuzz.log 2>&1 &
+    setsid bash -c 'cmake --preset fuzz && cmake --build --preset fuzz -j "$1"' fuzz "$jobs" \
+      >build/fuzz-build.log 2>&1 &
     fuzz=$!
     trap 'kill -- -"$fuzz" 2>/dev/null || true' EXIT
     cmake --preset default -DLORENOV_TESTS=ON -DLORENOV_BENCH=ON
@@ -53,11 +53,12 @@ case "$what" in
     cmake --preset asan
     cmake --build --preset asan -j "$jobs"
     ctest --preset asan -j "$jobs"
-    fuzzed=0
-    wait "$fuzz" || fuzzed=$?
+    built=0
+    wait "$fuzz" || built=$?
     trap - EXIT
-    cat build/fuzz.log
-    exit "$fuzzed"
+    cat build/fuzz-build.log
+    [ "$built" -eq 0 ] || exit "$built"
+    ctest --preset fuzz -j "$jobs"
     ;;
   bench)
     cmake --preset default -DLORENOV_BENCH=ON >/dev/null
