@@ -303,6 +303,30 @@ MessageBoxLayout layoutMessageBox(const Application& app, const Message& m, cons
 // window, panel or group box leaves its children looking as they are (they are only deaf).
 void Renderer::drawForm(QPainter& p, Form& f, bool active, const QRegion* damage) {
     QRect outer = geometry::formRect(f);
+    eachPass(outer, [&] { drawFrame(p, f, active, outer); });
+    QRect client = geometry::clientRect(f);
+    QRect clip = client & outer;
+    if (clip.isEmpty()) return;
+    // The client area is filled only where no opaque child covers it (a view's canvas and the
+    // panels along its edges together cover it all).
+    QRegion bare(clip);
+    for (const Control* c : f.children())
+        if (c->visible() && geometry::opaque(*c)) bare -= QRect(client.left() + c->left(), client.top() + c->top(), c->width(), c->height());
+    if (damage) bare &= *damage;
+    eachPass(clip, [&] {
+        clipTo(p, clip);
+        for (const QRect& r : bare) p.fillRect(r, toQColor(f.color()));
+    });
+    damage_ = damage;
+    if (damage) {
+        damageBox_ = damage->boundingRect();
+        damageIsBox_ = damage->rectCount() == 1;
+    }
+    for (Control* c : f.children()) drawControl(p, *c, client.topLeft(), clip);
+    damage_ = nullptr;
+}
+
+void Renderer::drawFrame(QPainter& p, const Form& f, bool active, const QRect& outer) {
     clipTo(p, outer);
     if (geometry::hasCaption(f)) {
         drawRaised(p, outer, true);
@@ -333,24 +357,6 @@ void Renderer::drawForm(QPainter& p, Form& f, bool active, const QRegion* damage
             p.drawLine(x.topRight(), x.bottomLeft());
         }
     }
-    QRect client = geometry::clientRect(f);
-    QRect clip = client & outer;
-    if (clip.isEmpty()) return;
-    clipTo(p, clip);
-    // The client area is filled only where no opaque child covers it (a view's canvas and the
-    // panels along its edges together cover it all).
-    QRegion bare(clip);
-    for (const Control* c : f.children())
-        if (c->visible() && geometry::opaque(*c)) bare -= QRect(client.left() + c->left(), client.top() + c->top(), c->width(), c->height());
-    if (damage) bare &= *damage;
-    for (const QRect& r : bare) p.fillRect(r, toQColor(f.color()));
-    damage_ = damage;
-    if (damage) {
-        damageBox_ = damage->boundingRect();
-        damageIsBox_ = damage->rectCount() == 1;
-    }
-    for (Control* c : f.children()) drawControl(p, *c, client.topLeft(), clip);
-    damage_ = nullptr;
 }
 
 namespace {
@@ -415,9 +421,24 @@ void Renderer::drawControl(QPainter& p, Control& c, const QPoint& origin, const 
     }
     drawn_[&c] = painted;
     // Outside the damage nothing of it or its children changed: they stay as they are.
-    if (damage_ && !(overlap(painted, damageBox_) && (damageIsBox_ || damage_->intersects(painted)))) return;
-    clipTo(p, painted);
-    drawOne(p, c, r);
+    if (damage_ && !overlap(painted, damageBox_)) return;
+    if (passes_.empty()) {
+        if (damage_ && !damageIsBox_ && !damage_->intersects(painted)) return;
+        clipTo(p, painted);
+        drawOne(p, c, r);
+    } else {
+        // The damage is the passes: the control is drawn in each that it meets.
+        bool met = false;
+        for (const QRect& q : passes_) {
+            if (!overlap(painted, q)) continue;
+            met = true;
+            pass_ = q;
+            clipTo(p, painted);
+            drawOne(p, c, r);
+        }
+        pass_ = QRect();
+        if (!met) return;
+    }
     QRect cl = clip & r;
     if (cl.isEmpty() || c.children().empty()) return;  // nothing of its children can show
     // Each child sets its own clip before it draws.

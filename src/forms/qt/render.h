@@ -153,16 +153,39 @@ public:
     const Control* caretControl = nullptr;
     const Control* pressedControl = nullptr;
 
-    // Confines what is drawn from now on to a rectangle of the logical screen (empty: no limit
-    // beyond the painter's own clip). A frame whose damage is a few rectangles is painted one
-    // rectangle at a time: the raster engine fills and blends within a plain rectangle much
-    // faster than within a region of many.
-    void setPass(const QRect& r) { pass_ = r; }
+    // Confines what is drawn from now on to disjoint rectangles of the logical screen, one at a
+    // time (none: no limit beyond the painter's own clip). A frame whose damage is a few
+    // rectangles is painted one rectangle at a time: the raster engine fills and blends within a
+    // plain rectangle much faster than within a region of many. The windows and their controls
+    // are walked once: each thing is drawn in every rectangle it meets before the next is drawn.
+    // As the rectangles are disjoint, every pixel is drawn by the same steps in the same order as
+    // by a walk for each rectangle.
+    void setPasses(std::vector<QRect> passes) {
+        passes_ = std::move(passes);
+        pass_ = QRect();
+    }
+    // Runs `draw` once for each of those rectangles that meets `area`, confined to it (clipTo and
+    // unclip keep within it), or once with no rectangles set. `draw` sets its clip first.
+    template <class Draw>
+    void eachPass(const QRect& area, Draw&& draw) {
+        if (passes_.empty()) {
+            draw();
+            return;
+        }
+        for (const QRect& q : passes_) {
+            if (!q.intersects(area)) continue;
+            pass_ = q;
+            draw();
+        }
+        pass_ = QRect();
+    }
     // Clips the painter to a rectangle within the pass, or to the whole pass.
     void clipTo(QPainter& p, const QRect& r) const;
     void unclip(QPainter& p) const;
 
 private:
+    // The window's frame and caption bar (a form without a caption has none).
+    void drawFrame(QPainter& p, const Form& f, bool active, const QRect& outer);
     void drawControl(QPainter& p, Control& c, const QPoint& origin, const QRect& clip);
     void drawOne(QPainter& p, Control& c, const QRect& r);
     // The text's layout is kept for `owner` (default: the control) while it stays as it is.
@@ -195,7 +218,8 @@ private:
     const QRegion* damage_ = nullptr;
     QRect damageBox_;            // the damage's bounding rectangle,
     bool damageIsBox_ = false;   // which is all of it
-    QRect pass_;
+    std::vector<QRect> passes_;
+    QRect pass_;  // the one of them being drawn in
 };
 
 // Bevels in the colours of the theme.

@@ -328,7 +328,11 @@ void Screen::paintScreen(QPainter& p, const QRegion* damage) {
     bool covered = zoom_ == 1.0 && std::any_of(z_.begin(), z_.end(), [&](const Form* f) {
         return f->visible() && geometry::formRect(*f).contains(screen);
     });
-    if (!covered) p.fillRect(screen, theme::Desktop);
+    if (!covered)
+        renderer_.eachPass(screen, [&] {
+            renderer_.unclip(p);
+            p.fillRect(screen, theme::Desktop);
+        });
     p.save();
     if (zoom_ != 1.0) {
         QPointF c(logicalSize().width() / 2.0, logicalSize().height() / 2.0);
@@ -344,13 +348,19 @@ void Screen::paintScreen(QPainter& p, const QRegion* damage) {
         renderer_.drawForm(p, *f, f == act, damage);
     }
     renderer_.unclip(p);
-    if (ComboBox* c = app_.dropDown()) renderer_.drawDropDown(p, *c, app_.dropDownLayout(), app_.dropDownHot());
-    if (messageShowing()) {
-        MessageBoxLayout b = messageLayout();
-        renderer_.drawMessageBox(p, b, okDown_ && b.ok.contains(mousePos_));
-    } else if (std::string tip = hintShowing(); !tip.empty()) {
-        renderer_.drawHint(p, tip, QPoint(hints_.x(), hints_.y()), logicalSize());
-    }
+    // What shows over the windows (each sets its own clip).
+    ComboBox* dropDown = app_.dropDown();
+    const bool message = messageShowing();
+    const MessageBoxLayout box = message ? messageLayout() : MessageBoxLayout();
+    const std::string tip = message ? std::string() : hintShowing();
+    if (dropDown || message || !tip.empty())
+        renderer_.eachPass(screen, [&] {
+            if (dropDown) renderer_.drawDropDown(p, *dropDown, app_.dropDownLayout(), app_.dropDownHot());
+            if (message)
+                renderer_.drawMessageBox(p, box, okDown_ && box.ok.contains(mousePos_));
+            else if (!tip.empty())
+                renderer_.drawHint(p, tip, QPoint(hints_.x(), hints_.y()), logicalSize());
+        });
     p.restore();
 }
 
@@ -390,16 +400,13 @@ void Screen::paintFrame(QPainter& p, const QRegion& region) {
         p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.scale(scale_, scale_);
     }
-    const std::vector<QRect> passes = !whole && scale_ == 1.0 && zoom_ == 1.0 ? passRects(region) : std::vector<QRect>();
+    std::vector<QRect> passes = !whole && scale_ == 1.0 && zoom_ == 1.0 ? passRects(region) : std::vector<QRect>();
     if (!passes.empty()) {
         // One rectangle at a time (the logical screen is the window's pixels): each pixel of the
         // region lies in one of them and is drawn once, as in one pass over the whole region.
-        for (const QRect& r : passes) {
-            renderer_.setPass(r);
-            const QRegion one(r);
-            paintScreen(p, &one);
-        }
-        renderer_.setPass(QRect());
+        renderer_.setPasses(std::move(passes));
+        paintScreen(p, &region);
+        renderer_.setPasses({});
     } else {
         QRegion logical;
         if (!whole)

@@ -69,8 +69,8 @@ public:
     // A timer with a shorter period (the game clock at its high speeds) is run by wake-ups this far
     // apart: each runs the ticks due since the last, keeping their schedule.
     static constexpr int WakeMs = 5;
-    // A damage of at most this many rectangles is painted one rectangle at a time (each pass
-    // visits every control of the windows it touches, so many small ones are painted together).
+    // A damage of at most this many rectangles is painted one rectangle at a time (a control is
+    // drawn once in each that it meets, so many small ones are painted together).
     static constexpr int MaxPasses = 32;
 
     // The largest screen the windows can be laid out on. A larger window shows a logical screen
