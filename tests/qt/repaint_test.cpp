@@ -231,4 +231,51 @@ TEST_F(RepaintTest, RandomChangesOfABusyWindowRepaintedInPartShowWhatAFullFrameS
     }
 }
 
+TEST_F(RepaintTest, ChangesBeneathAMessageBoxRepaintedInPartShowWhatAFullFrameShows) {
+    // Labels in a grid over the screen, a message box over them; labels change two or three at a
+    // time, so that a frame's damage is several rectangles, some beneath the box, which is drawn
+    // over the windows in each. (The labels beneath the box's caption stay as they are: its
+    // gradient, filled within a clip that cuts it, may differ from the whole in the last bit.)
+    Form* f = window("Desk", 0, 0, 780, 560, colors::Silver);
+    std::vector<Label*> labels;
+    for (int k = 0; k < 48; ++k) {
+        Label* l = f->add<Label>("L" + std::to_string(k));
+        l->setAutoSize(false);
+        l->setBounds(6 + (k % 8) * 96, 6 + (k / 8) * 90, 84, 70);
+        l->setCaption(std::to_string(k));
+        labels.push_back(l);
+    }
+    f->show();
+    app.showMessage("Výluka na trati");
+    screen->sync();
+    paintAll();
+    const MessageBoxLayout box = layoutMessageBox(app, app.messages().front(), screen->logicalSize(), screen->renderer().fonts());
+    std::vector<Label*> changing;
+    int beneath = 0;
+    for (Label* l : labels) {
+        const QRect r = screen->renderer().drawnRect(*l);
+        if (r.intersects(box.caption.adjusted(-2, -2, 2, 2))) continue;
+        changing.push_back(l);
+        beneath += r.intersects(box.frame);
+    }
+    ASSERT_GT(beneath, 1);
+    std::mt19937 rng(7);
+    const std::vector<Color> palette = {colors::Red, colors::Lime, colors::Yellow, colors::White, colors::Navy};
+    int passes = 0;
+    for (int round = 0; round < 60; ++round) {
+        screen->runEvent([&] {
+            for (int k = 2 + int(rng() % 2); k > 0; --k) {
+                Label* l = changing[rng() % changing.size()];
+                l->setColor(palette[rng() % palette.size()]);
+                l->setCaption(std::to_string(rng() % 100000));
+            }
+        });
+        const QRegion region = paintPending();
+        passes += region.rectCount() > 1;
+        const QImage full = fullFrame();
+        ASSERT_EQ(shown, full) << "round " << round << ": " << firstDifference(shown, full).toStdString();
+    }
+    EXPECT_GT(passes, 30) << "most frames are painted in several rectangles";
+}
+
 }  // namespace
