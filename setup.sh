@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 what=${1:-play}
 
 packages=(
-  cmake ninja-build g++ pkg-config python3
+  cmake ninja-build g++ mold pkg-config python3
   qt6-base-dev libsdl2-mixer-dev libjpeg-dev nlohmann-json3-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang-14 libclang-rt-14-dev
