@@ -194,10 +194,8 @@ void passLineCMarks(int64_t position, int64_t length, std::span<const LineCMark>
 }
 
 int64_t delkaVlakuC() {
-    // Read every tick by the line's crossings: the pictures where they stand, not a copy of them.
-    if (!A8) return 0;
     int64_t width = 0;
-    for (const forms::Image* p : A8->LineTrains[2].Cars)
+    for (const forms::Image* p : vlakC())
         if (p) width += p->width();
     return width / 100;
 }
