@@ -30,10 +30,7 @@ bool joinable(const QRect& a, const QRect& b) {
     const bool sameRows = a.top() == b.top() && a.bottom() == b.bottom();
     const bool rowsMeet = a.top() <= b.bottom() + 1 && b.top() <= a.bottom() + 1;
     const bool columnsMeet = a.left() <= b.right() + 1 && b.left() <= a.right() + 1;
-    auto holds = [](const QRect& o, const QRect& i) {
-        return o.left() <= i.left() && o.right() >= i.right() && o.top() <= i.top() && o.bottom() >= i.bottom();
-    };
-    return (sameColumns && rowsMeet) || (sameRows && columnsMeet) || holds(a, b) || holds(b, a);
+    return (sameColumns && rowsMeet) || (sameRows && columnsMeet) || a.contains(b) || b.contains(a);
 }
 
 // Adds a rectangle to a list, joined with those it makes one rectangle with. The latest ones are
