@@ -47,7 +47,7 @@ void frames(benchmark::State& state, int width, int height, int trains, bench::V
     int64_t frames = 0;
     for (auto _ : state) {
         const double a = threadMs();
-        for (int ms = 0; ms < forms::qt::Screen::FrameMs; ++ms) {
+        for (int ms = 0; ms < forms::qt::Screen::TimerFrameMs; ++ms) {
             ++clock;
             screen.runDueTimers();
         }

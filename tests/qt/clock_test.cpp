@@ -87,6 +87,47 @@ TEST_F(ClockTest, ATimerSwitchedOnByInputCountsFromThen) {
     EXPECT_TRUE(fired.empty());
 }
 
+TEST_F(ClockTest, FramesOfTheTimersComeThirtyASecondAndFramesOfThePlayerSixty) {
+    // A timer changes a label every 10 ms; the window was painted at 0.
+    auto frame = [&] {  // the frame waiting is painted now
+        screen->takePending();
+        const uint64_t before = screen->frameCount();
+        screen->update();
+        for (int i = 0; i < 200 && screen->frameCount() == before; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        ASSERT_GT(screen->frameCount(), before);
+    };
+    Label* count = e2->add<Label>("Count");
+    count->setBounds(4, 4, 60, 16);
+    int n = 0;
+    e2->Fast->onTimer = [&](Control&) { count->setCaption(std::to_string(++n)); };
+    screen->runEvent([&] { e2->Fast->setOn(true); });
+    frame();
+    clock = 10;
+    screen->runDueTimers();  // the timers' frame comes at 33
+    EXPECT_EQ(screen->frameDelay(), Screen::TimerFrameMs - 10);
+    clock = 12;
+    screen->runEvent([&] { count->setCaption("click"); });  // the player's comes sooner, at 16
+    EXPECT_EQ(screen->frameDelay(), Screen::FrameMs - 12);
+    clock = 16;
+    frame();
+    clock = 20;
+    screen->runDueTimers();
+    EXPECT_EQ(screen->frameDelay(), 16 + Screen::TimerFrameMs - 20);
+    clock = 30;
+    screen->runDueTimers();  // joins the frame already waiting
+    EXPECT_EQ(screen->frameDelay(), 16 + Screen::TimerFrameMs - 20);
+    clock = 49;
+    frame();
+    // Long after the last frame a change is painted at once; right after one it waits.
+    clock = 90;
+    screen->runDueTimers();
+    EXPECT_EQ(screen->frameDelay(), 0);
+    clock = 150;
+    frame();
+    screen->runEvent([&] { count->setCaption("again"); });
+    EXPECT_EQ(screen->frameDelay(), Screen::FrameMs);
+}
+
 TEST_F(ClockTest, TheQtTimerDrivesTheSchedulerWithoutHelp) {
     // The armed Qt timer itself runs the due timers when the event loop turns: with the fake clock
     // already past the due time, its zero delay fires at the next processing of events.

@@ -94,7 +94,7 @@ void Screen::runDueTimers() {
     lastWake_ = now();
     app_.scheduler().fireDue(lastWake_);
     hints_.advance(now());
-    sync();
+    sync(TimerFrameMs);
 }
 
 void Screen::runEvent(const std::function<void()>& event) {
@@ -137,7 +137,7 @@ Screen::Signature Screen::signature() {
     return s;
 }
 
-void Screen::sync() {
+void Screen::sync(int frameMs) {
     // Windows that were just shown or activated come to the top.
     for (Form* f : app_.forms()) {
         bool vis = f->visible();
@@ -217,23 +217,29 @@ void Screen::sync() {
             dirtyAll_ = true;
         else
             for (const QRect& r : damage) dirty_ += r;
-        requestPaint();
+        requestPaint(frameMs);
     }
     arm();
 }
 
-void Screen::requestPaint() {
+void Screen::requestPaint(int frameMs) {
     // While Qt has a frame coming, the new damage joins it.
     if (updateAsked_) {
         flushPaint();
         return;
     }
-    if (frameTimer_.isActive()) return;
-    int64_t since = now() - lastPaint_;
-    if (since >= FrameMs || since < 0)
+    const int64_t t = now(), due = lastPaint_ + frameMs;
+    if (due <= t || lastPaint_ > t) {
+        frameTimer_.stop();
+        frameDelay_ = 0;
         flushPaint();
-    else
-        frameTimer_.start(int(FrameMs - since));
+        return;
+    }
+    // A frame already waiting comes at its time, or sooner when the player's hand asks sooner.
+    if (frameTimer_.isActive() && frameDue_ <= due) return;
+    frameDue_ = due;
+    frameDelay_ = due - t;
+    frameTimer_.start(int(frameDelay_));
 }
 
 void Screen::flushPaint() {

@@ -36,9 +36,9 @@ public:
 
     // Fires the timers due now, then syncs and re-arms the clock timer.
     void runDueTimers();
-    // After each dispatched event: orders the windows, repaints if something visible changed,
-    // re-arms the clock timer for the earliest due timer.
-    void sync();
+    // After each dispatched event: orders the windows, repaints if something visible changed (a
+    // frame at least frameMs after the last), re-arms the clock timer for the earliest due timer.
+    void sync(int frameMs = FrameMs);
     // Runs an event as the dispatcher does (failures are shown, the loop goes on), then syncs.
     void runEvent(const std::function<void()>& event);
 
@@ -59,13 +59,19 @@ public:
     // For tests: the delay the clock timer was last armed with (-1: not armed); how many syncs
     // found a change; whether a drop-down list is open.
     int64_t armedDelay() const { return armedDelay_; }
+    // The delay the last frame asked for waits (0: it was asked at once).
+    int64_t frameDelay() const { return frameDelay_; }
     uint64_t changeCount() const { return changes_; }
     bool dropDownOpen() const { return app_.dropDown() != nullptr; }
     // The hint showing as a tool tip (empty: none).
     std::string hintShowing() const { return messageShowing() ? std::string() : hints_.text(); }
 
-    // Frames are at least this far apart.
+    // Frames that answer the player (a click, a key, the mouse) are at least this far apart; frames
+    // of what only the timers changed (trains running, clocks, lamps blinking) at least the second
+    // distance, 30 a second: at the high speeds something changes at every wake-up, and painting
+    // it 60 times a second doubled the program's share of a core for no step a player can follow.
     static constexpr int FrameMs = 16;
+    static constexpr int TimerFrameMs = 33;
     // A timer with a shorter period (the game clock at its high speeds) is run by wake-ups this far
     // apart: each runs the ticks due since the last, keeping their schedule.
     static constexpr int WakeMs = 5;
@@ -121,7 +127,7 @@ private:
     // The rectangles a damage of the window at scale 1 is painted in, one pass each (empty: too
     // many, paint the region in one pass).
     static std::vector<QRect> passRects(const QRegion& region);
-    void requestPaint();
+    void requestPaint(int frameMs);
     void flushPaint();
     // A rectangle of the logical screen in the window's pixels (covering every pixel it touches),
     // and back.
@@ -174,6 +180,7 @@ private:
     bool dirtyAll_ = false, askedAll_ = false;
     bool updateAsked_ = false;
     int64_t lastPaint_ = -1000;
+    int64_t frameDue_ = 0, frameDelay_ = 0;
 
     // Input state.
     Form* pressForm_ = nullptr;      // the form a mouse press went to (gets its release)
