@@ -40,25 +40,36 @@ case "$what" in
   test)
     # The fuzz build (a small clang build whose last steps leave most cores idle) goes on beside the
     # default and sanitizer presets, in a process group of its own, which a failure in those ends
-    # too; its output is shown when they are done. The short fuzzing runs come last, on their own,
-    # as each has a fixed count of inputs that must fit into its time limit.
+    # too; its output is shown when they are done. The short fuzzing runs go on beside the tests
+    # under the sanitizers, each with a fixed count of inputs well inside its time limit; their
+    # output follows the tests'. The sanitizer preset is configured beside the default one.
     mkdir -p build
     setsid bash -c 'cmake --preset fuzz && cmake --build --preset fuzz -j "$1"' fuzz "$jobs" \
       >build/fuzz-build.log 2>&1 &
     fuzz=$!
     trap 'kill -- -"$fuzz" 2>/dev/null || true' EXIT
+    cmake --preset asan >build/asan-configure.log 2>&1 &
+    asan=$!
     cmake --preset default -DLORENOV_TESTS=ON -DLORENOV_BENCH=ON
     cmake --build --preset default -j "$jobs"
     ctest --preset default -j "$jobs"
-    cmake --preset asan
+    wait "$asan" || { cat build/asan-configure.log; exit 1; }
+    cat build/asan-configure.log
     cmake --build --preset asan -j "$jobs"
-    ctest --preset asan -j "$jobs"
     built=0
     wait "$fuzz" || built=$?
     trap - EXIT
     cat build/fuzz-build.log
     [ "$built" -eq 0 ] || exit "$built"
-    ctest --preset fuzz -j "$jobs"
+    ctest --preset fuzz -j "$jobs" >build/fuzz-test.log 2>&1 &
+    fuzzing=$!
+    tested=0
+    ctest --preset asan -j "$jobs" || tested=$?
+    fuzzed=0
+    wait "$fuzzing" || fuzzed=$?
+    cat build/fuzz-test.log
+    [ "$tested" -eq 0 ] || exit "$tested"
+    exit "$fuzzed"
     ;;
   bench)
     cmake --preset default -DLORENOV_BENCH=ON >/dev/null
