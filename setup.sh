@@ -38,14 +38,14 @@ case "$what" in
     exec ../build/default/lorenov
     ;;
   test)
-    # The fuzz build (a small clang build whose last steps leave most cores idle) goes on beside the
-    # default and sanitizer presets, in a process group of its own, which a failure in those ends
-    # too; its output is shown when they are done. The short fuzzing runs go on beside the tests
-    # under the sanitizers, each with a fixed count of inputs well inside its time limit; their
-    # output follows the tests'. The sanitizer preset is configured beside the default one.
+    # The fuzz build (a small clang build) and its short fuzzing runs, each a fixed count of inputs
+    # well inside its time limit, go on beside the default and sanitizer presets, filling the cores
+    # their builds leave idle, in a process group of their own, which a failure in those ends too;
+    # their output is shown when the tests under the sanitizers are done. The sanitizer preset is
+    # configured beside the default one.
     mkdir -p build
-    setsid bash -c 'cmake --preset fuzz && cmake --build --preset fuzz -j "$1"' fuzz "$jobs" \
-      >build/fuzz-build.log 2>&1 &
+    setsid bash -c 'cmake --preset fuzz && cmake --build --preset fuzz -j "$1" && ctest --preset fuzz -j "$1"' \
+      fuzz "$jobs" >build/fuzz.log 2>&1 &
     fuzz=$!
     trap 'kill -- -"$fuzz" 2>/dev/null || true' EXIT
     cmake --preset asan >build/asan-configure.log 2>&1 &
@@ -56,19 +56,11 @@ case "$what" in
     wait "$asan" || { cat build/asan-configure.log; exit 1; }
     cat build/asan-configure.log
     cmake --build --preset asan -j "$jobs"
-    built=0
-    wait "$fuzz" || built=$?
-    trap - EXIT
-    cat build/fuzz-build.log
-    [ "$built" -eq 0 ] || exit "$built"
-    ctest --preset fuzz -j "$jobs" >build/fuzz-test.log 2>&1 &
-    fuzzing=$!
-    tested=0
-    ctest --preset asan -j "$jobs" || tested=$?
+    ctest --preset asan -j "$jobs"
     fuzzed=0
-    wait "$fuzzing" || fuzzed=$?
-    cat build/fuzz-test.log
-    [ "$tested" -eq 0 ] || exit "$tested"
+    wait "$fuzz" || fuzzed=$?
+    trap - EXIT
+    cat build/fuzz.log
     exit "$fuzzed"
     ;;
   bench)
