@@ -69,7 +69,8 @@ public:
     // Frames that answer the player (a click, a key, the mouse) are at least this far apart; frames
     // of what only the timers changed (trains running, clocks, lamps blinking) at least the second
     // distance, 30 a second: at the high speeds something changes at every wake-up, and painting
-    // it 60 times a second doubled the program's share of a core for no step a player can follow.
+    // it 60 times a second cost more than the simulation and its wake-ups together, for no step a
+    // player can follow.
     static constexpr int FrameMs = 16;
     static constexpr int TimerFrameMs = 33;
     // A timer with a shorter period (the game clock at its high speeds) is run by wake-ups this far
