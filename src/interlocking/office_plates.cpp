@@ -148,8 +148,8 @@ int klicStep(int x, int rememberedX, int position) {
     int next = position;
     if (x > rememberedX + 20) next = position + 1;
     if (x < rememberedX - 20) next = position - 1;
-    // A drag beyond an end position keeps the lock there.
-    return std::clamp(next, 1, 3);
+    // A drag beyond position 1 keeps the lock there; beyond position 3 it gives 4 (dragLock).
+    return std::max(next, 1);
 }
 
 void pressLock(size_t i, int x) {
@@ -167,6 +167,11 @@ void dragLock(size_t i, int x) {
         const int p = lockPosition(i);
         const int q = klicStep(x, hand.rememberedX, p);
         if (q == p) return;
+        if (q > 3) {
+            // Dragged on past position 3: the lock stays there and the drag ends, as on reaching it.
+            hand.dragging[i] = false;
+            return;
+        }
         hand.rememberedX = x;
         forms::Image& lock = *(A6->*l.lock);
         static constexpr std::array<forms::Image* TA3::*, 3> pictures = {&TA3::KlicOff, &TA3::Klic0, &TA3::KlicOn};

@@ -33,7 +33,7 @@ void takeKey(size_t i);
 int lockPosition(size_t i);
 
 // The step of a lock's position for the pointer at `x` against the X where it last stepped: one
-// position right or left for more than 20 px, kept within the positions 1 to 3.
+// position right or left for more than 20 px, never below position 1; 4 is a step past position 3.
 int klicStep(int x, int rememberedX, int position);
 
 void registerOfficePlates(forms::HandlerRegistry& r);

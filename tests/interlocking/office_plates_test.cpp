@@ -190,13 +190,14 @@ TEST_F(OfficePlates, LockBInPosition3LetsSt2LockLineCsRoute) {
     A1->ZaverSt2->setOn(false);
 }
 
-// A drag beyond an end position keeps the lock there (a step to 0 or 4 would put it nowhere).
-TEST(LockStep, StaysWithinItsThreePositions) {
+// A step for more than 20 px; a drag beyond position 1 keeps the lock there (a step to 0 would put
+// it nowhere), one beyond position 3 is a step to 4, which the drag takes as its end.
+TEST(LockStep, OneStepForMoreThan20Px) {
     const struct {
         int x, remembered, position, expected;
     } cases[] = {
         {30, 10, 1, 1}, {31, 10, 1, 2}, {-10, 10, 1, 1}, {-11, 10, 1, 1}, {-11, 10, 2, 1},
-        {-11, 10, 3, 2}, {31, 10, 3, 3}, {31, 10, 2, 3}, {10, 10, 2, 2},
+        {-11, 10, 3, 2}, {31, 10, 3, 4}, {31, 10, 2, 3}, {10, 10, 2, 2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(interlocking::klicStep(c.x, c.remembered, c.position), c.expected)
@@ -214,6 +215,25 @@ TEST_F(OfficePlates, ALockDraggedPastAnEndStaysThere) {
     h.mouseMove("A6.KlicA", 12 + 21, 3);  // the drag goes on: back and 21 px right of the press
     EXPECT_EQ(lockPosition('A'), 2);
     h.mouseUp("A6.KlicA", 12 + 21, 3);
+}
+
+// Past position 3 the lock stays at 3 and the drag ends: the pointer coming back in the same drag
+// turns nothing.
+TEST_F(OfficePlates, ALockDraggedPastPosition3StaysThereAndTheDragEnds) {
+    insertKey('B');
+    turnLock('B', 3);
+    ASSERT_EQ(lockPosition('B'), 3);
+    lookAt("KlicB");
+    h.mouseDown("A6.KlicB", 24, 3);  // at the lock's right end
+    h.mouseMove("A6.KlicB", 24 + 21, 3);
+    EXPECT_EQ(lockPosition('B'), 3);
+    EXPECT_EQ(A6->KlicB->picture(), A3->KlicOn->picture());
+    EXPECT_EQ(A6->KlicB->left(), L() + 968);
+    h.mouseMove("A6.KlicB", 24 - 21, 3);  // back, 21 px left of the press
+    EXPECT_EQ(lockPosition('B'), 3);
+    h.mouseUp("A6.KlicB", 24 - 21, 3);
+    turnLock('B', 2);  // a new drag turns it
+    EXPECT_EQ(lockPosition('B'), 2);
 }
 
 }  // namespace
