@@ -148,7 +148,7 @@ struct Line {
     forms::Timer* TA1::*timer;
     const char* error;
     core::Box box;
-    char routeLine;  // the line's letter in the route-number labels
+    char routeLine;  // the line's letter as the route-number labels are looked up: A, B, C
     signals::Line aspects;
     forms::Timer* TA1::*drive;
     const char* driveStop;
@@ -224,7 +224,7 @@ const Line& lineOf(SignalmanLine l) {
          .timer = &TA1::SignalistaB,
          .error = "10SigB",
          .box = core::Box::St2,
-         .routeLine = 'K',
+         .routeLine = 'B',
          .aspects = signals::Line::B,
          .drive = &TA1::ZaverSt2,
          .driveStop = "ZaverSt2Stop",
@@ -259,7 +259,7 @@ const Line& lineOf(SignalmanLine l) {
          .timer = &TA1::SignalistaC,
          .error = "10SigC",
          .box = core::Box::St2,
-         .routeLine = 'F',
+         .routeLine = 'C',
          .aspects = signals::Line::C,
          .drive = &TA1::ZaverSt2,
          .driveStop = "ZaverSt2Stop",

@@ -1,6 +1,7 @@
 // The automatic signalmen of St.1 (line A) and St.2 (lines B and C), rung from the office desk and
 // followed under virtual time: what each of their events does, and when.
 #include <functional>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -246,6 +247,49 @@ TEST_F(SignalmanTest, AnEarlyReleaseLeavesNoHandlePressed) {
     h.until("L to clear again", [] { return A1->C03->text() == "40 a výstraha"; }, 30'000);
     EXPECT_EQ(A1->ZavDSt->value(), 5);
 }
+
+// ---- the route-number label at the key reset
+
+struct RouteLabelCase {
+    char line;
+    core::Box box;
+    int track;
+    const char* label;  // the route number over the track's route
+    int key;            // the route key the route turns
+};
+
+void PrintTo(const RouteLabelCase& c, std::ostream* os) { *os << "line " << c.line << " to track " << c.track; }
+
+class RouteLabelAtTheKeyReset : public SignalmanTest, public testing::WithParamInterface<RouteLabelCase> {};
+
+// Each line's signalman sets and locks his route, and the box's drive lights the route's number;
+// rung again, his key reset returns the route key and the number goes out with it, as it does when
+// the player returns the key.
+TEST_P(RouteLabelAtTheKeyReset, TheNumberGoesOutWithTheKey) {
+    const RouteLabelCase& c = GetParam();
+    const bool a = c.line == 'A', b = c.line == 'B';
+    forms::SpinEdit& lock = *(a ? A1->ZavDSt : b ? A1->ZavKSt : A1->ZavFSt);
+    const forms::Timer& signalman = *(a ? A1->SignalistaA : b ? A1->SignalistaB : A1->SignalistaC);
+    const forms::Control& label = h.control(c.label);
+    officeLocks(c.line, c.track);
+    consentGiven(a ? A1->NavDOd : b ? A1->NavKOd : A1->NavFOd, a ? A1->NavDOdSt : b ? A1->NavKOdSt : A1->NavFOdSt);
+    ring(c.box, c.line);
+    h.until("the route to lock", [&] { return lock.value() == 5; }, 60'000);
+    ASSERT_TRUE(label.visible());
+    ASSERT_NE(interlocking::readFrame(c.box).route(c.key), Neutral);
+
+    ring(c.box, c.line);
+    untilAnswer(signalman);
+    h.advance(1'000);  // the key reset
+    EXPECT_EQ(interlocking::readFrame(c.box).route(c.key), Neutral);
+    EXPECT_FALSE(label.visible()) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(ThreeLines, RouteLabelAtTheKeyReset,
+                         testing::Values(RouteLabelCase{.line = 'A', .box = St1, .track = 1, .label = "A7.CisloD1", .key = 2},
+                                         RouteLabelCase{.line = 'B', .box = St2, .track = 3, .label = "A8.CisloK3", .key = 3},
+                                         RouteLabelCase{.line = 'C', .box = St2, .track = 4, .label = "A8.CisloF4", .key = 4}),
+                         [](const testing::TestParamInfo<RouteLabelCase>& i) { return std::string("Line") + i.param.line; });
 
 // The office's lock A turned to a position with no consent given, and St.1 rung for track 3.
 class SignalmanLockTest : public SignalmanTest {
