@@ -460,11 +460,11 @@ void reopenCrossing(const Line& l, forms::Timer& timer) {
     timer.setOn(false);
 }
 
-// A block handle still pressed with the route no longer locked: the office released the route
-// while the signalman held the handle for the block back, so his end, which lets the handles go,
-// never comes. Left pressed, the handle would keep the box's drive counting the line's consent
-// down, and the route-lock handle, released against it, would never be found at rest again: it
-// is let go now, as the end would.
+// A block handle still pressed with the route no longer locked: the bell rang him anew while he
+// held the handle for the block back (the hold is left, the handle stays pressed), and the office
+// released the route before his end, which lets the handles go, came. Left pressed, the handle
+// would keep the box's drive counting the line's consent down, and the route-lock handle,
+// released against it, would never be found at rest again: it is let go now, as the end would.
 void letGoBlockHandles(const Line& l) {
     const int rest = l.deskBase()->top() + RouteLockRest - BlockRestAboveRouteLock;
     forms::Image& arrival = *l.arrivalHandle();
@@ -565,7 +565,17 @@ void workRouteLocked(const Line& l, forms::Timer& timer) {
 
 void event(const Line& l) {
     forms::Timer& timer = *(A1->*l.timer);
+    const bool blockHold = timer.interval() == ArrivalHold || timer.interval() == DepartureHold;
     holds(l, timer);
+    // The block is back, but the office released the route while he held the block handle: the
+    // work step that ends his cycle needs the route locked, so it would never come, and he would
+    // run on with his route key turned. He ends now, as when the release comes after his end, so
+    // that nothing waits on him: the other line of his box returns his route key where it needs
+    // the levers (lockedByOtherLine).
+    if (blockHold && timer.interval() == Work && value(l.routeLock) != 5) {
+        end(l, timer);
+        if (!timer.on()) return;
+    }
     if (timer.interval() == Work) {
         if (value(l.routeLock) == 5)
             workRouteLocked(l, timer);

@@ -8,6 +8,7 @@
 
 #include "box_fixture.h"
 #include "support/boxes.h"
+#include "support/traffic.h"
 
 namespace {
 
@@ -248,6 +249,55 @@ TEST_F(SignalmanTest, AnEarlyReleaseLeavesNoHandlePressed) {
     EXPECT_EQ(A1->ZavDSt->value(), 5);
 }
 
+// The office releasing the route while the signalman holds the block handle for the block back
+// ends him as a release after his end would: he is off, his block handles at rest, the route's
+// sections free and his route key left turned. Off, he takes no part in what the office does next
+// until it rings him: a consent given again for the same track, without the bell, clears nothing.
+TEST_F(SignalmanTest, ARouteReleasedDuringTheBlockHoldEndsHim) {
+    officeLocks('A', 1);
+    consentGiven(A1->NavDOd, A1->NavDOdSt);
+    ring(St1);
+    h.until("L to clear", [] { return A1->C03->text() == "40 a výstraha"; }, 30'000);
+    trainPasses(A1->HrDOd, A1->IKA);
+    A1->IK3->setText("Obsazená");  // the route's section in the station, as the entering train left it
+    A1->IKA->setText("Volná");
+    h.until("the block handle pressed", [] { return A1->SignalistaA->interval() == 3001; }, 10'000);
+    A1->ZavD->setValue(1);  // as the office's release leaves the route lock
+    A1->ZavDSt->setValue(1);
+    h.advance(3'001);
+    EXPECT_FALSE(A1->SignalistaA->on());
+    EXPECT_EQ(A1->IK3->text(), "Volná");
+    EXPECT_EQ(frame(St1), "NNNNN NNNNN RNNR | 0R0 | 000");  // the key is left as after any release
+
+    consentGiven(A1->NavDOd, A1->NavDOdSt);
+    h.advance(10'000);
+    EXPECT_FALSE(A1->SignalistaA->on());
+    EXPECT_EQ(A1->ZavDSt->value(), 1);
+    EXPECT_EQ(A1->C03->text(), "Stůj");
+}
+
+// Line B's signalman ends by reopening crossing M once the office has released his route; a
+// release during his block hold ends him the same way, with the end actions of his block back
+// done first: the route's sections free, the block handles at rest.
+TEST_F(SignalmanTest, LineBsRouteReleasedDuringTheBlockHold) {
+    officeLocks('B', 3);
+    consentGiven(A1->NavKOd, A1->NavKOdSt);
+    ring(St2, 'B');
+    h.until("S to clear", [] { return A1->C06->text() == "Výstraha"; }, 60'000);
+    trainPasses(A1->HrKOd, A1->IKB);
+    A1->IK8->setText("Obsazená");
+    A1->IKB->setText("Volná");
+    h.until("the block handle pressed", [] { return A1->SignalistaB->interval() == 3001; }, 10'000);
+    h.until("the office's consent back", [] { return A1->NavKOd->value() == 1; }, 3'000);
+    holdHandle("ZavK", 2'000);  // the office releases route K
+    ASSERT_EQ(A1->ZavKSt->value(), 1);
+    h.advance(1'000);
+    EXPECT_EQ(A1->IK8->text(), "Volná");
+    EXPECT_EQ(A8->PakaNavKOd->top(), A8->Blok->top() + 339);
+    h.until("crossing M to reopen", [] { return !A1->SignalistaB->on(); }, 30'000);
+    EXPECT_EQ(A1->PZM->text(), "Otevíraný");
+}
+
 // ---- the route-number label at the key reset
 
 struct RouteLabelCase {
@@ -357,6 +407,77 @@ TEST_F(SignalmanTest, ArrivalBeforeDeparture) {
         EXPECT_EQ(A1->C31->text(), "40 a volno");
         EXPECT_TRUE(A6->OdjD->visible());
     }
+}
+
+// St.2's signalmen with the line traffic running and nothing fed in by the timetable: the trains
+// are those a test puts on a line.
+class SignalmenWithTraffic
+    : public testing_support::AtTheBoxDesks<testing_support::DeskPlayer<testing_support::AtTheLeverFrames<testing_support::TrafficTest>>> {
+protected:
+    void SetUp() override {
+        TrafficTest::SetUp();
+        core::TickPhases& phases = core::tickPhases();
+        phases.hlidaniGrafikonu = {};
+        phases.vestaveneOhlaseni = {};
+        phases.zapisVlakuGrafikon = {};
+        phases.zapisVlaku = {};
+        openSounds();
+        core::signalsAtStart();
+    }
+
+    // Train `number` from line B's neighbour on the line's near section, `count` ticks from the
+    // station: its row accepted and reported departed, its vehicles (the first row's) on St.2's
+    // overview.
+    static void comingInOnLineB(const std::string& number, int64_t count) {
+        namespace col = timetable::col;
+        const timetable::Row row(5);
+        row.setText(col::Number, number);
+        row.setText(col::From, A1->StaniceB1->text());
+        row.setColor(col::Number, forms::colors::Yellow);
+        row.setColor(col::NeighbourDeparture, forms::colors::Lime);
+        const traffic::UsekTrati& nearSection = line('B').stationEnd().usek;
+        const traffic::TrainPictures train = line('B').stationEnd().pictures();
+        for (int k = 0; k < 10; ++k) train[size_t(k)]->assignFrom(timetable::Row(1).vehicle(9 - k));
+        nearSection.setOccupant(number);
+        nearSection.setCount(count, forms::colors::Lime);
+    }
+};
+
+// The office releases line C's route with its handle after the block back, while line C's
+// signalman still holds his block handle. He ends as after a release at any other time, so that
+// line B's signalman, rung next for track 1, whose levers line C's turned route key 5 locks,
+// returns that key, sets his route and clears S, and line B's train comes in onto track 1.
+TEST_F(SignalmenWithTraffic, LineCsRouteReleasedDuringHisHoldLetsLineBsTrainIn) {
+    setRoute('C', 2);
+    lockDirection('C', Arrival);
+    holdHandle("NavFOd", 1300);
+    ring(St2, 'C');
+    h.until("FS to clear", [] { return A1->C09->text() == "40 a výstraha"; }, 60'000);
+    ASSERT_EQ(interlocking::readFrame(St2).route(5), Left);
+    // Line C's train passes FS and leaves the line's end section.
+    A1->HrFOd->setValue(5);
+    A1->IKC->setText("Obsazená");
+    h.advance(2'000);
+    A1->IKC->setText("Volná");
+    h.until("line C's block handle pressed", [] { return A1->SignalistaC->interval() == 3001; }, 10'000);
+    h.until("the office's consent back", [] { return A1->NavFOd->value() == 1; }, 3'000);
+    holdHandle("ZavF", 2'000);  // the release, while the hold's 3 s run
+    ASSERT_EQ(A1->ZavFSt->value(), 1);
+    h.advance(1'000);
+    EXPECT_FALSE(A1->SignalistaC->on());
+
+    // The office puts line C's lock and knob back and gives line B an arrival onto track 1.
+    unlockDirection('C');
+    setRoute('C', 0);
+    comingInOnLineB("2601", 70);
+    setRoute('B', 1);
+    lockDirection('B', Arrival);
+    ASSERT_EQ(A1->CestaB->value(), 1);
+    holdHandle("NavKOd", 1300);
+    ring(St2, 'B');
+    h.until("S to clear", [] { return A1->C06->text() == "40 a výstraha"; }, 120'000);
+    EXPECT_EQ(interlocking::readFrame(St2).route(5), Neutral);
+    h.until("2601 to come in onto track 1", [] { return A1->Kolej1->text() == "2601"; }, 120'000);
 }
 
 // "Autom.signalista 2" off: the bell tells the signalman (his interval is 5000), but he does not
