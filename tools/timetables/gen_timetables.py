@@ -13,7 +13,8 @@ the timetable grid has rows for each group) and writes the files: Windows-1250 t
 30 header lines, then one train per line in the fixed columns of the format.
 
 The output is committed; the generator is deterministic, so an unchanged program rewrites the
-same bytes.
+same bytes, and the tests GeneratedFiles.data/Gvd and GeneratedFiles.data/Data/Vozy fail while the
+committed files differ from what it writes (tools/README.md).
 """
 import os
 import sys
