@@ -206,16 +206,16 @@ between the box's desk and its track overview.
   plates "K4", "K2   K1", "K3", "F4", "F2   F1", "F3"; the lever frame with the plates "Plán pák –
   St. 2" and "Vlakové cesty – St. 2" above it; the shunting keys "L4   L2", "L1", "L3", "Se 1".
 - **St.1**, from left to right: the shunting keys "S4", "S2", "S1  S3"; the lever frame with the
-  plate "Vlakové cesty a posun – St. 1" above it; the route keys under "4", "2   1", "3"; the
-  track diagram "St. 1 – zhlaví směr Kralín"; the block instruments "ODJEZD D", "ZÁVĚR",
-  "VJEZD D", with the signal key "S1-4  L" on the rail below them.
+  plate "Vlakové cesty a posun – St. 1" above it; the route keys under "4", "2   1", "3", and
+  above and beyond them the track diagram "St. 1 – zhlaví směr Kralín"; the block instruments
+  "ODJEZD D", "ZÁVĚR", "VJEZD D", with the signal key "S1-4  L" on the rail below them.
 
 Levers are counted from the left, 1 to 18 in St.2 and 1 to 14 in St.1. The label on a lever does
 not give its number: it names the points ("18") or the points lock ("Z 18") the lever works, and
-the two handles of a points lock share one double slot with one caption. St.2's plate "Plán pák"
-lists the numbers with their names; the tables below give both, the number first. A click on a
-lever's handle throws it to its other end (↑ up, ↓ down); a lever that the locking holds does not
-move.
+the two handles of a points lock stand side by side in one double slot, both with the lock's name.
+St.2's plate "Plán pák" lists the numbers with their names; the tables below give both, the number
+first. A click on a lever's handle throws it to its other end (↑ up, ↓ down); a lever that the
+locking holds does not move.
 
 Keys are dragged sideways: press the key, move the mouse more than 20 pixels to the left or to the
 right, let go. One drag turns a key one step: from the middle to one side, or from a side back to
@@ -228,8 +228,8 @@ The handles of the block instruments are held down with the mouse. Take a block 
 "ODJEZD") by the top edge of its black knob: the rest of its face is the place where a warning
 tag hangs, and a press there does nothing. Each instrument shows its state in its windows: the
 round window at its top turns white while the office's consent stands, the round window lower
-down turns white once a train has passed the signal, and the number of the locked track lights
-above "ZÁVĚR".
+down turns white once a train has passed the signal, and while the route is locked the top
+window of "ZÁVĚR" is green with the number of the track under it.
 
 ## One route, from the office's consent to the frame at rest
 
@@ -239,18 +239,18 @@ above "ZÁVĚR".
 2. Throw the route's levers, in the order of the table.
 3. Turn the route key to its side.
 4. Close the crossing where the line needs it (line B: crossing M).
-5. Hold the route-lock handle "ZÁVĚR" until the track's number lights above it (about two
-   seconds). The route is locked: its key and levers stay where they are until the office
+5. Hold the route-lock handle "ZÁVĚR" until its top window turns green and the track's number
+   lights under it (about two seconds). The route is locked: its key and levers stay where they are until the office
    releases it.
 6. Turn the line's signal key: to one side for the arrival (the entrance signal clears), to the
    other side for the departure (the exit signal of the track clears). It turns only while the
    route is locked and the office's consent stands. A departure to line A clears only while the
    office holds line A's line consent (the window above "Souhl. A" white), which the block post
    Roklina gives when you tell Kralín the train's expected departure ("Předvídaný odjezd") or ring
-   the block post with the bell right of "Souhl. A".
+   the block post with the bell right of the blank instrument beside "Souhl. A".
 7. The train passes the signal: an entrance signal goes back to stop by itself, an exit signal
-   stays as it is. Once the train has passed (the lower round window of the block instrument is
-   white), turn the signal key back to the middle: the exit signal shows stop again.
+   stays as it is. Once the train has passed (the lower round window of the movement's block
+   instrument is white), turn the signal key back to the middle: the exit signal shows stop again.
 8. Hold the block handle of the movement ("VJEZD …" after an arrival, "ODJEZD …" after a departure)
    until its top window is red again (about a second and a half): the consent goes back to the
    office.
