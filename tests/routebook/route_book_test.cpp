@@ -4,7 +4,7 @@
 // route key turned its way, its crossing closed, the route locked with the route-lock handle, the
 // line's signal key turned the book's way for the signal the book names, which clears; then the
 // signal is put back, the box blocks back, the office releases the route, and the book's way back
-// leaves the frame at rest. The plates the book quotes are those over the box's keys.
+// leaves the frame at rest. The plates and captions the book quotes are the boxes' own.
 #include <map>
 #include <string>
 
@@ -54,8 +54,8 @@ protected:
         EXPECT_EQ(collapsed(caption(window(b) + ".Paka" + std::to_string(t.lever) + "d", h)), t.caption) << "lever " << t.lever;
         pressAndLetGo(b, t.lever);
         const core::Lever now = core::leverState(b, t.lever);
-        ASSERT_TRUE(now == core::Lever::Normal || now == core::Lever::Reversed) << "lever " << t.lever << " did not move: " << frame(b);
-        EXPECT_EQ(core::endOf(core::lever(b, t.lever), now), t.to) << "lever " << t.lever << " went to the other end than the book says";
+        ASSERT_TRUE(now == core::Lever::Normal || now == core::Lever::Reversed) << "lever " << t.lever << " stands between its ends: " << frame(b);
+        EXPECT_EQ(core::endOf(core::lever(b, t.lever), now), t.to) << "lever " << t.lever << " is not at the end the book says (locked?): " << frame(b);
     }
 
     // The line's signal key dragged one step `way`, past its threshold.
