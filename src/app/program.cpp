@@ -1,5 +1,6 @@
 #include "app/program.h"
 
+#include "core/lifecycle.h"
 #include "core/register.h"
 #include "core/windows.h"
 #include "menu/game_page.h"
@@ -74,6 +75,7 @@ void createOtherWindows(forms::Application& app) {
     app.createForm<layouts::TA7>();
     app.createForm<layouts::TA8>();
     app.createForm<layouts::TA9>();
+    core::layOutViews();
 }
 
 void createWindows(forms::Application& app) {

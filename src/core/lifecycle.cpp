@@ -1,5 +1,7 @@
 #include "core/lifecycle.h"
 
+#include <initializer_list>
+
 #include "core/windows.h"
 
 namespace core {
@@ -19,6 +21,12 @@ void recreateGameWindows(forms::Application& app) {
     recreate(app, A6);
     recreate(app, A7);
     recreate(app, A8);
+    layOutViews();
+}
+
+void layOutViews() {
+    for (forms::Form* view : std::initializer_list<forms::Form*>{A5, A6, A7, A8})
+        if (view) view->fitToScreen();
 }
 
 }  // namespace core

@@ -74,14 +74,19 @@ void Form::show() {
             if (windowState_ != WindowState::Maximized &&
                 (position_ == FormPosition::DesktopCenter || position_ == FormPosition::ScreenCenter))
                 centerOnScreen();
-            // The resize handler runs when a form is first shown, whatever its size.
-            resizeFired_ = true;
-            lastW_ = width();
-            lastH_ = height();
-            if (onResize) onResize(*this);
+            firstResize();
         }
         if (onShow) onShow(*this);
     }
+}
+
+// The resize handler runs when a form is first sized, whatever its size, and from then on at each
+// change of its size.
+void Form::firstResize() {
+    resizeFired_ = true;
+    lastW_ = width();
+    lastH_ = height();
+    if (onResize) onResize(*this);
 }
 
 void Form::hide() {
@@ -134,6 +139,12 @@ void Form::created() {
     for (auto& c : controls_)
         if (auto* t = as<Timer>(c.get())) t->start();
     if (onCreate) onCreate(*this);
+}
+
+void Form::fitToScreen() {
+    if (windowState_ != WindowState::Maximized) return;
+    setBounds(0, 0, app_.screenWidth(), app_.screenHeight());
+    if (!resizeFired_) firstResize();
 }
 
 void Form::boundsChanged() {

@@ -81,6 +81,10 @@ public:
 
     // Runs when the layout is built: starts the timers stored as on, then onCreate.
     void created();
+    // A maximised form takes the screen's size now, shown or not, and its resize handler runs as it
+    // would when the form is first shown (or, after that, when its size changed); showing it later
+    // at that size lays out nothing again. Other forms are left as they are.
+    void fitToScreen();
 
     // The controls whose look changed since the last call (the form itself among them when its
     // own properties changed), each once, in the order of their first change.
@@ -94,6 +98,7 @@ protected:
     void boundsChanged() override;
 
 private:
+    void firstResize();
     Application& app_;
     std::string className_, caption_;
     BorderStyle borderStyle_ = BorderStyle::Sizeable;

@@ -68,9 +68,9 @@ OverviewEdges overviewEdges(const Stanice& st) {
 }
 
 // A train that has crossed the overview and left it past its right edge (into the station from
-// lines B and C, out of it to line A) is parked beyond the screen's right edge. The overview is
-// laid out to its window only when that view is first shown: a train parked just beyond the
-// width it was stored with would then stand in plain sight on the widened overview.
+// lines B and C, out of it to line A) is parked beyond the screen's right edge, also where the
+// overview is narrower than the screen (a window not laid out for the screen): parked just beyond
+// that width, it would stand in plain sight once the overview is widened to the window.
 void parkPastRightEdge(const TrainPictures& pictures, const OverviewEdges& edge) {
     const int right = std::max(edge.station, edge.line);
     core::Chain(pictures, -1).placeBefore(std::max(right, forms::Application::instance().screenWidth() + 2));

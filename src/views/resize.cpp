@@ -1,10 +1,11 @@
 // The views' layout on resize. The stored layouts are drawn for a small design size; whenever a
-// view window is sized (and when it is first shown maximised) the frame is stretched to the
-// screen: the edge strips to the screen's edges, the bars to the window's edges, the menu bar
-// and the position panel to the top centre, the banner near the bottom. The signal boxes' track
-// overview is sized to the window; the office and the signal boxes set their bars to the
-// canvas's present offset; the platform view fits its canvas and bottom panel to the window and
-// places its tracks, platforms and right-hand signals by the canvas width.
+// view window is sized (the program sizes the views to the screen as it creates them, shown or
+// not, see core::layOutViews) the frame is stretched to the screen: the edge strips to the
+// screen's edges, the bars to the window's edges, the menu bar and the position panel to the top
+// centre, the banner near the bottom. The signal boxes' track overview is sized to the window; the
+// office and the signal boxes set their bars to the canvas's present offset; the platform view
+// fits its canvas and bottom panel to the window and places its tracks, platforms and right-hand
+// signals by the canvas width.
 #include <algorithm>
 
 #include "forms/application.h"

@@ -336,6 +336,31 @@ TEST_F(InputTest, AWindowLargerThanTheLogicalScreenIsScaledUpAndInputScaledDown)
     EXPECT_EQ(app.screenWidth(), 800);
 }
 
+// A maximised window laid out for the screen follows a change of the screen whether it is shown
+// or not, so that what its layout places never waits for it to be shown; one never sized yet is
+// left for its first showing.
+TEST_F(InputTest, MaximisedWindowsFollowTheScreenShownOrNot) {
+    std::vector<std::string> sized;
+    auto maximised = [&](const std::string& name) {
+        Form* f = window(name, 0, 0, 100, 100, colors::Grey);
+        f->setBorderStyle(BorderStyle::None);
+        f->setWindowState(WindowState::Maximized);
+        f->onResize = [&sized, name](Control& c) { sized.push_back(name + " " + std::to_string(c.width())); };
+        return f;
+    };
+    Form* hidden = maximised("Hidden");
+    Form* unsized = maximised("Unsized");
+    hidden->fitToScreen();
+    EXPECT_EQ(sized, (std::vector<std::string>{"Hidden 800"}));
+    screen->setMaxLogicalSize(400, 300);
+    EXPECT_FALSE(hidden->visible());
+    EXPECT_EQ(hidden->width(), 400);
+    EXPECT_EQ(hidden->height(), 300);
+    EXPECT_EQ(sized, (std::vector<std::string>{"Hidden 800", "Hidden 400"}));
+    unsized->show();
+    EXPECT_EQ(sized, (std::vector<std::string>{"Hidden 800", "Hidden 400", "Unsized 400"}));
+}
+
 namespace {
 
 // A window's two scroll bars meeting in its corner (as the views' bars do): the horizontal bar's

@@ -15,6 +15,9 @@ namespace testing_support {
 
 class GameTest : public ::testing::Test {
 protected:
+    // A game on another screen than the usual 1024 x 768.
+    explicit GameTest(int screenWidth = 1024, int screenHeight = 768) : h(screenWidth, screenHeight) {}
+
     void SetUp() override {
         lorenov::resetProgramState();
         lorenov::createWindows(h.app());

@@ -25,6 +25,7 @@ namespace testing_support {
 template <class Test>
 class AtTheTelephone : public Test {
 protected:
+    using Test::Test;
     using Test::h;
 
     // ---- what the player sees

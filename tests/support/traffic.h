@@ -16,6 +16,8 @@ namespace testing_support {
 
 class TrafficTest : public AtTheTelephone<GameTest> {
 protected:
+    using AtTheTelephone::AtTheTelephone;
+
     void SetUp() override {
         timetable::VestaveneVlaky().fill(timetable::NotAnnounced);
         GameTest::SetUp();

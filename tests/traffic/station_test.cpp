@@ -2,6 +2,9 @@
 // B and C, with the clock standing so that only these timers move anything.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,8 @@ namespace col = timetable::col;
 
 class StationTest : public testing_support::TrafficTest {
 protected:
+    using TrafficTest::TrafficTest;
+
     void SetUp() override {
         TrafficTest::SetUp();
         prepare();
@@ -125,14 +130,17 @@ struct StopCase {
 };
 
 TEST_F(StationTest, TrainsStandAtTheMarkerOrShortOfTheBufferEnd) {
+    // The right-end masts stand 33 px inside the platform view's canvas, which is two pixels wider
+    // than the 1024 px screen.
+    constexpr int RightMast = 1024 + 2 - 33;
     const StopCase cases[] = {
         {'A', 1, 300, 300 + 17 + 2},   // 2 px beyond the marker
         {'A', 2, -1, 8 + 25 + 20},     // 20 px short of the left-end mast
         {'A', 5, -1, 8 + 25 + 20},
         {'B', 3, 500, 500 - 2},
-        {'B', 4, -1, 705 - 20},        // 20 px short of the right-end mast
-        {'B', 5, -1, 705 - 20},        // track 5 measures against track 3's mast
-        {'C', 1, -1, 705 - 20},
+        {'B', 4, -1, RightMast - 20},  // 20 px short of the right-end mast
+        {'B', 5, -1, RightMast - 20},  // track 5 measures against track 3's mast
+        {'C', 1, -1, RightMast - 20},
         {'A', 3, 1000, 1024 + 40 - 200},  // entering inside the braking zone: 200 px from its start
         {'C', 2, 100, -40 + 200},
     };
@@ -371,8 +379,8 @@ TEST_F(StationTest, ADepartureLeavesThePlatformThenTheOverviewAndCountsOutAlongT
 }
 
 // A train that crossed an overview before its signal box was first shown leaves nothing on it:
-// the overview is widened to the window at that first showing, and the train, parked past its
-// right edge, must not come to stand on it (into the station from lines B and C, out to line A).
+// the overview has the window's width from the start, and the train, parked past its right edge,
+// does not stand on it when the box is shown (into the station from lines B and C, out to line A).
 TEST_F(StationTest, ATrainThatLeftAnOverviewIsOutOfSightWhenItsBoxIsFirstShown) {
     for (char c : {'A', 'B', 'C'}) {
         SCOPED_TRACE(std::string(1, c));
@@ -389,9 +397,8 @@ TEST_F(StationTest, ATrainThatLeftAnOverviewIsOutOfSightWhenItsBoxIsFirstShown) 
         }
         forms::Form& box = *line(c).station.box();
         const forms::Control& overview = *line(c).station.overview();
-        const int stored = overview.width();
         box.show();
-        ASSERT_GT(overview.width(), stored);
+        ASSERT_EQ(overview.width(), 1024 + 2);
         for (const forms::Image* p : line(c).stationEnd().pictures())
             EXPECT_TRUE(p->left() >= overview.width() || p->left() + p->width() <= 0) << p->name() << " at " << p->left();
     }
@@ -636,5 +643,97 @@ TEST_F(StationTest, AThroughTrainFromARoutedToBothLinesLeavesByItsDirection) {
         EXPECT_EQ(exitTimer('C').on(), c.toC);
     }
 }
+
+// ---- what the player has looked at -----------------------------------------------------------
+
+struct Screen {
+    int width, height;
+};
+void PrintTo(const Screen& s, std::ostream* os) { *os << s.width << " x " << s.height; }
+
+class StationOnScreenTest : public StationTest, public ::testing::WithParamInterface<Screen> {
+protected:
+    StationOnScreenTest() : StationTest(GetParam().width, GetParam().height) {}
+
+    // The player looks at each view once and comes back to the office.
+    static void lookAtEveryView() {
+        for (forms::Form* view : std::initializer_list<forms::Form*>{A5, A8, A7, A6}) {
+            view->show();
+            view->hide();
+        }
+        A6->show();
+    }
+
+    // Where a train from line `from` stands on track n: line A's the Left of slot 5, lines B's and
+    // C's the right edge of slot E.
+    static int standsAt(char from, int n) {
+        const forms::Image& head = *tracks::kolej(n).slots[from == 'A' ? 0 : 9];
+        return from == 'A' ? head.left() : head.left() + head.width();
+    }
+
+    // A train's road from its hand-over at the end of line `from` to its stand on track n and then,
+    // departed towards line `to`, until it has left the station: each change of its phase, of its
+    // track's cells, of the line's end, of the track's entry section and of the count of the line it
+    // leaves on, with the virtual time since the hand-over and where its leading vehicle is.
+    std::vector<std::string> road(char from, int n, char to) {
+        const KolejPeronu k = tracks::kolej(n);
+        const int64_t start = h.now();
+        std::vector<std::string> seen;
+        std::string last;
+        auto note = [&](int lead) {
+            const traffic::Stanice& st = line(from).station;
+            const std::string s = "phase " + std::to_string(phase(from).value()) + ", track " + k.occupant->text() + "/" +
+                                  k.engine->text() + ", line end " + (A1->*st.lineEnd)->text() + ", " +
+                                  (A1->*st.entrySections[size_t(n - 1)])->text() + ", count " +
+                                  std::to_string(section(to).count());
+            if (s == last) return;
+            last = s;
+            seen.push_back(std::to_string(h.now() - start) + " ms: " + s + ", lead at " + std::to_string(lead));
+        };
+        turnKey(from, true);
+        handOver(from, "2601", n);
+        EXPECT_TRUE(h.runUntil([&] { note(standsAt(from, n)); return !entryTimer(from).on(); }, 600'000));
+        seen.push_back("stands at " + std::to_string(standsAt(from, n)));
+
+        row(1, "2601", "8:00", "", "4");
+        section(to).setOccupant("2601");
+        depart(to, n);
+        const forms::Image& lead = *k.slots[to == 'A' ? 9 : 0];
+        EXPECT_TRUE(h.runUntil([&] { note(lead.left()); return !exitTimer(to).on(); }, 600'000));
+        return seen;
+    }
+};
+
+// Where a train stands and when it occupies and frees what it passes must not depend on which of
+// the views the player has looked at: every view is laid out for the screen before the game, so
+// a train let in to a track whose view was never shown runs to the track's far end as it does
+// after the view was shown, and it leaves the same way. Without a stop marker the trains from
+// lines B and C stand 20 px short of the right-hand mast, which stands 33 px inside the canvas
+// (two pixels wider than the screen); those from line A 20 px short of the left-hand mast.
+TEST_P(StationOnScreenTest, WhatATrainDoesDoesNotDependOnTheViewsThePlayerHasSeen) {
+    struct Case {
+        char from;
+        int track;
+        char to;
+    };
+    for (const Case c : {Case{'B', 3, 'A'}, Case{'C', 2, 'B'}, Case{'A', 1, 'C'}, Case{'A', 3, 'B'}}) {
+        SCOPED_TRACE(std::string(1, c.from) + " to track " + std::to_string(c.track) + ", then to " + c.to);
+        fresh();
+        const std::vector<std::string> unseen = road(c.from, c.track, c.to);
+        fresh();
+        lookAtEveryView();
+        const std::vector<std::string> seen = road(c.from, c.track, c.to);
+        EXPECT_EQ(unseen, seen);
+        const int standsAt = c.from == 'A' ? 8 + 25 + 20 : GetParam().width + 2 - 33 - 20;
+        const std::string stand = "stands at " + std::to_string(standsAt);
+        EXPECT_NE(std::find(unseen.begin(), unseen.end(), stand), unseen.end()) << stand;
+        EXPECT_TRUE(h.messages().empty()) << h.messages().front();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, StationOnScreenTest, ::testing::Values(Screen{1024, 768}, Screen{1920, 1080}),
+                         [](const ::testing::TestParamInfo<Screen>& i) {
+                             return std::to_string(i.param.width) + "x" + std::to_string(i.param.height);
+                         });
 
 }  // namespace

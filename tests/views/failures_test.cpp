@@ -96,6 +96,7 @@ TEST_F(ViewsTest, AFailingBarIsReportedByTheLayout) {
     for (const GatedCodes& c : kGated) {
         if (std::string(c.window) == "A5") continue;  // the platform view sets no bar
         SCOPED_TRACE(c.window);
+        asStored(c.window);
         failOnChange(bar(c.window, "B4"), "bar broken");
         h.clearMessages();
         h.app().dispatch([&] { showView(c.window); });

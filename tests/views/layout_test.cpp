@@ -3,6 +3,7 @@
 #include <tuple>
 #include <vector>
 
+#include "core/lifecycle.h"
 #include "view_fixture.h"
 
 namespace viewtest {
@@ -30,6 +31,35 @@ TEST_F(ViewsTest, FirstLayoutSetsBarsFromTheCanvasOffsetAndMovesTheCanvasToThem)
         EXPECT_EQ(ctl(c.window, "D5").left(), c.left);
         EXPECT_EQ(ctl(c.window, "D5").top(), c.top);
         f.hide();
+    }
+    EXPECT_TRUE(h.messages().empty());
+}
+
+// The program lays every view out for the screen as it creates the views, and again when "Ukončit
+// hru" creates them anew: what the trains read of a view's layout (the platform view's canvas and
+// its right-hand masts, the signal boxes' overviews) never waits for the player to look at it,
+// and the first showing lays out nothing again: the bars keep the positions of that one layout.
+TEST_F(ViewsTest, TheViewsAreLaidOutForTheScreenBeforeTheyAreShown) {
+    for (const char* game : {"program start", "after Ukončit hru"}) {
+        SCOPED_TRACE(game);
+        if (std::string(game) != "program start") core::recreateGameWindows(h.app());
+        for (const ViewInfo& v : kAll) {
+            EXPECT_FALSE(view(v.window).visible()) << v.window;
+            EXPECT_EQ(view(v.window).width(), 1024) << v.window;
+            EXPECT_EQ(ctl(v.window, "B1").left(), 1022) << v.window;
+        }
+        EXPECT_EQ(A5->D5->width(), 1026);
+        EXPECT_EQ(A5->KA->left(), 1026 - 33);
+        EXPECT_EQ(A7->Nahled->width(), 1026);
+        EXPECT_EQ(A8->Nahled->width(), 1026);
+        const LaidOut once[] = {{"A8", 94, 40, -3118, -330}, {"A7", 4, 40, -55, -330}, {"A6", 91, 49, -1721, -260}};
+        for (const LaidOut& c : once) {
+            forms::Form& f = showView(c.window);
+            EXPECT_EQ(bar(c.window, "B4").position(), c.horizontal) << c.window;
+            EXPECT_EQ(bar(c.window, "B5").position(), c.vertical) << c.window;
+            EXPECT_EQ(ctl(c.window, "D5").left(), c.left) << c.window;
+            f.hide();
+        }
     }
     EXPECT_TRUE(h.messages().empty());
 }
@@ -214,6 +244,7 @@ TEST_F(ViewsTest, WhilePausedTheBarsMoveButTheCanvasStaysUntilTheNextMoveAfterRe
 // A canvas exactly two pixels larger than the window has no span to scroll over: the layout
 // leaves the bars at their start instead of dividing by zero.
 TEST_F(ViewsTest, CanvasWithoutSpanKeepsTheBarsAtTheirStart) {
+    asStored("A6");
     forms::Control& canvas = ctl("A6", "D5");
     canvas.setBounds(-1, -4, 1026, 770);
     showView("A6");
@@ -224,7 +255,7 @@ TEST_F(ViewsTest, CanvasWithoutSpanKeepsTheBarsAtTheirStart) {
     EXPECT_TRUE(h.messages().empty());
 }
 
-// Each view's copy of the shared frame carries its own differences.
+// Each view's copy of the shared frame carries its own differences (as stored).
 TEST_F(ViewsTest, EachViewCarriesItsOwnFrameDifferences) {
     struct Case {
         const char* window;
@@ -232,6 +263,7 @@ TEST_F(ViewsTest, EachViewCarriesItsOwnFrameDifferences) {
     } cases[] = {{"A8", 161, 167, 389, 48, 22}, {"A6", 193, 183, 389, 144, 84}, {"A5", 193, 167, 388, 240, 51}, {"A7", 193, 199, 389, 335, 19}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window);
+        asStored(c.window);
         EXPECT_EQ(ctl(c.window, "B1").height(), c.b1Height);
         EXPECT_EQ(ctl(c.window, "B5").height(), c.b5Height);
         EXPECT_EQ(ctl(c.window, "C1").width(), c.c1Width);
@@ -314,6 +346,7 @@ TEST_F(ViewsTest, FrameAsStoredBeforeTheFirstLayout) {
         if (p.caption) { EXPECT_EQ(static_cast<forms::Label&>(c).caption(), p.caption); }
     };
     for (const PerView& v : views) {
+        asStored(v.window);
         for (const Part& p : common) check(v.window, p);
         for (const Part* p : {&v.canvas, &v.rightStrip, &v.verticalBar, &v.panel}) check(v.window, *p);
         // On the canvas: the picture, the clock label and the pause sign, all hidden.

@@ -40,7 +40,20 @@ protected:
         if (window == "A8") return A8->Frame;
         throw std::invalid_argument("no view " + window);
     }
-    // Shows a view as the program does: maximised, which lays it out for the screen.
+    // The program lays every view out for the screen as it creates them. A view window as its
+    // stored layout builds it, not yet laid out, put in the place of the program's: its first
+    // showing lays it out.
+    forms::Form& asStored(const char* name) {
+        const std::string window = name;
+        forms::Application& app = h.app();
+        app.destroyForm(&view(name));
+        if (window == "A5") return *app.createForm<layouts::TA5>();
+        if (window == "A6") return *app.createForm<layouts::TA6>();
+        if (window == "A7") return *app.createForm<layouts::TA7>();
+        if (window == "A8") return *app.createForm<layouts::TA8>();
+        throw std::invalid_argument("no view " + window);
+    }
+    // Shows a view as the program does: maximised, laid out for the screen.
     forms::Form& showView(const char* name) {
         forms::Form& f = view(name);
         f.show();

@@ -718,9 +718,10 @@ void Screen::relayout() {
     int w = logical_.width(), h = logical_.height();
     if (w == app_.screenWidth() && h == app_.screenHeight()) return;
     app_.setScreenSize(w, h);
-    // Maximised windows follow the screen.
+    // Maximised windows follow the screen, shown or not: what their layouts place must not wait
+    // for the player to look at them.
     for (Form* f : app_.forms()) {
-        if (f->windowState() == WindowState::Maximized && f->visible()) app_.dispatch([f, w, h] { f->setBounds(0, 0, w, h); });
+        if (f->windowState() == WindowState::Maximized) app_.dispatch([f, w, h] { f->setBounds(0, 0, w, h); });
     }
     ++structure_;
     sync();
