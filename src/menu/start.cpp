@@ -70,6 +70,9 @@ void openOptions() {
     a.setBorderStyle(forms::BorderStyle::Single);
     a.setBounds(a.left(), a.top(), kDialogWidth, kDialogHeight);
     a.B2->setTransparent(true);
+    // The framed window's client area is a few pixels higher than the 300 of the start screen
+    // the dialog was drawn for: the dialog fills it, so that none of the start screen shows below.
+    a.B4->setBounds(0, 0, a.clientWidth(), a.clientHeight());
     a.B4->setVisible(true);
 }
 

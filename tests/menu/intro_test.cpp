@@ -100,6 +100,25 @@ TEST_F(IntroTest, TheOptionsDialogOpensWithABorderAndClosesCentred) {
     EXPECT_FALSE(A0->B4->visible());
 }
 
+// The dialog fills the whole client area of its framed window: no strip of the start screen shows
+// through below it, at any point, however often the dialog is opened.
+TEST_F(IntroTest, TheOptionsDialogCoversTheWholeWindow) {
+    for (int opening = 0; opening < 2; ++opening) {
+        h.mouseMove("A0.B2");
+        h.click("A0.B2");
+        ASSERT_EQ(A0->clientWidth(), 400);
+        ASSERT_EQ(A0->clientHeight(), 331 - 25 - 3);  // the title bar and the frame
+        for (int y = 0; y < A0->clientHeight(); ++y) {
+            for (int x = 0; x < A0->clientWidth(); ++x) {
+                const forms::Control* hit = h.app().hitTest(*A0, x, y);
+                while (hit && hit != A0->B4 && hit != A0) hit = hit->parent();
+                ASSERT_EQ(hit, A0->B4) << "at " << x << "," << y;
+            }
+        }
+        h.click("A0.E4");
+    }
+}
+
 TEST_F(IntroTest, TheDiagnosticsEntryShowsOnlyWhenAllowedBeforeStart) {
     h.mouseMove("A0.B2");
     h.click("A0.B2");
