@@ -11,7 +11,9 @@
 #include "app/program.h"
 #include "fixture.h"
 #include "forms/parts.h"
+#include "core/windows.h"
 #include "menu/layout.h"
+#include "traffic/messages.h"
 
 using namespace forms;
 using namespace forms::qt;
@@ -225,6 +227,62 @@ TEST_P(CaptionsTest, WhatTheGameWritesFitsToo) {
         std::string why;
         EXPECT_TRUE(fits(*c, parts::textBox(*c), w.text, why)) << path << " \"" << w.text << "\": " << why;
     }
+}
+
+// The diagnostics window's tab "Simulace" shows every cell whole with the longest text the game
+// writes into it: the messages of the telephone lines, a timetable's longest train number (five
+// digits) wherever a train's number stands, the states of tracks, sections and crossings, the
+// warnings, the line-B neighbour's names of both kinds of timetable file, and the counters at
+// their widest (a running time of 99 minutes counted on line C, the next fault's countdown).
+TEST_P(CaptionsTest, TheDiagnosticsCellsShowTheLongestTextsTheGameWrites) {
+    const std::string train = "99999";
+    std::vector<std::string> messages;
+    for (const std::string& kind : {traffic::kinds::NabidkaVlaku, traffic::kinds::PredvidanyOdjezd,
+                                    traffic::kinds::OznameniOdjezdu, traffic::kinds::TelefonickaOdhlaska})
+        messages.push_back(traffic::message(kind, train));
+    auto each = [](const std::string& prefix, std::initializer_list<const char*> suffixes) {
+        std::vector<std::string> names;
+        for (const char* s : suffixes) names.push_back(prefix + s);
+        return names;
+    };
+    struct Family {
+        std::vector<std::string> cells;
+        std::vector<std::string> texts;
+    };
+    const Family families[] = {
+        {each("Zprava", {"A", "B", "C"}), messages},
+        {each("Trat", {"A1", "A2", "A3", "A4", "B2", "B1", "C"}), {"Volná", train}},
+        {{"PosledniVlakA", "PosledniVlakB", "KolejCisloA", "KolejCisloB", "KolejCisloC"}, {"Volná", train}},
+        {each("Kolej", {"1", "2", "3", "4", "5"}), {"Volná", "posun.díl", train}},
+        {each("Smer", {"A", "B", "C"}), {"Poloautoblok", "Telefonika"}},
+        {each("IK", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11", "A", "B", "C"}), {"Volná", "Obsazená"}},
+        {each("KO", {"1", "2", "3", "4", "5"}), {"Volná", "Obsazená"}},
+        {{"PZM", "PZA", "PZX"}, {"Otevřený", "Uzavíraný", "Uzavřený", "Otevíraný"}},
+        {{"Varovani"}, {" Vlak " + train + " minul předvěst s návěstí Výstraha ! ", " Vlak " + train + " stojí u vjezového návěstidla ! "}},
+        {{"StaniceB1"}, {"Č.Hutnice", "Přívratice"}},
+        {{"StaniceB2"}, {"z Hutnice", "z Přívratic"}},
+        {{"StaniceB3"}, {"v Hutnici", "v Přívraticích"}},
+        {{"StaniceB4"}, {"do České Hutnice", "do Přívratic"}},
+        {each("StavVlak", {"A1", "A2", "A3", "A4", "B2", "B1", "C"}), {"-5940", "5940"}},
+        {each("CasVlak", {"A1", "A2", "A3", "A4", "B2", "B1"}), {"-5940", "5940"}},
+        {{"OdjezdVlakC", "PrijezdVlakC"}, {"-5940", "5940"}},
+        {each("Odjezd", {"A", "B", "C"}), {"300"}},
+        {{"VlakAOd", "VlakBOd", "VlakCOd", "VlakADo", "VlakBDo", "VlakCDo"}, {"400"}},
+        {{"PoruchaDalsi", "PoruchaKonec", "PocetVlaku"}, {"7800", "9999"}},
+        {{"Rychlost"}, {"1024"}},
+    };
+    std::ostringstream cut;
+    for (const Family& family : families) {
+        for (const std::string& name : family.cells) {
+            Control* c = A1->find(name);
+            ASSERT_NE(c, nullptr) << name;
+            for (const std::string& text : family.texts) {
+                std::string why;
+                if (!fits(*c, parts::textBox(*c), text, why)) cut << "A1." << name << " \"" << text << "\": " << why << "\n";
+            }
+        }
+    }
+    EXPECT_EQ(cut.str(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, CaptionsTest, ::testing::Values(ScreenSize{1024, 768}, ScreenSize{1920, 1080}),

@@ -208,8 +208,9 @@ def beside(parent, names, x, y, label_w, cell_w, cols=1, gap=10):
         cell(n, parent, cx + label_w + 2, cy, cell_w)
 
 
-def above(parent, names, x, y, pitch, cell_w, cols):
-    """Cells with their names on labels above them, filled row by row."""
+def above(parent, names, x, y, pitch, cell_w, cols, wider=None):
+    """Cells with their names on labels above them, filled row by row; `wider` gives some cells a
+    width of their own (reaching into the empty places beside them)."""
     for i, n in enumerate(names):
         cx = x + (i % cols) * pitch
         cy = y + (i // cols) * ROW_ABOVE
@@ -218,7 +219,7 @@ def above(parent, names, x, y, pitch, cell_w, cols):
         # A name too long for its column takes a smaller font rather than being cut off.
         small = {"font": {"family": "MS Sans Serif", "size": 7}} if text_w(n) > pitch - 2 else {}
         label("Lbl" + n, parent, cx, cy, pitch - 2, n, **small)
-        cell(n, parent, cx, cy + LABEL_H + 1, cell_w)
+        cell(n, parent, cx, cy + LABEL_H + 1, (wider or {}).get(n, cell_w))
 
 
 def group(name, parent, left, top, width, height, caption, **extra):
@@ -404,15 +405,21 @@ beside(P, ["Varovani"], 160, 12, 64, 300)
 beside(P, ["VarovaniT", "TelOn", "TSDOn", "PZZOpen"], 160, 12 + ROW, 64, 50, cols=2)
 beside(P, ["Proud", "PocetVlaku"], 160, 12 + 3 * ROW, 64, 50, cols=2)
 
-group("SkTrate", P, 2, 130, 601, 200, "Tratě")
-table("SkTrate", ["Trat", "StavVlak", "CasVlak"], SECTIONS, 8, 16, 50, [50] * 7,
+# The cells are wide enough for the longest texts the game writes into them: a section's choice
+# cell for a five-digit train number beside its drop-down button, a line's message cell for
+# "Telefonická odhláška" and such a number. The last trains and line C's counters stand beside
+# the lines' table, in line with its rows.
+group("SkTrate", P, 2, 130, 601, 230, "Tratě")
+table("SkTrate", ["Trat", "StavVlak", "CasVlak"], SECTIONS, 8, 16, 50, [58] * 7,
       lambda r, c: None if (r + c) == "CasVlakC" else r + c,
       lambda r: "LblTrate" + r, lambda c: "LblTrate" + c)
-beside("SkTrate", ["PosledniVlakA", "PosledniVlakB", "OdjezdVlakC", "PrijezdVlakC"], 446, 30, 78, 64)
-table("SkTrate", ["A", "B", "C"], ["Zprava", "Odjezd", "Smer", "Cesta", "Kolej"], 8, 110, 12,
-      [120, 46, 76, 46, 46], lambda r, c: c + r, lambda r: "LblLinka" + r, lambda c: "LblLinky" + c)
+right = table("SkTrate", ["A", "B", "C"], ["Zprava", "Odjezd", "Smer", "Cesta", "Kolej"], 8, 110, 12,
+              [150, 46, 76, 46, 46], lambda r, c: c + r, lambda r: "LblLinka" + r, lambda c: "LblLinky" + c)
+beside("SkTrate", ["PosledniVlakA", "PosledniVlakB", "OdjezdVlakC", "PrijezdVlakC"], right + 8, 110 + LABEL_H + 1, 78, 64)
 
-group("SkKO", P, 2, 334, 601, 116, "KO")
+# Everything below the lines' group, moved down by the rows that group has grown by.
+BELOW = 364
+group("SkKO", P, 2, BELOW, 601, 116, "KO")
 for i, n in enumerate(OCCUPANCY[:5]):
     beside("SkKO", [n], 8 + i * 98, 16, 28, 60)
 for i, n in enumerate(OCCUPANCY[5:16]):
@@ -420,28 +427,30 @@ for i, n in enumerate(OCCUPANCY[5:16]):
 for i, n in enumerate(OCCUPANCY[16:]):
     beside("SkKO", [n], 8 + i * 98, 88, 28, 60)
 
-group("SkKoleje", P, 2, 454, 410, 92, "Koleje")
-above("SkKoleje", seq("Kolej", range(1, 6)) + [None, None] + SPARE_TRACKS, 8, 16, 56, 52, 7)
-group("SkPZZ", P, 416, 454, 187, 92, "PZZ")
+# Track 5's cell is a choice cell: its drop-down button leaves room for "posun.díl" only in the
+# empty place beside it.
+group("SkKoleje", P, 2, BELOW + 120, 410, 92, "Koleje")
+above("SkKoleje", seq("Kolej", range(1, 6)) + [None, None] + SPARE_TRACKS, 8, 16, 56, 52, 7, wider={"Kolej5": 76})
+group("SkPZZ", P, 416, BELOW + 120, 187, 92, "PZZ")
 for i, (a, b) in enumerate((("PZM", "PZM2"), ("PZA", "PZA2"), ("PZX", "PZX2"))):
     beside("SkPZZ", [a], 8, 16 + i * ROW, 24, 66)
     beside("SkPZZ", [b], 104, 16 + i * ROW, 30, 44)
 
-group("SkPohyb", P, 2, 550, 398, 104, "Pohyb vlaků po peronu")
+group("SkPohyb", P, 2, BELOW + 216, 398, 104, "Pohyb vlaků po peronu")
 table("SkPohyb", ["A", "B", "C"], ["VlakOd", "VlakDo", "KolejVlak", "KolejStav", "KolejCislo", "KolejDo"], 8, 16, 12,
       [62, 62, 62, 62, 64, 38],
       lambda r, c: ("Vlak" + r + c[4:]) if c.startswith("Vlak") else ("KolejVlak" + r + "Do") if c == "KolejDo" else c + r,
       lambda r: "LblPohyb" + r, lambda c: "LblPohyb" + c)
-group("SkPoruchy", P, 404, 550, 199, 110, "Poruchy")
+group("SkPoruchy", P, 404, BELOW + 216, 199, 110, "Poruchy")
 beside("SkPoruchy", ["PoruchaDalsi", "PoruchaCislo", "PoruchaKonec"], 8, 16, 74, 60)
 add("CheckBox", "KodPoruchy", "SkPoruchy", 8, 16 + 3 * ROW + 2, 120, 17, caption="Poruchy", checked=False)
 placed.add("KodPoruchy")
 
 # The name forms across the whole width, so that the longest of them reads whole.
-group("SkNazvy", P, 2, 664, 601, 124, "Názvy stanic")
+group("SkNazvy", P, 2, BELOW + 330, 601, 124, "Názvy stanic")
 table("SkNazvy", list(NAMES), ["1", "2", "3", "4"], 8, 16, 56, [104, 124, 124, 164],
       lambda r, c: r + c, lambda r: "LblNazvy" + r, lambda c: "LblNazvy" + c, pitch=24)
-CONTENT_H = 800
+CONTENT_H = BELOW + 466
 by_name["SimulaceObsah"]["height"] = CONTENT_H
 
 # ---- tab "Nastavení" (never shown): the options -----------------------------------------------
