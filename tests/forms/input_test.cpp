@@ -190,6 +190,28 @@ TEST_F(InputTest, ADragOfSeveralMovesAndAHoldUnderOnePress) {
     EXPECT_EQ(events, (std::vector<std::string>{"down 3,4" + at(500), "click Cover", "up 3,4" + at(1700)}));
 }
 
+// A point is where it says, left of or above the control too; only Centre names the control's
+// middle, on each axis by itself. A move to a negative point while a press holds the mouse
+// reaches the pressed control there; a press at a point outside the control is refused.
+TEST_F(InputTest, NegativePointsAreWhereTheySayAndCentreIsTheMiddle) {
+    using forms::headless::Centre;
+    Label& cover = *f->cover;  // 80 x 30
+    auto log = [this](const std::string& what, int x, int y) { events.push_back(what + " " + std::to_string(x) + "," + std::to_string(y)); };
+    cover.onMouseDown = [&](Control&, MouseButton, Shift, int x, int y) { log("down", x, y); };
+    cover.onMouseMove = [&](Control&, Shift, int x, int y) { log("move", x, y); };
+    cover.onMouseUp = [&](Control&, MouseButton, Shift, int x, int y) { log("up", x, y); };
+    h.mouseDown("Input.Cover");
+    h.mouseMove("Input.Cover", -20, 3);
+    h.mouseMove("Input.Cover", 5, -1);
+    h.mouseUp("Input.Cover", -1, -1);
+    h.click("Input.Cover", Centre, 3);
+    h.click("Input.Cover", 7, Centre);
+    EXPECT_EQ(events, (std::vector<std::string>{"down 40,15", "move -20,3", "move 5,-1", "up -1,-1", "down 40,3",
+                                                "click Cover", "up 40,3", "down 7,15", "click Cover", "up 7,15"}));
+    EXPECT_THROW(h.click("Input.Knob", -1, -1), Unreachable);
+    EXPECT_THROW(h.mouseDown("Input.Cover", 10, -5), Unreachable);
+}
+
 TEST_F(InputTest, ALongListScrollsAndTheArrowsChooseInIt) {
     ListBox& l = *f->list;
     f->cover->setVisible(false);

@@ -247,6 +247,35 @@ TEST_F(FakeSound, PlayStopRewindFollowTheClock) {
                                          "play Telefon.wav", "play Telefon.wav", "rewind Telefon.wav"));
 }
 
+// A game played headless for hours asks for millions of sounds: the log keeps the latest ones
+// and counts those it let go, so that it stays small, while whatever a test reads after its own
+// few steps is whole.
+TEST_F(FakeSound, TheLogKeepsTheLatestOperationsAndCountsTheOthers) {
+    auto dev = sound.createDevice();
+    dev->open(clack);
+    for (int i = 0; i < 3 * int(forms::FakeSoundSystem::DefaultLogLimit); ++i) dev->play();
+    dev->stop();
+    const std::vector<std::string> log = sound.log();
+    ASSERT_EQ(log.size(), forms::FakeSoundSystem::DefaultLogLimit);
+    EXPECT_EQ(sound.dropped(), 1 + 2 * forms::FakeSoundSystem::DefaultLogLimit + 1);
+    EXPECT_EQ(log.back(), "stop Zaver1.wav");
+    EXPECT_EQ(log.front(), "play Zaver1.wav");
+
+    sound.clearLog();
+    EXPECT_EQ(sound.dropped(), 0u);
+    sound.setLogLimit(3);
+    dev->play();
+    dev->rewind();
+    EXPECT_THAT(sound.log(), ElementsAre("play Zaver1.wav", "rewind Zaver1.wav"));
+    dev->close();
+    dev->open(ring);
+    EXPECT_THAT(sound.log(), ElementsAre("rewind Zaver1.wav", "close Zaver1.wav", "open Telefon.wav"));
+    EXPECT_EQ(sound.dropped(), 1u);
+    sound.setLogLimit(1);  // a smaller limit lets the oldest go at once
+    EXPECT_THAT(sound.log(), ElementsAre("open Telefon.wav"));
+    EXPECT_EQ(sound.dropped(), 3u);
+}
+
 TEST_F(FakeSound, EndOfSoundStopsThereAndPlayStartsAgain) {
     auto dev = sound.createDevice();
     dev->open(ring);

@@ -197,9 +197,10 @@ TEST_F(PhoneSet, DialledCallConnectsAfterItsTicks) {
 TEST_F(PhoneSet, DialEdgeCases) {
     // The handset down, or no line connected: the button only goes in and out.
     const int rest = A6->E2->top();
-    h.mouseDown("A6.E2", -1, -1, forms::MouseButton::Right);
+    using forms::headless::Centre;
+    h.mouseDown("A6.E2", Centre, Centre, forms::MouseButton::Right);
     EXPECT_EQ(A6->E2->top(), rest + 2);
-    h.mouseUp("A6.E2", -1, -1, forms::MouseButton::Right);
+    h.mouseUp("A6.E2", Centre, Centre, forms::MouseButton::Right);
     EXPECT_EQ(A6->E2->top(), rest);
     press('A');
     dial();

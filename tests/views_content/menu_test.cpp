@@ -13,6 +13,7 @@ using layouts::TA0;
 
 using forms::Color;
 using forms::Kind;
+using forms::headless::Centre;
 using forms::headless::Harness;
 namespace colors = forms::colors;
 
@@ -312,8 +313,8 @@ TEST(StartScreen, CommandsShowTheBarUnderTheMouseAndKonecEnds) {
         const char* target;
         int x, y;
         const char* expected;
-    } moves[] = {{"A0.B2", -1, -1, "-#-"}, {"A0.B1", -1, -1, "#--"}, {"A0.B3", -1, -1, "--#"},
-                 {"A0.B0", 10, 10, "---"}, {"A0.B2", -1, -1, "-#-"}};
+    } moves[] = {{"A0.B2", Centre, Centre, "-#-"}, {"A0.B1", Centre, Centre, "#--"}, {"A0.B3", Centre, Centre, "--#"},
+                 {"A0.B0", 10, 10, "---"}, {"A0.B2", Centre, Centre, "-#-"}};
     for (const auto& m : moves) {
         h.mouseMove(m.target, m.x, m.y);
         EXPECT_EQ(opaque(), m.expected) << m.target;

@@ -1,5 +1,7 @@
 #include "forms/headless/fake_sound.h"
 
+#include <algorithm>
+
 #include "forms/failure.h"
 #include "forms/wav.h"
 
@@ -7,20 +9,42 @@ namespace forms {
 
 struct FakeSoundSystem::Shared {
     std::function<int64_t()> nowMs;
-    std::vector<std::string> log;
+    std::deque<std::string> log;
+    size_t limit = DefaultLogLimit;
+    size_t dropped = 0;
     bool broken = false;
+
+    void keepWithinLimit() {
+        while (log.size() > limit) {
+            log.pop_front();
+            ++dropped;
+        }
+    }
 };
 
-FakeSoundSystem::FakeSoundSystem(std::function<int64_t()> nowMs)
-    : shared_(std::make_shared<Shared>(Shared{std::move(nowMs), {}})) {}
+FakeSoundSystem::FakeSoundSystem(std::function<int64_t()> nowMs) : shared_(std::make_shared<Shared>()) {
+    shared_->nowMs = std::move(nowMs);
+}
 
 std::unique_ptr<SoundDevice> FakeSoundSystem::createDevice() {
     return std::make_unique<FakeSoundDevice>(shared_);
 }
 
-std::vector<std::string> FakeSoundSystem::log() const { return shared_->log; }
+std::vector<std::string> FakeSoundSystem::log() const { return {shared_->log.begin(), shared_->log.end()}; }
 
-void FakeSoundSystem::clearLog() { shared_->log.clear(); }
+void FakeSoundSystem::clearLog() {
+    shared_->log.clear();
+    shared_->dropped = 0;
+}
+
+size_t FakeSoundSystem::dropped() const { return shared_->dropped; }
+
+size_t FakeSoundSystem::logLimit() const { return shared_->limit; }
+
+void FakeSoundSystem::setLogLimit(size_t n) {
+    shared_->limit = std::max<size_t>(n, 1);
+    shared_->keepWithinLimit();
+}
 
 void FakeSoundSystem::setBroken(bool broken) { shared_->broken = broken; }
 
@@ -31,6 +55,7 @@ int64_t FakeSoundDevice::now() const { return shared_->nowMs ? shared_->nowMs() 
 
 void FakeSoundDevice::note(const char* operation) {
     shared_->log.push_back(std::string(operation) + " " + name_);
+    shared_->keepWithinLimit();
 }
 
 void FakeSoundDevice::checkWorking() const {

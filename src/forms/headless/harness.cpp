@@ -52,8 +52,8 @@ void Harness::checkUsable(const Control& c, const std::string& path) const {
 Form& Harness::toForm(const std::string& path, int& x, int& y, bool reach) {
     Control& c = control(path);
     Form& f = c.kind() == Kind::Form ? static_cast<Form&>(c) : *c.form();
-    if (x < 0) x = c.width() / 2;
-    if (y < 0) y = c.height() / 2;
+    if (x == Centre) x = c.width() / 2;
+    if (y == Centre) y = c.height() / 2;
     if (&c != &f) {
         x += c.absLeft();
         y += c.absTop();
@@ -111,14 +111,8 @@ void Harness::dblClick(const std::string& path, int x, int y) {
     release(f, x, y, MouseButton::Left, ShiftNone);
 }
 
-void Harness::rightClick(const std::string& path, int x, int y) {
-    Form& f = toForm(path, x, y, true);
-    press(f, x, y, MouseButton::Right, ShiftNone);
-    release(f, x, y, MouseButton::Right, ShiftNone);
-}
-
 void Harness::drag(const std::string& path, int dx, int dy, int x, int y) {
-    if (x < 0 && y < 0) {
+    if (x == Centre && y == Centre) {
         if (auto* bar = dynamic_cast<ScrollBar*>(&control(path))) {
             const parts::ScrollParts p = parts::scrollParts(*bar);
             if (p.thumb.empty()) throw Unreachable("input refused: " + path + " has no thumb to drag");

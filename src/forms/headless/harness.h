@@ -7,6 +7,7 @@
 // disabled, or covered at that point by another control. To press what lies at a point whatever
 // it is, address the window: h.click("A8", x, y).
 #include <functional>
+#include <limits>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,11 @@
 #include "forms/headless/fake_sound.h"
 
 namespace forms::headless {
+
+// A coordinate that names the middle of the control along its axis (for a drag of a scroll bar
+// given at Centre, Centre: its thumb), where a player presses when nothing says otherwise. Every
+// other value is the point itself: a negative one lies left of or above the control.
+inline constexpr int Centre = std::numeric_limits<int>::min();
 
 // A wait whose condition did not come: the text says what was waited for, for how long, the
 // state the test describes (a game's clock) and the last messages shown.
@@ -48,20 +54,20 @@ public:
     }
     bool exists(const std::string& path);
 
-    // Mouse, at coordinates local to the named control (default: its centre). A press, and a move
+    // Mouse, at coordinates local to the named control (default: its centre, see Centre; a point
+    // outside the control is where it says, negative ones too). A press, and a move
     // or release without a press before it, must reach the control; a move or release while a
     // press holds the mouse goes to the pressed control wherever it is.
-    void mouseDown(const std::string& path, int x = -1, int y = -1, MouseButton b = MouseButton::Left, Shift s = ShiftNone);
-    void mouseUp(const std::string& path, int x = -1, int y = -1, MouseButton b = MouseButton::Left, Shift s = ShiftNone);
-    void mouseMove(const std::string& path, int x = -1, int y = -1, Shift s = ShiftNone);
+    void mouseDown(const std::string& path, int x = Centre, int y = Centre, MouseButton b = MouseButton::Left, Shift s = ShiftNone);
+    void mouseUp(const std::string& path, int x = Centre, int y = Centre, MouseButton b = MouseButton::Left, Shift s = ShiftNone);
+    void mouseMove(const std::string& path, int x = Centre, int y = Centre, Shift s = ShiftNone);
     // The pointer goes off every window (onto the desktop).
     void mouseOffWindows();
-    void click(const std::string& path, int x = -1, int y = -1);
-    void dblClick(const std::string& path, int x = -1, int y = -1);
-    void rightClick(const std::string& path, int x = -1, int y = -1);
+    void click(const std::string& path, int x = Centre, int y = Centre);
+    void dblClick(const std::string& path, int x = Centre, int y = Centre);
     // Presses at a point of the control (default: its centre; a scroll bar's thumb), moves the
     // mouse by dx, dy and releases it there.
-    void drag(const std::string& path, int dx, int dy, int x = -1, int y = -1);
+    void drag(const std::string& path, int dx, int dy, int x = Centre, int y = Centre);
     // A drag of several moves under one press: presses at a point of the control (default: its
     // centre), moves the pointer to each offset from the point pressed in turn (one move event
     // each; the window's points, so a control that moves under the pointer sees the pointer
@@ -70,10 +76,10 @@ public:
         int dx = 0, dy = 0;
         int64_t afterMs = 0;  // virtual time passing before this move
     };
-    void drag(const std::string& path, const std::vector<Move>& moves, int x = -1, int y = -1);
+    void drag(const std::string& path, const std::vector<Move>& moves, int x = Centre, int y = Centre);
     // Presses at a point of the control (default: its centre), holds the button while `ms` of
     // virtual time pass, and releases it there.
-    void hold(const std::string& path, int64_t ms, int x = -1, int y = -1);
+    void hold(const std::string& path, int64_t ms, int x = Centre, int y = Centre);
 
     // The parts of controls, pressed where a player presses them.
     // A spin edit's up (steps > 0) or down button, once per step.
@@ -115,9 +121,14 @@ public:
     // Every message box shown so far, in order; and the queue as the player would see it.
     const std::vector<std::string>& messages() const;
     void clearMessages();
-    // Every successful operation on a sound device: "open Telefon.wav", "play Telefon.wav", ...
+    // The successful operations on the sound devices since the last clearSounds(), oldest first:
+    // "open Telefon.wav", "play Telefon.wav", ... The latest soundLogLimit() of them are kept and
+    // soundsDropped() counts the older ones let go (none in a story of ordinary length).
     std::vector<std::string> sounds() const { return sound_->log(); }
     void clearSounds() { sound_->clearLog(); }
+    size_t soundsDropped() const { return sound_->dropped(); }
+    size_t soundLogLimit() const { return sound_->logLimit(); }
+    void setSoundLogLimit(size_t n) { sound_->setLogLimit(n); }
     // Every sound device fails its play, stop and rewind while broken.
     void breakSound(bool broken = true) { sound_->setBroken(broken); }
 
