@@ -249,7 +249,9 @@ void putBackExitSignal(const Linka& l, const tracks::KolejPeronu& k) {
 // or its running time is no number) ends the exit all the same: the section is freed and the
 // failure reported once. A running time below one minute (a file's "00" or "-5", or a cell edited
 // by hand) would start the count at 0 or above, where it counts up for ever and the line stays
-// busy: such an exit ends with the line freed too.
+// busy: such a train reaches the neighbour at once. The line is freed and its rows' departure
+// halves are finished as the neighbour's acknowledged arrival finishes them, so that no row keeps
+// its place in the grid for a train that is gone.
 void exitEnd(const Linka& l, const std::optional<tracks::KolejPeronu>& k) {
     const Stanice& st = l.station;
     const UsekTrati& u = l.stationEnd().usek;
@@ -271,8 +273,12 @@ void exitEnd(const Linka& l, const std::optional<tracks::KolejPeronu>& k) {
         trackFree();
         throw;
     }
-    if (running < 1) u.release();
-    else u.setCount(running * -l.factor, Aqua);
+    if (running < 1) {
+        for (Row r : timetable::rowsOf(u.occupant())) r.clearOutbound(Row::Note::Clear);
+        u.release();
+    } else {
+        u.setCount(running * -l.factor, Aqua);
+    }
     trackFree();
     timer.setOn(false);
 }

@@ -594,19 +594,29 @@ TEST_F(StationTest, AnExitWithoutARunningTimeEndsOnceAndFreesTheLine) {
 
 // A running time below one minute (a timetable file's "00" or "-5", or a cell edited by hand)
 // would start the line's count at 0 or above, aqua, counting up for ever: the neighbour would
-// never offer on that line again and our departures would be refused as the line busy. The exit
-// ends and frees the line instead, as without a running time, and says nothing: the time is a
+// never offer on that line again and our departures would be refused as the line busy. Such a
+// train reaches the neighbour at once: the exit ends with the line freed and the row's departure
+// half finished as the neighbour's acknowledged arrival finishes it (a row left with its number
+// and a lime departure would hold its place in the grid for the rest of the game, and with its
+// group full no later train of the group would be entered). Nothing is said: the time is a
 // number.
-TEST_F(StationTest, AnExitWithARunningTimeBelowOneMinuteFreesTheLine) {
+TEST_F(StationTest, AnExitWithARunningTimeBelowOneMinuteReachesTheNeighbourAtOnce) {
     struct Case {
         char line;
         const char* runningTime;
+        const char* from;  // "" for a train that starts here
     };
-    for (const Case c : {Case{'C', "0"}, Case{'B', "-5"}, Case{'A', "-120"}}) {
-        SCOPED_TRACE(std::string(1, c.line) + " '" + c.runningTime + "'");
+    for (const Case c : {Case{'C', "0", ""}, Case{'B', "-5", "Viktorín"}, Case{'A', "-120", ""}, Case{'A', "0", "Viktorín"}}) {
+        SCOPED_TRACE(std::string(1, c.line) + " '" + c.runningTime + "' from '" + c.from + "'");
         fresh();
         standing(3, "2601", c.line == 'A' ? 'B' : 'A', 200);
-        row(1, "2601", "8:00", "", c.runningTime);
+        const Row r = row(1, "2601", "8:00", "Kralín", c.runningTime);
+        r.setText(col::From, c.from);
+        r.setText(col::Track, "3");
+        r.setText(col::NeighbourArrival, "8:08");
+        r.setText(col::Note, "Os");
+        r.setText(col::CasOdjezdu, "8:00");
+        r.setColor(col::Departure, Lime);
         section(c.line).setOccupant("2601");
         depart(c.line, 3);
         ASSERT_TRUE(runOut(exitTimer(c.line)));
@@ -614,6 +624,10 @@ TEST_F(StationTest, AnExitWithARunningTimeBelowOneMinuteFreesTheLine) {
         EXPECT_EQ(section(c.line).count(), 0);
         EXPECT_EQ(section(c.line).countColor(), White);
         EXPECT_EQ(A1->Kolej3->text(), "Volná");
+        for (int column : {col::Track, col::Departure, col::NeighbourArrival, col::RunningTimeOut, col::Direction, col::Note, col::CasOdjezdu})
+            EXPECT_EQ(r.text(column), "") << "column " << column;
+        EXPECT_EQ(r.color(col::Departure), White);
+        EXPECT_EQ(r.isFree(), *c.from == '\0');
         EXPECT_TRUE(h.messages().empty()) << h.messages().front();
     }
 }
