@@ -164,6 +164,21 @@ std::string notOffered(const std::string& name, files::PassedOver::Why why) {
     return quoted(name) + ": " + reason;
 }
 
+std::string repeatedTrainNumbers() { return "Zvolený grafikon dává stejné číslo více vlakům:"; }
+
+std::string numberOnLines(const std::string& number, const std::vector<size_t>& lines) {
+    std::string text = "vlak " + number + (lines.size() == 1 ? " na řádku " : " na řádcích ");
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (i > 0) text += i + 1 == lines.size() ? " a " : ", ";
+        text += std::to_string(lines[i]);
+    }
+    return text;
+}
+
+std::string laterTrainOfNumberWaits() {
+    return "Vlak s takovým číslem se zapíše do jízdního řádu, až z něj odejde předchozí vlak téhož čísla.";
+}
+
 // ---- the program's own faults
 
 std::string missingWindow(std::string_view name) { return "Neplatný přístup: okno " + std::string(name) + " neexistuje."; }

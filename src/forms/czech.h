@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "files.h"
 
@@ -101,6 +102,13 @@ std::string vehicleNotInList(int number, size_t listed);
 std::string timetableFolderUnreadable(const std::string& dir);
 std::string timetablesNotOffered();
 std::string notOffered(const std::string& name, files::PassedOver::Why why);
+
+// The train numbers that a chosen timetable file gives to more than one train, said once: a
+// heading, one line per number with the file's lines that carry it ("vlak 6666 na řádcích 31, 38
+// a 40"), and what the game does with such trains.
+std::string repeatedTrainNumbers();
+std::string numberOnLines(const std::string& number, const std::vector<size_t>& lines);
+std::string laterTrainOfNumberWaits();
 
 // ---- the program's own faults
 

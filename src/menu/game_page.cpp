@@ -57,6 +57,17 @@ void tellPassedOver() {
     forms::showMessage(text);
 }
 
+// A file that gives one number to several trains is played (a later train of the number waits
+// until the earlier one has left the timetable), but the player is told once, at the choice,
+// which numbers and lines these are.
+void tellRepeatedNumbers(const std::vector<std::string>& lines) {
+    const std::vector<timetable::RepeatedNumber> repeated = timetable::repeatedNumbers(lines);
+    if (repeated.empty()) return;
+    std::string text = forms::czech::repeatedTrainNumbers();
+    for (const timetable::RepeatedNumber& r : repeated) text += "\n" + forms::czech::numberOnLines(r.number, r.lines);
+    forms::showMessage(text + "\n" + forms::czech::laterTrainOfNumberWaits());
+}
+
 // The four forms of the line-B neighbour's name.
 void nameLineB(bool halt) {
     static const char* const halts[] = {"Přívratice", "z Přívratic", "v Přívraticích", "do Přívratic"};
@@ -107,6 +118,7 @@ void chooseTimetable() {
     A0->Vozidla->setItems(vehicles);
     nameLineB(lines[6] == timetable::HaltAsNeighbour);
     timetable::sizeFileTrains(trains);
+    tellRepeatedNumbers(lines);
 }
 
 void toggleFreight() {

@@ -97,10 +97,16 @@ int firstFree(Group g) {
 // row; freight trains have none while they are off). Everything is read and loaded before the row
 // is written, so a failure leaves the grid as it was. The group is read first: a line waiting for
 // a row costs little in each tick.
+//
+// Trains are told apart by their numbers everywhere (the line sections, the tracks, the
+// telephone, the orders), so two trains of one number in the grid at once would be taken for one:
+// a line whose number the grid still holds waits, as for a free row, until the earlier train of
+// that number has left the grid.
 bool enter(size_t i, const std::array<int, 3>& freeRows) {
     const std::string& line = RadkyVlaku[i];
     const int row = freeRows[size_t(groupOf(TrainLine::categoryOf(line)))];
     if (!row) return false;
+    if (!rowsOf(TrainLine::numberOf(line)).empty()) return false;
     const TrainLine t = TrainLine::parse(line);
     const Row r(row);
     fill(r, t, vehiclePictures(t));

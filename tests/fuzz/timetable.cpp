@@ -44,6 +44,7 @@ void checkTrainLine(const std::string& line) {
         FUZZ_CHECK(numbers);
         FUZZ_CHECK(t.category == std::stoll(line.substr(0, 2)));
         FUZZ_CHECK(TrainLine::categoryOf(line) == t.category);
+        FUZZ_CHECK(TrainLine::numberOf(line) == t.number);
         FUZZ_CHECK(t.number == std::to_string(std::stoll(line.substr(2, 5))));
         FUZZ_CHECK(t.origin == line[7] && t.destination == line[22]);
         for (size_t k = 0; k < t.vehicles.size(); ++k)
@@ -90,6 +91,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         timetable::clearFileTrains();
     } catch (const forms::Failure&) {
         FUZZ_CHECK(lines.size() < size_t(timetable::HeaderLines));
+    }
+    // The numbers named as given to several trains: each on two train lines or more, every one of
+    // which carries it, counted from 1.
+    for (const timetable::RepeatedNumber& r : timetable::repeatedNumbers(lines)) {
+        FUZZ_CHECK(r.lines.size() >= 2);
+        for (size_t at : r.lines) {
+            FUZZ_CHECK(at > size_t(timetable::HeaderLines) && at <= lines.size());
+            FUZZ_CHECK(timetable::TrainLine::numberOf(forms::text::toCp1250(lines[at - 1])) == r.number);
+        }
     }
     // Every line is tried as a train line: short inputs would otherwise never reach one.
     for (const std::string& line : lines) checkTrainLine(forms::text::toCp1250(line));

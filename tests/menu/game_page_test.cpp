@@ -45,7 +45,7 @@ TEST_F(GamePageTest, TheChoiceCyclesThroughTheFilesAndNoTimetable) {
     chooseNext();  // no file: always no timetable
     EXPECT_EQ(choice(), (Choice{"", "- žádný grafikon -", 0, 0, 0}));
 
-    timetable("b.47g", "Druhý den", {Line2601, Line2601}, "Přívratice");
+    timetable("b.47g", "Druhý den", {Line2601, testing_support::with(Line2601, 2, "02603")}, "Přívratice");
     timetable("a.47g", "První den", {});
     A0->GVD1->update();
     chooseNext();
@@ -76,7 +76,7 @@ TEST_F(GamePageTest, AFailedChoiceChangesNothingAndTheCycleGoesOn) {
     d.timetable("Gvd/c.47g", "Bez vozidel", "Data\\Vozy\\Chybi.txt", {Line2601});
     d.timetable("Gvd/d.47g", "Bez seznamu", "", {Line2601});
     timetable("e.47g", "Smazaný", {Line2601});   // removed after the list was read
-    timetable("f.47g", "Poslední", {Line2601, Line2601});
+    timetable("f.47g", "Poslední", {Line2601, testing_support::with(Line2601, 2, "02603")});
     listTimetables();
     std::filesystem::remove(d.at("Gvd/e.47g"));
     chooseNext();
@@ -144,6 +144,30 @@ TEST_F(GamePageTest, FilesThatCannotBeOfferedAreNamedOnce) {
     }
 }
 
+// A file that gives one number to several trains is played (a later train of the number waits
+// until the earlier one has left the timetable): the choice names each such number once, with the
+// file's lines that carry it, counted as a text editor counts them, and the game goes on.
+TEST_F(GamePageTest, NumbersGivenToSeveralTrainsAreNamedAtTheChoice) {
+    using testing_support::with;
+    const std::string n6666 = with(Line2601, 2, "06666"), n5555 = with(Line2601, 2, "05555");
+    timetable("a.47g", "Opakovaná čísla", {n6666, Line2601, n5555, n6666, "nečíslo", n5555, n6666});
+    timetable("b.47g", "Jedinečná čísla", {Line2601, n6666});
+    listTimetables();
+    chooseNext();
+    EXPECT_EQ(h.messages(), std::vector<std::string>{"Zvolený grafikon dává stejné číslo více vlakům:\n"
+                                                     "vlak 6666 na řádcích 31, 34 a 37\n"
+                                                     "vlak 5555 na řádcích 33 a 36\n"
+                                                     "Vlak s takovým číslem se zapíše do jízdního řádu, až z něj "
+                                                     "odejde předchozí vlak téhož čísla."});
+    EXPECT_EQ(choice(), (Choice{"a.47g", "Opakovaná čísla", 37, 7, 28}));
+    h.clearMessages();
+    chooseNext();
+    EXPECT_TRUE(h.messages().empty()) << h.messages().front();
+    startGame();
+    EXPECT_EQ(A0->H8->caption(), "Pokračovat");
+    EXPECT_TRUE(h.messages().empty()) << h.messages().front();
+}
+
 TEST_F(GamePageTest, FreightTrainsAndTheStartTime) {
     h.click("A0.G8");
     EXPECT_FALSE(A1->NakladniVlaky->checked());
@@ -167,7 +191,7 @@ TEST_F(GamePageTest, FreightTrainsAndTheStartTime) {
 }
 
 TEST_F(GamePageTest, SpustitHruStartsTheGameAtTheChosenTime) {
-    timetable("a.47g", "První den", {Line2601, Line2601.substr(0, 67)});
+    timetable("a.47g", "První den", {Line2601, testing_support::with(Line2601, 2, "02603").substr(0, 67)});
     listTimetables();
     chooseNext();
     showTime(7, 0);
@@ -190,7 +214,7 @@ TEST_F(GamePageTest, SpustitHruStartsTheGameAtTheChosenTime) {
     EXPECT_EQ(A8->Nahled->color(), forms::Color(0, 106, 0));
     EXPECT_FALSE(A0->visible());
     EXPECT_TRUE(A6->visible());
-    EXPECT_EQ(RadkyVlaku, (timetable::TVlakString{Line2601, Line2601.substr(0, 67)}));
+    EXPECT_EQ(RadkyVlaku, (timetable::TVlakString{Line2601, testing_support::with(Line2601, 2, "02603").substr(0, 67)}));
     EXPECT_EQ(StavyVlaku, (timetable::TVlakByte{0, 0}));
     for (forms::Edit* s : {A1->C03, A1->C06, A1->C09, A1->C19, A1->C22, A1->C25, A1->C28, A1->C31, A1->C34, A1->C37, A1->C40})
         EXPECT_EQ(s->text(), "Stůj") << s->name();

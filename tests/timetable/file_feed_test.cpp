@@ -154,6 +154,37 @@ TEST_F(FileFeedTest, ATrainEnteredLateFallsDueAtOnce) {
     EXPECT_TRUE(h.messages().empty());
 }
 
+// Trains are told apart by their numbers: a line whose number the grid still holds waits, as for
+// a free row, until the earlier train of that number has left the grid, and then enters late, as
+// a train that waited for a row does. The trains of other numbers go on past it.
+TEST_F(FileFeedTest, ATrainWaitsForTheEarlierTrainOfItsNumberToLeaveTheGrid) {
+    play({train("17", "06666", '1', "0725"), train("17", "06666", '3', "0725"), train("11", "06666", '2', "0726"),
+          train("17", "02601", '2', "0725")});
+    tick(3);
+    EXPECT_EQ(states(), (std::vector<uint8_t>{2, 1, 0, 2}));
+    EXPECT_EQ(number(5), "6666");
+    EXPECT_EQ(number(6), "2601");
+    EXPECT_TRUE(number(7).empty());
+    tick(60);  // 7:21:00: the fast train of the number falls due, and waits too
+    EXPECT_EQ(states(), (std::vector<uint8_t>{2, 1, 1, 2}));
+    EXPECT_TRUE(number(1).empty());
+    Row(5).clearInbound();
+    Row(5).clearOutbound();
+    tick();
+    EXPECT_EQ(number(5), "6666");  // the first waiting in file order
+    EXPECT_EQ(Row(5).text(col::From), "Viktorín");
+    EXPECT_EQ(Row(5).color(col::NeighbourDeparture), forms::colors::Orange);  // due at 7:20, while it waited
+    EXPECT_EQ(states(), (std::vector<uint8_t>{2, 2, 1, 2}));
+    tick(5);
+    EXPECT_TRUE(number(1).empty());
+    Row(5).clearInbound();
+    Row(5).clearOutbound();
+    tick();
+    EXPECT_EQ(number(1), "6666");
+    EXPECT_EQ(A1->PocetVlaku->value(), 4);
+    EXPECT_TRUE(h.messages().empty());
+}
+
 TEST_F(FileFeedTest, TheRowTakesTheLinesFields) {
     const std::string startsHere = with(with(train("17", "02801", '0', "      "), 23, "0725"), 67, "Os, začíná zde");
     const std::string endsPassing = with(with(with(train("11", "00941", '2', "0725"), 21, "2"), 22, "0"), 23, "0810      ");

@@ -93,6 +93,11 @@ int64_t TrainLine::categoryOf(std::string_view bytes) {
     return numberField(bytes.substr(CategoryAt, 2));
 }
 
+std::string TrainLine::numberOf(std::string_view bytes) {
+    categoryOf(bytes);
+    return std::to_string(numberField(bytes.substr(NumberAt, 5)));
+}
+
 TrainLine TrainLine::parse(std::string_view bytes) {
     TrainLine t;
     t.category = categoryOf(bytes);
@@ -111,6 +116,24 @@ TrainLine TrainLine::parse(std::string_view bytes) {
         t.vehicles[k] = int(numberField(bytes.substr(VehiclesAt + 3 * k, 3)));
     t.remark = fromCp1250(bytes.substr(TrainLineLength));
     return t;
+}
+
+std::vector<RepeatedNumber> repeatedNumbers(const std::vector<std::string>& lines) {
+    std::vector<RepeatedNumber> numbers;
+    std::map<std::string, size_t> index;  // a number's place in `numbers`
+    for (size_t i = HeaderLines; i < lines.size(); ++i) {
+        std::string number;
+        try {
+            number = TrainLine::numberOf(forms::text::toCp1250(lines[i]));
+        } catch (const std::exception&) {
+            continue;
+        }
+        const auto [at, first] = index.try_emplace(number, numbers.size());
+        if (first) numbers.push_back({number, {}});
+        numbers[at->second].lines.push_back(i + 1);
+    }
+    std::erase_if(numbers, [](const RepeatedNumber& n) { return n.lines.size() < 2; });
+    return numbers;
 }
 
 bool dueAt(std::string_view line, std::string_view clock) {

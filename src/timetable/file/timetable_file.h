@@ -83,7 +83,20 @@ struct TrainLine {
     static TrainLine parse(std::string_view bytes);
     // The category alone, failing as parse does for a short line or a category that is no number.
     static int64_t categoryOf(std::string_view bytes);
+    // The train number alone, as parse gives it, failing as parse does.
+    static std::string numberOf(std::string_view bytes);
 };
+
+// A train number that stands on more than one train line of a file, with the lines that carry
+// it, counted from 1 as a text editor counts them.
+struct RepeatedNumber {
+    std::string number;
+    std::vector<size_t> lines;
+};
+// The numbers of a file's lines (UTF-8, the whole file) that more than one train line carries, in
+// the order of their first line. A train line whose number cannot be read is passed over: its
+// entry reports it.
+std::vector<RepeatedNumber> repeatedNumbers(const std::vector<std::string>& lines);
 
 // Whether a waiting train line falls due when the clock five minutes ahead reads `clock`
 // (hour and minute written together): at its neighbour's departure, and for a train that starts
