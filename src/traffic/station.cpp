@@ -251,7 +251,8 @@ void putBackExitSignal(const Linka& l, const tracks::KolejPeronu& k) {
 // by hand) would start the count at 0 or above, where it counts up for ever and the line stays
 // busy: such a train reaches the neighbour at once. The line is freed and its rows' departure
 // halves are finished as the neighbour's acknowledged arrival finishes them, so that no row keeps
-// its place in the grid for a train that is gone.
+// its place in the grid for a train that is gone, nor the block post the office's departure
+// block.
 void exitEnd(const Linka& l, const std::optional<tracks::KolejPeronu>& k) {
     const Stanice& st = l.station;
     const UsekTrati& u = l.stationEnd().usek;
@@ -276,6 +277,9 @@ void exitEnd(const Linka& l, const std::optional<tracks::KolejPeronu>& k) {
     if (running < 1) {
         for (Row r : timetable::rowsOf(u.occupant())) r.clearOutbound(Row::Note::Clear);
         u.release();
+        // It is past line A's block post as soon as it is gone: the post gives the office's
+        // departure block back, as its keeper's lever does for a train that runs there.
+        if (l.blockPost) A1->PHDDo->setValue(1);
     } else {
         u.setCount(running * -l.factor, Aqua);
     }

@@ -598,7 +598,9 @@ TEST_F(StationTest, AnExitWithoutARunningTimeEndsOnceAndFreesTheLine) {
 // train reaches the neighbour at once: the exit ends with the line freed and the row's departure
 // half finished as the neighbour's acknowledged arrival finishes it (a row left with its number
 // and a lime departure would hold its place in the grid for the rest of the game, and with its
-// group full no later train of the group would be entered). Nothing is said: the time is a
+// group full no later train of the group would be entered); on line A the block post gives the
+// office's departure block back, which it does for other trains once they are past it (kept,
+// the block would refuse every later departure to line A). Nothing is said: the time is a
 // number.
 TEST_F(StationTest, AnExitWithARunningTimeBelowOneMinuteReachesTheNeighbourAtOnce) {
     struct Case {
@@ -618,8 +620,11 @@ TEST_F(StationTest, AnExitWithARunningTimeBelowOneMinuteReachesTheNeighbourAtOnc
         r.setText(col::CasOdjezdu, "8:00");
         r.setColor(col::Departure, Lime);
         section(c.line).setOccupant("2601");
+        A1->PHDDo->setValue(5);  // the office's departure block of line A, given
         depart(c.line, 3);
         ASSERT_TRUE(runOut(exitTimer(c.line)));
+        // Past line A's block post at once: the post gives the block back.
+        EXPECT_EQ(A1->PHDDo->value(), c.line == 'A' ? 1 : 5);
         EXPECT_EQ(section(c.line).occupant(), "Volná");
         EXPECT_EQ(section(c.line).count(), 0);
         EXPECT_EQ(section(c.line).countColor(), White);
