@@ -401,16 +401,17 @@ TEST_F(InboundTest, ATrainWaitsShortOfTheStationWhileTheLinesPreviousTrainStillE
     }
 }
 
-// A timetable file that uses one number twice, on lines B and C, both trains with a running time
-// of one minute, so short that their count starts past the entrance signal's. Line C's 2611
-// passes FS at proceed while line B's 2611 is on its way: B's 2611 still stops at S at stop, as
-// its own row has not passed any signal.
+// Two trains of one number in the grid, on lines B and C (a file's trains of one number wait for
+// each other; the scene is set by hand, as a renumbering on the platform can make it), both with a
+// running time of one minute, so short that their count starts past the entrance signal's. Line
+// C's 2611 passes FS at proceed while line B's 2611 is on its way: B's 2611 still stops at S at
+// stop, as its own row has not passed any signal.
 class InboundFileTest : public testing_support::FileGameTest {};
 
 TEST_F(InboundFileTest, ATrainDecidesFromItsOwnRowWhetherItHasPassedTheSignal) {
     using testing_support::with;
     auto train = [](char origin, const char* track) {
-        std::string t = with(testing_support::Line2601, 2, "02611");
+        std::string t = with(testing_support::Line2601, 2, origin == '2' ? "02611" : "02612");
         for (auto [at, field] : {std::pair<size_t, std::string>{7, std::string(1, origin)}, {8, "0730"}, {12, "0731"},
                                  {16, "01"}, {20, track}, {22, "0"}})
             t = with(t, at, field);
@@ -421,6 +422,8 @@ TEST_F(InboundFileTest, ATrainDecidesFromItsOwnRowWhetherItHasPassedTheSignal) {
     listTimetables();
     chooseNext();
     startGame();
+    tickUntil("7:25:01");  // both entered, neither offered yet
+    timetable::rowsOf("2612").at(0).setText(col::Number, "2611");
     tickUntil("7:25:05");
     auto rowFrom = [](const std::string& neighbour) {
         for (Row r : timetable::rowsOf("2611"))
