@@ -18,7 +18,15 @@
 //  - refuses an offer only while the station's free tracks are all spoken for by trains coming
 //    in (the neighbour offers it again later);
 //  - gives line A's line consent back once no train of his is on its way there;
-//  - gives a train that starts here the number of a train that ended here.
+//  - gives a train that starts here the number of a train that ended here;
+//  - answers a neighbour who rings on the line of his own call (a departure notice comes whatever
+//    the line holds), and makes his call again later;
+//  - with technical faults on: where the exit signal of a train due to leave has a fault and will
+//    not clear, though its box has set the route and turned the key (the office's departure lamp
+//    is lit), writes the general order that takes the signal out of use ("ostatní", "všeobecný
+//    rozkaz") and departs the train on it, and on the order's mark later; an entrance signal with
+//    a fault clears again once the fault is over (its box's signalman clears it then), which he
+//    waits for, as a calling-on signal cannot be given from a faulty signal.
 //
 // One route per line at a time; the boxes' signalmen hold where another line's route is in their
 // way. Usable by any class with a harness `h` (a test, a benchmark):
@@ -40,6 +48,7 @@
 #include "timetable/grid.h"
 #include "tracks/platform.h"
 #include "traffic/lines.h"
+#include "traffic/messages.h"
 
 namespace testing_support {
 
@@ -48,11 +57,21 @@ class Dispatcher : public AtTheTelephone<PlatformPlayer<DeskPlayer<Base>>> {
     using Player = AtTheTelephone<PlatformPlayer<DeskPlayer<Base>>>;
 
 public:
-    // What the day brought, so that a day that stops its traffic shows.
+    // What the day brought, so that a day that stops its traffic shows (orders: written orders that
+    // took a faulty exit signal out of use).
     struct Counts {
-        int accepted = 0, acknowledged = 0, arrivals = 0, departures = 0, reports = 0, offers = 0, refusals = 0, renumbered = 0, refused = 0;
+        int accepted = 0, acknowledged = 0, arrivals = 0, departures = 0, reports = 0, offers = 0, refusals = 0, renumbered = 0, refused = 0, orders = 0;
     };
     Counts counts;
+    // What the day brought each train, by its number (a number a timetable gives to several trains
+    // sums theirs): it stood here after coming in, it departed, the dispatcher reported its
+    // arrival to the neighbour it came from, and he acknowledged the neighbour's report of its
+    // arrival there.
+    struct Ran {
+        int arrived = 0, departed = 0, reported = 0, acknowledged = 0;
+        bool operator==(const Ran&) const = default;
+    };
+    std::map<std::string, Ran> ran;
 
 protected:
     using Player::h;
@@ -115,11 +134,11 @@ public:
     }
 
     // Plays past midnight: until the lines are free and the timetable holds only trains that
-    // cannot run, or until the clock reads 3:00 the next day; then a minute more for the last
-    // routes to be released.
-    void playDay() {
+    // cannot run, or until the clock reads `lastHour`:00 the next day; then a minute more for the
+    // last routes to be released.
+    void playDay(int lastHour = 3) {
         bool pastNoon = false;
-        while (!(pastNoon && clock() < 12 * 3600 && (clock() >= 3 * 3600 || onlyStrandedLeft()))) {
+        while (!(pastNoon && clock() < 12 * 3600 && (clock() >= lastHour * 3600 || onlyStrandedLeft()))) {
             play(10'000);
             if (clock() >= 12 * 3600) pastNoon = true;
         }
@@ -193,6 +212,27 @@ private:
         const std::string& aspect = (A1->*(line == 'A' ? towardsA : towardsBC)[size_t(n - 1)])->text();
         return aspect != "Stůj" && aspect != "Porucha" && aspect != "Posun dovolen";
     }
+    // The exit signal of track n towards a line: "S1" .. "S4" towards line A, "L1" .. "L4" towards
+    // lines B and C.
+    static std::string exitSignalName(char line, int n) { return (line == 'A' ? "S" : "L") + std::to_string(n); }
+    static bool exitFaulty(char line, int n) {
+        static const std::array<forms::Edit* layouts::TA1::*, 4> towardsA{&layouts::TA1::C31, &layouts::TA1::C34, &layouts::TA1::C37, &layouts::TA1::C40};
+        static const std::array<forms::Edit* layouts::TA1::*, 4> towardsBC{&layouts::TA1::C19, &layouts::TA1::C22, &layouts::TA1::C25, &layouts::TA1::C28};
+        return n >= 1 && n <= 4 && (A1->*(line == 'A' ? towardsA : towardsBC)[size_t(n - 1)])->text() == "Porucha";
+    }
+    // A written order has taken the exit signal of track n towards a line out of use (for the rest
+    // of the game).
+    static bool outOfUse(char line, int n) {
+        if (n < 1 || n > 4) return false;
+        const tracks::KolejPeronu k = tracks::kolej(n);
+        return (line == 'A' ? k.orderRight : k.orderLeft)->text() == exitSignalName(line, n);
+    }
+    // The box has set the exit from track n towards a line and turned its signal key: the office's
+    // departure lamp of the line is lit and the levers lead from the track.
+    static bool boxReady(char line, int n) {
+        const forms::Control* lamp = line == 'A' ? A6->OdjD : line == 'B' ? A6->OdjK : A6->OdjF;
+        return lamp->visible() && (A1->*traffic::linka(line).station.route)->value() == n;
+    }
     // The block fields of one side of a line all at rest: the office's, the box's consent and the
     // box's block window.
     static bool atRest(char line, bool arrival) {
@@ -237,6 +277,7 @@ private:
     }
 
     void answerCall(char line) {
+        const std::string call = this->lineCell(line).text();
         toTelephone();
         this->answer(line);
         awaitBanner();
@@ -252,6 +293,8 @@ private:
         } else if (A6->I6->visible()) {
             this->acknowledge();
             ++counts.acknowledged;
+            const std::string report = traffic::kinds::TelefonickaOdhlaska + " ";
+            if (call.starts_with(report)) ++ran[call.substr(report.size())].acknowledged;
         }
         awaitBanner();
         this->hangUp(line);
@@ -293,6 +336,14 @@ private:
     void continueCall() {
         const char line = call_.line;
         toTelephone();
+        if (this->lineCell(line).color() == forms::colors::Red) {
+            // The neighbour rings on the line of the call (a departure notice comes whatever the
+            // line holds): the call is given up, and made again later, and the neighbour is
+            // answered. Its key, pressed to hang up, would answer it and leave the answer open.
+            call_ = {};
+            answerCall(line);
+            return;
+        }
         if (A6->I3->visible()) {
             // A neighbour's call came through instead: the call is given up, and made again later.
         } else if (A6->G2->enabled()) {
@@ -301,6 +352,7 @@ private:
             this->tell();
             if (call_.kind == "Telefonická odhláška") {
                 ++counts.reports;
+                ++ran[call_.train].reported;
             } else {
                 ++counts.offers;
                 const std::vector<Row> rows = timetable::rowsOf(call_.train);
@@ -313,8 +365,9 @@ private:
             return;  // still dialling
         }
         awaitBanner();
-        this->hangUp(line);
         call_ = {};
+        if (this->lineCell(line).color() == forms::colors::Red) answerCall(line);
+        else this->hangUp(line);
     }
 
     // ---- routes
@@ -429,6 +482,7 @@ private:
             // route was set for.
             if (occupant(j.track) == traffic::Volna || rollingIn(line) || !atRest(line, true) || !boxDone) return;
             ++counts.arrivals;
+            ++ran[occupant(j.track)].arrived;
         } else if (!j.departed) {
             const std::vector<Row> rows = timetable::rowsOf(j.train);
             if (rows.empty()) {  // renumbered or gone: the route is given up
@@ -436,7 +490,23 @@ private:
                 j = {};
                 return;
             }
-            if (rows.front().color(timetable::col::Departure) != forms::colors::Aqua || !exitCleared(line, j.track)) return;
+            // A train passing through that found its exit cleared while it still ran in has left
+            // without a click.
+            if (rows.front().color(timetable::col::Departure) == forms::colors::Lime) {
+                j.departed = true;
+                ++counts.departures;
+                ++ran[j.train].departed;
+                return;
+            }
+            if (rows.front().color(timetable::col::Departure) != forms::colors::Aqua) return;
+            if (!exitCleared(line, j.track) && exitFaulty(line, j.track) && boxReady(line, j.track) && !outOfUse(line, j.track)) {
+                // The exit signal has a technical fault and will not clear: the train leaves on a
+                // written order that takes the signal out of use.
+                awaitBanner();
+                this->writeOrder(j.train, "Návěstidlo " + exitSignalName(line, j.track) + " se neobsluhuje, po rozkazu k odjezdu smíte odjet.");
+                ++counts.orders;
+            }
+            if (!exitCleared(line, j.track) && !(outOfUse(line, j.track) && boxReady(line, j.track))) return;
             const Row r = rows.front();
             awaitBanner();
             this->depart(j.track);
@@ -444,6 +514,7 @@ private:
             if (r.color(timetable::col::Departure) == forms::colors::Lime) {
                 j.departed = true;
                 ++counts.departures;
+                ++ran[j.train].departed;
             }
             return;
         } else if (occupant(j.track) == j.train || !atRest(line, false) || !boxDone) {
