@@ -1,8 +1,8 @@
 #pragma once
 // The locking of the signal boxes' lever frames, as data: the conditions under which a lever may
 // be pressed, a route key or a shunting key turned or returned, and what each position stands for.
-// The tables of St.2 and St.1 (st2_frame.cpp, st1_frame.cpp) are written in these terms, row by
-// row as the interlocking's own tables read, and `holds` is the only code that interprets them.
+// The tables of St.2 and St.1 (st2.cpp, st1.cpp) are written in these terms, row by row as the
+// interlocking's own tables read, and `holds` is the only code that interprets them.
 #include <array>
 #include <cstdint>
 #include <span>

@@ -14,6 +14,9 @@ using layouts::TA6;
 
 namespace interlocking {
 
+// The knobs' and locks' own names, in a namespace of their own: a unity batch compiles this file
+// with its neighbours, whose file-local names (the plates' lock hand) would otherwise meet these.
+namespace office_knobs {
 namespace {
 
 using core::desk::Key;
@@ -174,8 +177,10 @@ bool lockMayBeTaken(const Pair& p) {
 }
 
 }  // namespace
+}  // namespace office_knobs
 
 void pressKnob(size_t i, int y) {
+    using core::desk::Key, office_knobs::Pair, office_knobs::pairs, office_knobs::lockAt, office_knobs::knobHand;
     const Pair& p = pairs().at(i);
     core::guardByOptions(p.codes[0], [&] {
         if (lockAt(p) == Key::Neutral) knobHand().press(i, y);
@@ -183,6 +188,7 @@ void pressKnob(size_t i, int y) {
 }
 
 void dragKnob(size_t i, int y) {
+    using office_knobs::Pair, office_knobs::pairs, office_knobs::knobHand, office_knobs::stepKnob;
     const Pair& p = pairs().at(i);
     core::guardByOptions(p.codes[1], [&] {
         knobHand().move(i, y, (A1->*p.knobThreshold)->value(), true, [i] { return stepKnob(i, +1); },
@@ -191,10 +197,12 @@ void dragKnob(size_t i, int y) {
 }
 
 void releaseKnob(size_t i) {
+    using office_knobs::pairs, office_knobs::knobHand;
     core::guardByOptions(pairs().at(i).codes[2], [&] { knobHand().release(i); });
 }
 
 void pressDirectionLock(size_t i, int x) {
+    using office_knobs::Pair, office_knobs::pairs, office_knobs::lockMayBeTaken, office_knobs::lockHand;
     const Pair& p = pairs().at(i);
     core::guardByOptions(p.codes[3], [&] {
         if (lockMayBeTaken(p)) lockHand().press(i, x);
@@ -202,6 +210,7 @@ void pressDirectionLock(size_t i, int x) {
 }
 
 void dragDirectionLock(size_t i, int x) {
+    using core::desk::Key, office_knobs::Pair, office_knobs::pairs, office_knobs::lockHand, office_knobs::turnLock;
     const Pair& p = pairs().at(i);
     core::guardByOptions(p.codes[4], [&] {
         lockHand().move(i, x, (A1->*p.lockThreshold)->value(), true, [i] { return turnLock(i, Key::Right); },
@@ -210,6 +219,7 @@ void dragDirectionLock(size_t i, int x) {
 }
 
 void releaseDirectionLock(size_t i) {
+    using office_knobs::pairs, office_knobs::lockHand;
     core::guardByOptions(pairs().at(i).codes[5], [&] { lockHand().release(i); });
 }
 

@@ -21,6 +21,9 @@ using layouts::TA8;
 
 namespace interlocking {
 
+// The signalmen's lines and phases, in a namespace of their own: a unity batch compiles this file
+// with its neighbours, whose file-local names (a Line among them) would otherwise meet these.
+namespace signalmen {
 namespace {
 
 using core::End;
@@ -587,10 +590,11 @@ void event(const Line& l) {
 }
 
 }  // namespace
+}  // namespace signalmen
 
 void signalmanEvent(SignalmanLine line) {
-    const Line& l = lineOf(line);
-    forms::guardGated(l.error, A1->NCK->checked(), A1->NCD->checked(), [&] { event(l); });
+    const signalmen::Line& l = signalmen::lineOf(line);
+    forms::guardGated(l.error, A1->NCK->checked(), A1->NCD->checked(), [&] { signalmen::event(l); });
 }
 
 void registerSignalmen(forms::HandlerRegistry& r) {

@@ -8,6 +8,8 @@
 
 namespace interlocking {
 
+// St.1's tables, in a namespace of their own: a unity batch may compile them beside St.2's.
+namespace st1_frame {
 namespace {
 
 using T = layouts::TA1;
@@ -61,14 +63,15 @@ constexpr std::array<int, 3> RouteKeyLefts = {1210, 1306, 1402};
 constexpr std::array<int, 3> ShuntingKeyLefts = {58, 154, 250};
 
 }  // namespace
+}  // namespace st1_frame
 
 const Locking& st1Locking() {
     static const Locking l{.box = Box::St1,
-                           .levers = Levers,
-                           .routes = Routes,
-                           .routeDrags = RouteDrags,
-                           .shunting = Shunting,
-                           .shuntingDrags = ShuntingDrags,
+                           .levers = st1_frame::Levers,
+                           .routes = st1_frame::Routes,
+                           .routeDrags = st1_frame::RouteDrags,
+                           .shunting = st1_frame::Shunting,
+                           .shuntingDrags = st1_frame::ShuntingDrags,
                            .routeKeys = 3,
                            .shuntingKeys = 3};
     return l;
@@ -77,8 +80,8 @@ const Locking& st1Locking() {
 const FrameDef& st1Frame() {
     static const FrameDef f{.box = Box::St1,
                             .locking = st1Locking(),
-                            .routeKeyLefts = RouteKeyLefts,
-                            .shuntingKeyLefts = ShuntingKeyLefts,
+                            .routeKeyLefts = st1_frame::RouteKeyLefts,
+                            .shuntingKeyLefts = st1_frame::ShuntingKeyLefts,
                             .leverCode = "70",
                             .keyCode = "A7"};
     return f;

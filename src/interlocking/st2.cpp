@@ -7,6 +7,8 @@
 
 namespace interlocking {
 
+// St.2's tables, in a namespace of their own: a unity batch may compile them beside St.1's.
+namespace st2_frame {
 namespace {
 
 using T = layouts::TA1;
@@ -78,14 +80,15 @@ constexpr std::array<int, 6> RouteKeyLefts = {2080, 2176, 2272, 2464, 2560, 2656
 constexpr std::array<int, 4> ShuntingKeyLefts = {3808, 3904, 4000, 4096};
 
 }  // namespace
+}  // namespace st2_frame
 
 const Locking& st2Locking() {
     static const Locking l{.box = Box::St2,
-                           .levers = Levers,
-                           .routes = Routes,
-                           .routeDrags = RouteDrags,
-                           .shunting = Shunting,
-                           .shuntingDrags = ShuntingDrags,
+                           .levers = st2_frame::Levers,
+                           .routes = st2_frame::Routes,
+                           .routeDrags = st2_frame::RouteDrags,
+                           .shunting = st2_frame::Shunting,
+                           .shuntingDrags = st2_frame::ShuntingDrags,
                            .routeKeys = 6,
                            .shuntingKeys = 4};
     return l;
@@ -94,8 +97,8 @@ const Locking& st2Locking() {
 const FrameDef& st2Frame() {
     static const FrameDef f{.box = Box::St2,
                             .locking = st2Locking(),
-                            .routeKeyLefts = RouteKeyLefts,
-                            .shuntingKeyLefts = ShuntingKeyLefts,
+                            .routeKeyLefts = st2_frame::RouteKeyLefts,
+                            .shuntingKeyLefts = st2_frame::ShuntingKeyLefts,
                             .leverCode = "80",
                             .keyCode = "A8"};
     return f;

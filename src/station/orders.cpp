@@ -16,6 +16,9 @@ using layouts::TA5;
 
 namespace station {
 
+// The order forms' own names, in a namespace of their own: a unity batch compiles this file with
+// its neighbours, whose file-local names (a track list among them) would otherwise meet these.
+namespace order_forms {
 namespace {
 
 using forms::colors::Green;
@@ -212,8 +215,11 @@ void strikeOther() {
 }
 
 }  // namespace
+}  // namespace order_forms
 
 void registerOrders(forms::HandlerRegistry& r) {
+    using order_forms::confirm, order_forms::highlight, order_forms::showForm, order_forms::strikeA, order_forms::strikeB,
+        order_forms::strikeOther;
     r.onNotify("TA5.PC01Click", [](forms::Control&) { core::guardByOptions("50PC01", [] { showForm(*A5->RozkazV, *A5->PC01, true); }); });
     r.onNotify("TA5.PC02Click", [](forms::Control&) { core::guardByOptions("50PC02", [] { showForm(*A5->RozkazOp, *A5->PC02, true); }); });
     r.onNotify("TA5.RV17Click", [](forms::Control&) { core::guardByOptions("50RV17", confirm); });

@@ -13,6 +13,9 @@ using layouts::TA5;
 
 namespace station {
 
+// The panel's own names, in a namespace of their own: a unity batch compiles this file with its
+// neighbours, whose file-local names (the shunting panel's track choice) would otherwise meet these.
+namespace panel {
 namespace {
 
 using forms::colors::Green;
@@ -133,8 +136,11 @@ void boardPicture(int n) {
 }
 
 }  // namespace
+}  // namespace panel
 
 void registerTrainPanel(forms::HandlerRegistry& r) {
+    using panel::Volba, panel::kVolby, panel::choose, panel::place, panel::renumber, panel::nextDestination,
+        panel::boardPicture;
     for (const Volba& v : kVolby)
         r.onNotify(v.handler, [&v](forms::Control&) { core::guardByOptions(v.code, [&] { choose(v); }); });
     r.onNotify("TA5.PA09Change", [](forms::Control&) {
