@@ -1,4 +1,4 @@
-// The program: one full-screen window that draws the system's windows, SDL sound, and the
+// The program: one full-screen window that draws the program's windows, SDL sound, and the
 // application running the windows until the main one closes. The data directory is the working
 // directory at start.
 #include <QApplication>

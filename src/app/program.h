@@ -1,6 +1,6 @@
 #pragma once
-// The program body without any toolkit: the windows of the system and their handlers. The Qt
-// program (main.cpp) and the tests both start the system through it.
+// The program body without any toolkit: the program's windows and their handlers. The Qt
+// program (main.cpp) and the tests both start the game through it.
 #include "forms/application.h"
 
 namespace lorenov {

@@ -1,6 +1,6 @@
 #pragma once
 // The program's start in the Qt window, shared by the program (main.cpp), the first-frame
-// benchmark and viewshot, so that each starts the system as the player's program does.
+// benchmark and viewshot, so that each starts the game as the player's program does.
 #include <QSize>
 #include <functional>
 #include <thread>
@@ -14,7 +14,7 @@ namespace lorenov {
 QSize primaryScreenSize();
 
 // The application with the program's title, on a screen of `size`. Called before the Qt window is
-// made (it takes the title) and before any of the system's windows exist (they size and centre
+// made (it takes the title) and before any of the program's windows exist (they size and centre
 // themselves on the screen).
 void prepareApplication(forms::Application& app, QSize size);
 

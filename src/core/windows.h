@@ -1,5 +1,5 @@
 #pragma once
-// The ten windows of the system, each a form class generated from its layout, with the global
+// The program's ten windows, each a form class generated from its layout, with the global
 // reference that always names its current object.
 #include "layouts/A0_layout.h"
 #include "layouts/A1_layout.h"

@@ -3,7 +3,7 @@
 
 namespace forms {
 
-// An RGB colour. Colours are state in this system (a cell's colour is read back and compared),
+// An RGB colour. Colours are state in this program (a cell's colour is read back and compared),
 // so equality is exact.
 struct Color {
     uint8_t r = 0, g = 0, b = 0;
@@ -32,8 +32,8 @@ constexpr Color Maroon{128, 0, 0};
 constexpr Color Olive{128, 128, 0};
 constexpr Color Teal{0, 128, 128};
 constexpr Color Purple{128, 0, 128};
-constexpr Color BtnFace{240, 240, 240};   // the system's face colour of dialogs and buttons
-constexpr Color Window{255, 255, 255};    // the system's colour of edit fields
+constexpr Color BtnFace{240, 240, 240};   // the face colour of dialogs and buttons
+constexpr Color Window{255, 255, 255};    // the colour of edit fields
 }  // namespace colors
 
 }  // namespace forms

@@ -305,7 +305,7 @@ void Label::adjustSize() {
     if (!autoSize_ || wordWrap_ || !form() || !Application::exists()) return;
     int w = 0, h = 0;
     form()->app().textMeasurer().measure(font(), caption_, w, h);
-    // Right-aligned labels grow to the left, as the system's do.
+    // A right-aligned label grows to the left: its right edge stays where the layout put it.
     if (alignment_ == Alignment::Right) setLeft(left() + width() - w);
     setWidth(w);
     setHeight(h);

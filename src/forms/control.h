@@ -1,5 +1,5 @@
 #pragma once
-// The controls of the form library. A control is data: its properties are the system's state
+// The controls of the form library. A control is data: its properties are the game's state
 // (a cell's text and colour, a lamp's visibility, a lever's Top), and a backend only draws them.
 //
 // Rules every kind keeps (the simulation relies on them):
@@ -38,7 +38,7 @@ enum Shift : uint8_t {
 };
 inline Shift operator|(Shift a, Shift b) { return Shift(uint8_t(a) | uint8_t(b)); }
 
-// Virtual-key codes used by the system.
+// The virtual-key codes that key events carry and the program's key handlers compare.
 namespace vk {
 constexpr uint16_t Back = 8, Tab = 9, Return = 13, Shift = 16, Control = 17, Menu = 18, Escape = 27,
                    Space = 32, PageUp = 33, PageDown = 34, End = 35, Home = 36, Left = 37, Up = 38,
@@ -530,7 +530,7 @@ public:
     const std::string& caption() const { return caption_; }
     void setCaption(const std::string& c);
     bool checked() const { return checked_; }
-    // A change runs onClick (as the system's check boxes do); an unchanged write runs nothing.
+    // A change, by the program or by the player, runs onClick; an unchanged write runs nothing.
     virtual void setChecked(bool v);
     // A player's click toggles (a radio button only checks itself).
     virtual void userClick();

@@ -1,5 +1,5 @@
 #pragma once
-// A failure of the system: an exception carrying the text that a message box shows.
+// A failure in the program: an exception carrying the text that a message box shows.
 #include <stdexcept>
 #include <string>
 

@@ -96,7 +96,7 @@ std::string listedDirectory(const std::string& dir) { return dir.empty() ? std::
 
 // The names in directory d that match a file mask, sorted.
 std::vector<std::string> matchingNames(const std::string& d, const std::string& mask) {
-    // As on the system, "*.*" matches every name, with a dot or without.
+    // "*.*" stands for every file: it matches every name, with a dot or without.
     const std::string m = (mask.empty() || mask == "*.*") ? std::string("*") : mask;
     const std::u32string foldedMask = codePoints(fold(m));
     std::vector<std::string> names;

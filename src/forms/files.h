@@ -1,5 +1,5 @@
 #pragma once
-// The file system as the system sees it. Paths use '/'; a '\' coming from data becomes '/'; a
+// The file system as the program sees it. Paths use '/'; a '\' coming from data becomes '/'; a
 // path component that does not exist with its exact case is matched case-insensitively, since
 // data made on other systems differs in case. Nothing here ever writes a file.
 #include <cstddef>

@@ -1,5 +1,5 @@
 #pragma once
-// The shapes in which the system's handlers guard their bodies. When something inside fails, the
+// The shapes in which the program's handlers guard their bodies. When something inside fails, the
 // rest of the body is skipped, what it already changed stays, and the failure is reported:
 //  - guardError:  "Error " + code is shown, then the failure is passed on;
 //  - guardCode:   the bare code is shown, then the failure is passed on;

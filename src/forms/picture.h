@@ -65,8 +65,9 @@ public:
     // layout compiler decodes every one), since a fault found later has nobody to tell: such
     // pixels come out transparent. Bytes whose header cannot be read are decoded at once, so
     // their fault is reported here. With `readOnlyImage` the bytes lie in the program's own
-    // read-only data, which the system can read again from the program's file: once decoded,
-    // the memory pages they fill are handed back (the pixels are what is drawn from then on).
+    // read-only data, which the operating system can read again from the program's file: once
+    // decoded, the memory pages they fill are handed back (the pixels are what is drawn from then
+    // on).
     static PicturePtr deferred(const uint8_t* data, size_t size, const std::string& name, bool readOnlyImage = false);
 
 private:

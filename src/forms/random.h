@@ -3,12 +3,12 @@
 
 namespace forms {
 
-// The system's pseudo-random generator: seed := seed * 134775813 + 1 (mod 2^32),
+// The program's pseudo-random generator: seed := seed * 134775813 + 1 (mod 2^32),
 // Random(n) = n * seed div 2^32 taken after the step. It starts from seed 0 and is never
 // reseeded, so every run draws the same numbers.
 class Random {
 public:
-    // n <= 0 gives 0; the seed steps on every call all the same, as the system's generator does.
+    // n <= 0 gives 0; the seed steps on every call, whatever n is.
     int next(int n);
     uint32_t seed() const { return seed_; }
     void setSeed(uint32_t s) { seed_ = s; }

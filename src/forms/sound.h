@@ -1,7 +1,7 @@
 #pragma once
-// Sound devices: one per wave file, behaving as the system's media players. Opening reads and
-// checks the file and needs no audio output; a device that is not open fails every operation
-// with "No MCI device open".
+// Sound devices: one per wave file, each behind one of the state window's media players. Opening
+// reads and checks the file and needs no audio output; a device that is not open fails every
+// operation with "No MCI device open".
 #include <cstdint>
 #include <memory>
 #include <string>

@@ -14,7 +14,7 @@ std::string toCp1250(std::string_view utf8);
 std::string charFromCp1250(uint8_t c);
 uint8_t charToCp1250(std::string_view utf8Char);
 
-// Character-counting string routines of the system (indexes count characters, not bytes; 1-based).
+// Character-counting string routines of the program (indexes count characters, not bytes; 1-based).
 int length(std::string_view utf8);
 // Up to `count` characters from the 1-based `index`; an index below 1 counts as 1.
 std::string copy(std::string_view utf8, int index, int count);
@@ -24,7 +24,7 @@ std::string trim(std::string_view s);
 std::string upper(std::string_view utf8);   // Czech letters included
 std::string lower(std::string_view utf8);
 
-// Whole numbers as the system converts them: optional sign, decimal digits, or '$' hex;
+// Whole numbers as the program converts them: optional sign, decimal digits, or '$' hex;
 // leading/trailing blanks are not allowed. Fails with "„ab“ není platné celé číslo".
 int64_t strToInt(std::string_view s);
 bool tryStrToInt(std::string_view s, int64_t& out);

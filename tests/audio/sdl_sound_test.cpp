@@ -212,7 +212,7 @@ TEST(SdlSoundBackground, DevicesMadeBeforeTheOutputOpensPlayOnIt) {
         EXPECT_TRUE(static_cast<forms::SdlSoundDevice&>(*later).sounding());
         EXPECT_NE(static_cast<forms::SdlSoundDevice&>(*early).channel(), static_cast<forms::SdlSoundDevice&>(*later).channel());
         EXPECT_TRUE(sound.audible());
-    }   // the system joins its worker before it goes
+    }   // the sound system joins its worker before it goes
     EXPECT_FALSE(reported);
 }
 

@@ -1,5 +1,5 @@
 // The one decoder and encoder of the signal boxes' levers and keys: a position written is read back
-// as written, at the exact geometry the system compares (the handle against its chain image, a
+// as written, at the exact geometry the program compares (the handle against its chain image, a
 // key against its neutral Left), with the pictures of the store that show it.
 #include <gtest/gtest.h>
 

@@ -32,7 +32,7 @@ using testing_support::put32;
 using testing_support::riff;
 using testing_support::wav;
 
-// A directory of its own under the system's temporary directory, removed afterwards.
+// A directory of its own under the temporary directory, removed afterwards.
 class SoundFiles : public testing::Test {
 protected:
     void SetUp() override {

@@ -1,4 +1,4 @@
-// Whole numbers as the system converts them: an optional sign, then decimal digits, or hex
+// Whole numbers as the program converts them: an optional sign, then decimal digits, or hex
 // digits after '$' or "0x"; nothing else, not even blanks. Checked against a conversion written
 // in another way (wide arithmetic, no overflow tests), and a number written back reads the same.
 #include <string>

@@ -1,7 +1,7 @@
 #pragma once
 // The handlers of the example window TExample1: each records what it saw, in order, in
 // exampleEvents(), so that a test can compare the order of mouse, click, change, key and timer
-// events with the one the system's windows rely on.
+// events with the one the program's windows rely on.
 #include <string>
 #include <vector>
 

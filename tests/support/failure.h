@@ -1,5 +1,5 @@
 #pragma once
-// The text of the failure a step ends with, for tests that compare it with the system's own.
+// The text of the failure a step ends with, for tests that compare it with the text expected.
 #include <functional>
 #include <string>
 

@@ -180,7 +180,7 @@ TEST_F(MenuTest, OurTitlesTablesAndPlatesLetTheMouseThroughToTheCanvas) {
             const int x = c->absLeft() + c->width() / 2, y = c->absTop() + c->height() / 2;
             forms::Control* below = h.app().hitTest(f, x, y);
             ASSERT_NE(below, c.get()) << c->path();
-            if (below != &canvas && !below->onMouseMove) continue;  // one of the system's own pictures
+            if (below != &canvas && !below->onMouseMove) continue;  // one of the window's named pictures
             ++onCanvas;
             h.mouseMove(std::string(w) + ".B2");
             ASSERT_TRUE(shown(w, "B6"));

@@ -1,4 +1,4 @@
-// The stored layout of the menu window A0: every control the rest of the system names, with its
+// The stored layout of the menu window A0: every control the rest of the program names, with its
 // kind, and the properties that logic reads (sizes, masks, timers, colours, captions, visibility).
 #include <gtest/gtest.h>
 
@@ -178,7 +178,7 @@ TEST_F(MenuLayout, StartScreenAndOptionsDialog) {
     EXPECT_EQ(a0->C3->parent()->kind(), Kind::TabSheet);
 }
 
-// Captions exactly as the system shows them.
+// Captions exactly as the menu shows them.
 TEST_F(MenuLayout, Captions) {
     const std::pair<const char*, const char*> table[] = {
         {"F5", "Hra"}, {"F7", "Možnosti"}, {"F9", "Nastavení"}, {"G1", "O programu"}, {"G3", "Konec"},

@@ -184,7 +184,7 @@ TEST_F(OfficeView, PlatesClosedAndCountersAtZero) {
 }
 
 // The first picture of each image: the store pictures of the rest state, pixel for pixel where
-// the store has one; sizes where the system compares them.
+// the store has one; sizes where the program compares them.
 TEST_F(OfficeView, FirstPictures) {
     const std::pair<const char*, const char*> fromStore[] = {
         {"NavDOd", "ClonkaR"}, {"NavDDo", "ClonkaR"}, {"NavKOd", "ClonkaR"}, {"NavKDo", "ClonkaR"},

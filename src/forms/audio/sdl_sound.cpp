@@ -184,8 +184,8 @@ SdlSoundSystem::~SdlSoundSystem() {
 
 void SdlSoundSystem::openInBackground(std::function<void(const std::string& reason)> silent) {
     if (opener_.joinable()) return;
-    // The worker holds the mixer by reference only: the system outlives it (its destructor joins),
-    // so the mixer is never destroyed on the worker.
+    // The worker holds the mixer by reference only: the sound system outlives it (its destructor
+    // joins), so the mixer is never destroyed on the worker.
     opener_ = std::thread([m = mixer_.get(), silent = std::move(silent)] {
         m->ready();
         if (!m->open && silent) silent(m->silentReason);

@@ -2,7 +2,7 @@
 // Sound devices over SDL2_mixer. Each device owns one wave (a Mix_Chunk) and one mixer channel
 // of its own, so any number of sounds play at once. The position of a device follows a clock
 // (a monotonic one, or one given for tests), which makes the rules of play/stop/rewind exact and
-// independent of the audio output: when no output can be opened the system is silent, and every
+// independent of the audio output: when no output can be opened nothing is heard, and every
 // device still opens, plays, stops and rewinds with positions advancing by the clock.
 //
 // SDL2_mixer and the many libraries it brings (decoders of every music format, sound servers) are

@@ -96,7 +96,7 @@ KeyCodes mapKey(int qtKey, Qt::KeyboardModifiers mods, const QString& text, uint
         QByteArray utf8 = one.toUtf8();
         char16_t u = one.at(0).unicode();
         if (u < 0x80) {
-            // Delete types nothing on the system; the other control characters pass as they are
+            // Delete types no character; the other control characters pass as they are
             // (Enter 13, Back 8, Esc 27, Tab 9, Ctrl+letter 1..26).
             k.ch = u == 0x7F ? 0 : uint8_t(u);
         } else {

@@ -1,6 +1,6 @@
 #pragma once
-// Qt key events as the form library takes them: Windows virtual-key codes for KeyDown/KeyUp and
-// the typed character as a Windows-1250 byte for KeyPress.
+// Qt key events as the form library takes them: virtual-key codes (forms::vk) for KeyDown/KeyUp
+// and the typed character as a Windows-1250 byte for KeyPress.
 #include <QString>
 #include <Qt>
 #include <cstdint>
@@ -10,7 +10,7 @@
 namespace forms::qt {
 
 struct KeyCodes {
-    uint16_t vk = 0;  // 0: a key the system has no code for (no KeyDown/KeyUp)
+    uint16_t vk = 0;  // 0: a key with no virtual-key code (no KeyDown/KeyUp)
     uint8_t ch = 0;   // 0: the key types no character (no KeyPress)
 };
 

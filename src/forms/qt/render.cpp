@@ -280,7 +280,7 @@ MessageBoxLayout layoutMessageBox(const Application& app, const Message& m, cons
     b.title = qs(app.title());
     b.body = qs(m.text);
     if (m.count > 1) b.body += QStringLiteral(" (×%1)").arg(m.count);
-    Font f;  // the system's dialog font
+    Font f;  // the default font, which dialogs use
     const QFontMetrics& fm = fonts.metrics(f);
     Font bold = f;
     bold.bold = true;
@@ -299,8 +299,8 @@ MessageBoxLayout layoutMessageBox(const Application& app, const Message& m, cons
 
 // ---- forms -----------------------------------------------------------------------------------
 
-// A control is drawn greyed by its own Enabled flag only, as the system's controls are: a disabled
-// window, panel or group box leaves its children looking as they are (they are only deaf).
+// A control is drawn greyed by its own Enabled flag only: a disabled window, panel or group box
+// leaves its children looking as they are (they are only deaf).
 void Renderer::drawForm(QPainter& p, Form& f, bool active, const QRegion* damage) {
     QRect outer = geometry::formRect(f);
     eachPass(outer, [&] { drawFrame(p, f, active, outer); });
@@ -499,7 +499,7 @@ void Renderer::drawOne(QPainter& p, Control& c, const QRect& r) {
             const QFontMetrics& fm = fonts_.metrics(c.font());
             p.setFont(fonts_.font(c.font()));
             p.setPen(c.enabled() ? toQColor(c.font().color) : theme::GrayText);
-            // A memo wraps its lines at its width, as the system's memos do.
+            // A memo wraps its lines at its width, as a desktop memo does.
             std::vector<QString> rows;
             for (const std::string& l : m.lines())
                 for (QString& row : wrapToWidth(fm, qs(l), in.width())) rows.push_back(std::move(row));
@@ -888,7 +888,7 @@ void Renderer::drawProgress(QPainter& p, ProgressBar& b, const QRect& r) {
     int range = b.max() - b.min();
     if (range <= 0 || in.width() <= 0) return;
     int filled = int(int64_t(in.width()) * (b.position() - b.min()) / range);
-    // Blocks as the system's progress bars draw them.
+    // The filled part drawn as a row of blocks with gaps between them.
     int bw = std::max(2, in.height() * 2 / 3);
     for (int x = 0; x < filled; x += bw + 2) p.fillRect(QRect(in.left() + x, in.top(), std::min(bw, filled - x), in.height()), theme::Highlight);
 }
@@ -999,7 +999,7 @@ QRect Renderer::hintRect(const QSize& text, const QPoint& at, const QSize& scree
 }
 
 void Renderer::drawHint(QPainter& p, const std::string& text, const QPoint& at, const QSize& screen) {
-    Font f;  // the system's font, as its tool tips use
+    Font f;  // the default font, which tool tips use
     const QFontMetrics& fm = fonts_.metrics(f);
     QString t = qs(text);
     QSize size(fm.horizontalAdvance(t), fm.height() + fonts_.accentRoom(f));

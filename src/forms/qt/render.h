@@ -111,7 +111,8 @@ inline ScrollParts scrollParts(const ScrollBar& s) {
 }
 // How far a control's drawing reaches beyond its rectangle: a lamp's halo (0 for the rest).
 int overflow(const Control& c);
-// A lamp is a filled round shape of the system's (decoration is disabled): drawn lit, glowing.
+// A lamp is an enabled, solidly filled round shape (a disabled one is decoration): drawn lit,
+// glowing.
 bool isLamp(const Control& c);
 // Whether the control paints every pixel of its rectangle (what lies below it never shows).
 bool opaque(const Control& c);

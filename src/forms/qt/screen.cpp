@@ -604,7 +604,7 @@ void Screen::wheelEvent(QWheelEvent* e) {
         e->accept();
         return;
     }
-    // One event per notch (120), as the system's wheel messages come; finer steps add up.
+    // One event per notch of the wheel (an angle of 120); finer steps add up to one.
     wheelRest_ += e->angleDelta().y();
     QPoint pos = toLogical(e->position());
     Shift s = shiftState(e->modifiers(), e->buttons());
