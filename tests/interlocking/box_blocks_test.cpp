@@ -156,6 +156,53 @@ TEST_F(BoxBlocks, TheCurrentSources) {
     EXPECT_TRUE(h.messages().empty());
 }
 
+// Every block handle of both boxes takes the player's press wherever it is pressed on its face:
+// nothing lies over it, nor over the block release below it. Pressed in its middle after a train
+// has passed, it gives the block back; its warning tag hangs by a double click on its place, which
+// lies clear of both, and comes off by a double click on the tag.
+TEST_F(BoxBlocks, EveryBlockHandleTakesAPressOnItsWholeFaceAndItsTagHangsBelowIt) {
+    const struct {
+        Box box;
+        const char* handle;  // the handle's row: PakaNav<row>, NVT<row>, Ced<row>, Cedulka<row>
+    } handles[] = {{Box::St2, "KOd"}, {Box::St2, "KDo"}, {Box::St2, "FOd"},
+                   {Box::St2, "FDo"}, {Box::St1, "DDo"}, {Box::St1, "DOd"}};
+    // The points of a control at which a press would reach another control.
+    const auto covered = [this](Box b, const std::string& name) {
+        lookAt(b, name);
+        const forms::Control& c = h.control(path(b, name));
+        int n = 0;
+        for (int y = 0; y < c.height(); ++y)
+            for (int x = 0; x < c.width(); ++x)
+                if (h.app().hitTest(view(b), c.absLeft() + x, c.absTop() + y) != &c) ++n;
+        return n;
+    };
+    for (const auto& r : handles) {
+        const std::string row = r.handle;
+        const forms::Control& handle = h.control(path(r.box, "PakaNav" + row));
+        const forms::Control& tag = h.control(path(r.box, "Cedulka" + row));
+        SCOPED_TRACE(handle.path());
+        EXPECT_EQ(covered(r.box, "PakaNav" + row), 0);
+        EXPECT_EQ(covered(r.box, "NVT" + row), 0);
+
+        // The train has passed: held in its middle, the handle gives the block back.
+        auto& consent = h.get<forms::SpinEdit>("A1.Nav" + row + "St");
+        auto& window = h.get<forms::SpinEdit>("A1.Hr" + row);
+        consent.setValue(6);
+        window.setValue(5);
+        blockBack(r.box, row);
+        EXPECT_EQ(consent.value(), 1);
+        EXPECT_EQ(window.value(), 1);
+        EXPECT_EQ(handle.top(), b(r.box) + 339);
+
+        hangTag(r.box, row);
+        EXPECT_TRUE(tag.visible());
+        EXPECT_EQ(tag.top(), handle.top() + 27);
+        takeOffTag(r.box, row);
+        EXPECT_FALSE(tag.visible());
+    }
+    EXPECT_TRUE(h.messages().empty());
+}
+
 // A warning tag hung on a block handle goes down and up with it.
 TEST_F(BoxBlocks, ATagFollowsItsHandle) {
     A8->CedulkaKDo->setVisible(true);

@@ -70,18 +70,18 @@ protected:
     // ---- block instruments
 
     // A block or route-lock handle of the box ("PakaNavKOd", "PakaZavK", ...) held for `ms` and
-    // let go. The hand takes a handle by its knob at the top, above a warning tag that may hang
-    // on it.
+    // let go. The hand takes a handle in the middle of its face, as a player does (a warning tag
+    // hung on it hangs lower down).
     void holdHandle(Box b, const std::string& handle, int64_t ms) {
         lookAt(b, handle);
-        this->h.hold(path(b, handle), ms, gripX(b, handle), BoxHandleGrip);
+        this->h.hold(path(b, handle), ms);
     }
     // A handle pressed and kept down, and let go later.
     void pressHandle(Box b, const std::string& handle) {
         lookAt(b, handle);
-        this->h.mouseDown(path(b, handle), gripX(b, handle), BoxHandleGrip);
+        this->h.mouseDown(path(b, handle));
     }
-    void releaseHandle(Box b, const std::string& handle) { this->h.mouseUp(path(b, handle), gripX(b, handle), BoxHandleGrip); }
+    void releaseHandle(Box b, const std::string& handle) { this->h.mouseUp(path(b, handle)); }
 
     // The box's inductor turned by hand for `ms`, or one of its cranks ("Klika", "KlikaL",
     // "KlikaP") turned for a moment: the current source from then on.
@@ -119,10 +119,6 @@ protected:
         this->h.drag(path(b, key), right ? threshold : -threshold, 0);
         if (k.left() == before) ADD_FAILURE() << (clear ? "clearSignal" : "returnSignal") << "(" << signal << "): " << key << " did not turn";
     }
-
-    // The handle's bar at its top: below it hangs the place for a warning tag.
-    static constexpr int BoxHandleGrip = 4;
-    int gripX(Box b, const std::string& handle) { return this->h.control(path(b, handle)).width() / 2; }
 
     // ---- route locks, signal keys and block backs
 
