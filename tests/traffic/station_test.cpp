@@ -404,6 +404,31 @@ TEST_F(StationTest, ATrainThatLeftAnOverviewIsOutOfSightWhenItsBoxIsFirstShown) 
     }
 }
 
+// A train coming in leaves nothing on its box's overview once it stands, onto track 1 as onto
+// track 3, also one that comes to stand with its tail still on the overview (a long one, here ten
+// coaches): its line train is taken off on the line's side (line A's at the right). Lines A, B
+// and C, their boxes shown afterwards.
+TEST_F(StationTest, ALineTrainIsOffItsOverviewOnceItsTrainStands) {
+    for (char c : {'A', 'B', 'C'}) {
+        for (int n : {1, 3}) {
+            for (bool tenCoaches : {false, true}) {
+                SCOPED_TRACE(std::string(1, c) + " onto track " + std::to_string(n) + (tenCoaches ? ", ten coaches" : ""));
+                fresh();
+                handOver(c, "1234", n);
+                if (tenCoaches)
+                    for (forms::Image* p : line(c).stationEnd().pictures()) p->assignFrom(Row(1).vehicle(1));
+                ASSERT_TRUE(runOut(entryTimer(c)));
+                EXPECT_EQ(tracks::kolej(n).occupant->text(), "1234");
+                forms::Form& box = *line(c).station.box();
+                const forms::Control& overview = *line(c).station.overview();
+                box.show();
+                for (const forms::Image* p : line(c).stationEnd().pictures())
+                    EXPECT_TRUE(p->left() >= overview.width() || p->left() + p->width() <= 0) << p->name() << " at " << p->left();
+            }
+        }
+    }
+}
+
 struct ExitSignalCase {
     char line;
     int track;
