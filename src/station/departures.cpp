@@ -6,6 +6,7 @@
 
 #include "core/windows.h"
 #include "timetable/grid.h"
+#include "tracks/busy.h"
 #include "tracks/platform.h"
 #include "traffic/lines.h"
 
@@ -69,20 +70,15 @@ void start(const traffic::Linka& l, int n, Row r) {
     r.setColor(col::Departure, Lime);
 }
 
-// A train still running in onto track n: an entry timer runs with the track latched. It has not
-// come to a stand and cannot leave yet (the entry would go on moving it against the exit).
-bool rollingIn(int n) {
-    for (const traffic::Linka& l : traffic::linky())
-        if ((A1->*l.entryTimer)->on() && (A1->*l.station.entryTrack)->value() == n) return true;
-    return false;
-}
-
 }  // namespace
 
 void OdjezdKolej(int n) {
     const tracks::KolejPeronu k = tracks::kolej(n);
     const Kolej& t = kKoleje[size_t(n - 1)];
-    if (rollingIn(n)) return;
+    // A train still running in has not come to a stand, one running out is on its way, a set
+    // being shunted would be pulled both ways, coaches whose engine is away have none to leave
+    // with: the track is busy.
+    if (tracks::busy(n) != tracks::Busy::No) return;
     // A line whose exit timer already runs a train out takes no other until it is done; the rows
     // of this one call may all start their departures, one after another.
     std::array<bool, 3> busy{};

@@ -9,7 +9,8 @@
 //    has no exit signals and departs on its row alone;
 //  - the route from the track to that line is set: A1.KolejA, A1.KolejB, A1.KolejC name the track;
 //  - that line's exit timer is not already running a train out;
-//  - the train has come to a stand (no entry run still moves it onto the track).
+//  - the track is not busy (tracks::busy): no train runs in onto it or out off it, no set is being
+//    shunted off it or brought back, and its engine is not away.
 // Nothing that fails shows a message or changes a cell.
 #include "forms/handlers.h"
 

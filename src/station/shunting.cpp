@@ -6,6 +6,7 @@
 
 #include "core/guard.h"
 #include "core/windows.h"
+#include "tracks/busy.h"
 #include "tracks/shunting.h"
 
 namespace station {
@@ -92,12 +93,18 @@ bool routeAllows(const tracks::KolejPeronu& k, int d) {
     return A1->KolejA->value() == k.number && (!k.right.exists() || k.right.list->color() == White);
 }
 
-// A start that could not end well is refused: with no engine on the platform view (nothing would
-// move to hand over, or a set stands on an overview), a lone engine towards its own end of the
-// row (it would run over its vehicles and never be handed over, since the hand-over looks at the
-// far end slot), and a new journey towards a row where another set waits.
+// A start that could not end well is refused: while a train runs in onto the track or out off it
+// (both would move the same vehicles), while the engine moves the other way, with no engine on the
+// platform view (nothing would move to hand over, or a set stands on an overview, and what the
+// track's slots still show is no longer there), a lone engine towards its own end of the row (it
+// would run over its vehicles and never be handed over, since the hand-over looks at the far end
+// slot), and a new journey towards a row where another set waits. A start the way the engine
+// already moves, or one that takes up a hand-over stopped half-way, goes on with that move.
 bool mayStart(const tracks::HnaciVozidlo& e, int d) {
     if (!routeAllows(e.kolej, d)) return false;
+    const tracks::Busy busy = tracks::busy(e.kolej.number);
+    if (busy == tracks::Busy::Entering || busy == tracks::Busy::Leaving) return false;
+    if (e.timer(-d).on()) return false;
     if (e.position() == "0") return false;
     if (!e.coupled() && e.position() == (d < 0 ? "10" : "1")) return false;
     if (e.state().value() == 0)

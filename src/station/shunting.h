@@ -7,8 +7,9 @@
 // (tracks/shunting.h).
 //
 // A start is refused, besides where the route or the signal does not allow it, where it could not
-// end well: with no engine on the track, with a lone engine towards its own vehicles (which only
-// creeps that way), and for a new journey onto an overview row where another set waits.
+// end well: while a train runs in onto the track or out off it, while the engine moves the other
+// way, with no engine on the track, with a lone engine towards its own vehicles (which only creeps
+// that way), and for a new journey onto an overview row where another set waits.
 #include "forms/handlers.h"
 
 namespace station {

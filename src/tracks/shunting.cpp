@@ -8,6 +8,7 @@
 
 #include "core/windows.h"
 #include "forms/application.h"
+#include "tracks/busy.h"
 
 namespace tracks {
 
@@ -79,7 +80,10 @@ void setInterval(const HnaciVozidlo& v, int d) {
 
 // ---- the steps of a tick, in their order ------------------------------------------------------
 
-// A stop: the move ends where it is, and a set at rest on an overview asks for the consent.
+// A stop: the move ends where it is, and a set at rest on an overview asks for the consent. The
+// set is then wholly on its row, whether it came to rest there on its way out or a return was stopped before it
+// reached the platform: the track has no engine on the platform view, and the consent brings the
+// set back (what the track's slots still show is no longer there).
 void stop(const HnaciVozidlo& v, int n, int d) {
     forms::SpinEdit& state = v.state();
     state.setColor(White);
@@ -89,6 +93,7 @@ void stop(const HnaciVozidlo& v, int n, int d) {
     for (const Konec* k : {&KonecBC, &KonecA}) {
         if (s != 3 * k->sign) continue;
         state.setValue(0);
+        v.kolej.engine->setText("0");
         for (const RadaPosunu& r : rowsAt(*k, n)) r.consent->setVisible(true);
     }
 }
@@ -308,16 +313,23 @@ bool SouhlasKPosunu(char name) {
     const RadaPosunu r = radaPosunu(name);
     const int64_t n = r.route->value();
     if (!isTrack(n) || !r.holdsSet()) return false;
+    // A track onto or off which something moves takes nothing more; vehicles waiting for their
+    // engine may take one back.
+    if (const Busy b = busy(int(n)); b != Busy::No && b != Busy::EngineAway) return false;
     const HnaciVozidlo v = hnaciVozidlo(int(n));
     if (v.position() != "0") return false;
     const Konec& k = endOf(name);
     // A set of several vehicles comes back coupled, whatever the track's last engine was, so that
-    // none of its vehicles is left behind on the row. A coupled set takes every slot of the track
-    // and may come only onto a free track; a lone engine takes the end slot, which must be empty.
+    // none of its vehicles is left behind on the row; so does anything coming onto a free track,
+    // which then holds a shunting set (a lone engine there would leave it reading "Volná", and the
+    // next train would come in over it). A coupled set takes every slot of the track and may come
+    // only onto a free track; a lone engine takes the end slot of the vehicles standing there,
+    // which must be empty.
     const bool several = vehicles(r.slots) > 1;
-    const bool coupled = several || v.coupled();
-    if (coupled ? v.kolej.occupant->text() != Volna : !isEmpty(*v.kolej.slots[front(k.out)])) return false;
-    if (several) v.kolej.engine->setColor(White);
+    const bool onFree = v.kolej.occupant->text() == Volna;
+    const bool coupled = several || onFree || v.coupled();
+    if (coupled ? !onFree : !isEmpty(*v.kolej.slots[front(k.out)])) return false;
+    if (coupled) v.kolej.engine->setColor(White);
     v.timer(-k.out).setOn(true);
     v.state().setValue(3 * k.sign);
     v.state().setColor(Lime);

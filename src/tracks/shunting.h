@@ -75,10 +75,12 @@ std::vector<RadaPosunu> targetRows(int n, int d);
 void PosunTimer(int n, int d);
 
 // The signal box's consent on row `name` ("souhlas k posunu", 'A' in St.1, 'B' and 'C' in St.2):
-// sends the set waiting on the row back onto the track its route names, when that track has no
-// engine on the platform view and can take the set (a coupled set only a free track, a lone
-// engine only an empty end slot); the consent label is hidden. Otherwise nothing changes and the
-// label stays. True when the return started.
+// sends the set waiting on the row back onto the track its route names, when nothing moves onto
+// or off that track (tracks::busy; vehicles waiting for their engine may take one back), it has
+// no engine on the platform view and it can take the set (a free track anything, which comes
+// back coupled; the vehicles standing on a track their lone engine, into an empty end slot); the
+// consent label is hidden. Otherwise nothing changes and the label stays. True when the return
+// started.
 bool SouhlasKPosunu(char name);
 
 }  // namespace tracks

@@ -15,6 +15,7 @@ void registerTraffic(forms::HandlerRegistry& r) {
     phases.nabidkyVlaku = NabidkyVlaku;
     phases.vlakyOd = VlakyOd;
     phases.vlakyDo = VlakyDo;
+    tracks::installTrainRuns(trainRunOn);
     registerBlockPost(r);
     registerDrives(r);
     for (const Linka& l : linky()) {

@@ -138,17 +138,11 @@ void handToExit(const Linka& x, int n) {
     }
 }
 
-// Whether platform track n holds a train (its cell is not "Volná"), or another line's train is on
-// its way onto it and has not yet reached it. Its ten vehicle images carry one train: a second
-// train entering would take them over, and the first would vanish from the platform and its row.
-bool trackTaken(const Linka& l, int n) {
-    if (tracks::kolej(n).occupant->text() != Volna) return true;
-    for (const Linka& x : linky()) {
-        const Stanice& st = x.station;
-        if (&x != &l && (A1->*st.entryPhase)->value() != 0 && (A1->*st.entryTrack)->value() == n) return true;
-    }
-    return false;
-}
+// Whether platform track n holds a train or a set (its cell is not "Volná"), or is busy: another
+// train is on its way onto it or off it, a set is being shunted off it or brought back onto it.
+// Its ten vehicle images carry one train: a second one entering would take them over, and the
+// first would vanish from the platform and its row.
+bool trackTaken(int n) { return tracks::kolej(n).occupant->text() != Volna || tracks::busy(n) != tracks::Busy::No; }
 
 void entry(const Linka& l) {
     const Stanice& st = l.station;
@@ -165,7 +159,7 @@ void entry(const Linka& l) {
     // or while that track is taken, the train waits at the count, and the next tick tries again.
     if (u.count() == HandOverCount) {
         const int64_t route = (A1->*st.route)->value();
-        if (!tracks::isTrack(route) || trackTaken(l, int(route))) return;
+        if (!tracks::isTrack(route) || trackTaken(int(route))) return;
         track.setValue(route);
         (A1->*st.entryNumber)->setText(u.occupant());
         phase.setValue(3);
@@ -346,6 +340,20 @@ void exit(const Linka& l) {
 }
 
 }  // namespace
+
+tracks::Busy trainRunOn(int n) {
+    for (const Linka& l : linky()) {
+        const Stanice& st = l.station;
+        if ((A1->*l.entryTimer)->on() && (A1->*st.entryPhase)->value() != 0 && (A1->*st.entryTrack)->value() == n)
+            return tracks::Busy::Entering;
+        // An exit takes its track from the route in its first tick when its start named none.
+        const int64_t latch = (A1->*st.exitTrack)->value();
+        const int64_t track = tracks::isTrack(latch) ? latch : (A1->*st.route)->value();
+        const int64_t phase = l.stationEnd().usek.count();
+        if ((A1->*st.exitTimer)->on() && (phase == -1 || phase == -2) && track == n) return tracks::Busy::Leaving;
+    }
+    return tracks::Busy::No;
+}
 
 int64_t pixelPeriod(int64_t speed) { return 500 / (std::clamp<int64_t>(speed, 0, FullSpeed) / 10 + 1); }
 

@@ -332,18 +332,21 @@ TEST_F(Departures, AnOrderMarkServesEveryLaterTrain) {
     }
 }
 
-// A train still running in onto its track (its line's entry timer on, latched to the track) has
-// not come to a stand: a click does not depart it, even with its row aqua and the exit clear.
+// A train still running in onto its track (its line's entry timer on, latched to the track, on
+// the platform) has not come to a stand: a click does not depart it, even with its row aqua and
+// the exit clear. Once it stands it departs, also while the line's next train waits at its signal
+// (the timer on again, the latch still naming the track the last entry went to).
 TEST_F(Departures, NoDepartureWhileTheTrainRunsIn) {
     const Row r = readyToLeave(2, "2601", 'C', 6);
     A1->KolejVlakA->setValue(2);
+    A1->KolejStavA->setValue(1);
     A1->TimerVlakAOd->setInterval(500);
     A1->TimerVlakAOd->setOn(true);
     depart(2);
     EXPECT_EQ(running(), "");
     EXPECT_EQ(r.color(col::Departure), Aqua);
 
-    A1->TimerVlakAOd->setOn(false);  // it stands
+    A1->KolejStavA->setValue(0);  // it stands; the next one waits at the signal
     depart(2);
     EXPECT_EQ(running(), "C");
 }

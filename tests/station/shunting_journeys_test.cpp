@@ -186,8 +186,8 @@ TEST_F(ShuntingJourneys, AStopBrakesToRestAPixelATickAndOneMore) {
 }
 
 // "stůj" during a hand-over stops the set with the hand-over's state; the next start goes on from
-// there. A return stopped on the overview asks for the consent again, which no longer moves the
-// track whose engine is back.
+// there. A return stopped on the overview leaves the set there, no engine on the track, and asks
+// for the consent again, which brings it back.
 TEST_F(ShuntingJourneys, AStoppedHandOverGoesOnAndAStoppedReturnWaitsOnTheOverview) {
     standing(1, "LCC.......", 10);
     route('B', 1);
@@ -211,10 +211,13 @@ TEST_F(ShuntingJourneys, AStoppedHandOverGoesOnAndAStoppedReturnWaitsOnTheOvervi
     stop(1);
     untilStands(1);
     EXPECT_EQ(e.state().value(), 0);
-    EXPECT_EQ(e.position(), "1");
+    EXPECT_EQ(e.position(), "0");
     EXPECT_TRUE(row('B').consent->visible());
-    EXPECT_FALSE(consent('B'));
-    EXPECT_FALSE(e.timer(Right).on());
+    EXPECT_TRUE(consent('B'));
+    untilStands(1);
+    EXPECT_EQ(letters(slots(1)), "LCC.......");
+    EXPECT_EQ(e.position(), "1");
+    EXPECT_EQ(row('B').engine->text(), "0");
 }
 
 // The hand-over fills the overview row from the platform: a coupled set slot for slot with its

@@ -11,7 +11,8 @@
 //   writeOrder("2601", "Návěstidlo L1 se neobsluhuje, po rozkazu k odjezdu smíte odjet.");
 //   strike('A', 3);                       // part A of the order for cautious running, 3 clicks
 //
-// Setting a scene is no verb: standTrain() puts a train on a track as the entry run leaves it.
+// Setting a scene is no verb: standTrain() puts a train on a track as the entry run leaves it, and
+// trainArrives() hands a train to the station at the end of its line as the line traffic does.
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +22,9 @@
 #include "forms/text.h"
 #include "timetable/grid.h"
 #include "tracks/platform.h"
+#include "traffic/inbound.h"
+#include "traffic/lines.h"
+#include "traffic/station.h"
 
 namespace testing_support {
 
@@ -30,13 +34,34 @@ protected:
     // ---- the scene
 
     // A locomotive and two coaches (the vehicles the first timetable row holds at start) standing
-    // on track n with slot 5 at `left`, and the track's occupant cell reading `occupant`.
+    // on track n with slot 5 at `left`, and the track's occupant cell reading `occupant`; the
+    // locomotive is the track's engine, coupled, in slot 5 (as a train from line A stands).
     static void standTrain(int n, const std::string& occupant, int left = 300) {
         const tracks::KolejPeronu k = tracks::kolej(n);
         for (int s = 0; s < tracks::SlotCount; ++s) k.slots[size_t(s)]->assignFrom(timetable::Row(1).vehicle(s));
         k.slots[0]->setLeft(left);
         core::Chain(k.slots, -1).lay();
         k.occupant->setText(occupant);
+        k.engine->setText("1");
+        k.engine->setColor(forms::colors::White);
+    }
+
+    // Train `number` at the end of line 'A', 'B' or 'C', handed to the station as the line traffic
+    // hands it over: the line train at the station's end carries the first timetable row's
+    // locomotive and two coaches (the locomotive in front), the line's station-end section holds
+    // the number at the hand-over count, and the line's entry timer runs. It comes in onto the
+    // track the line is routed to once that track may take it.
+    static void trainArrives(char line, const std::string& number) {
+        const traffic::Linka& l = traffic::linka(line);
+        const core::TrainImages train = l.stationEnd().pictures();
+        for (int k = 0; k < tracks::SlotCount; ++k)
+            train[size_t(k)]->assignFrom(timetable::Row(1).vehicle(line == 'A' ? k : tracks::SlotCount - 1 - k));
+        l.stationEnd().usek.setOccupant(number);
+        l.stationEnd().usek.setCount(traffic::HandOverCount, forms::colors::White);
+        forms::Timer& timer = *(A1->*l.entryTimer);
+        timer.setInterval(10);
+        timer.setOn(true);
+        (A1->*l.entrySpeed)->setValue(traffic::FullSpeed);
     }
 
     // ---- the verbs
