@@ -134,12 +134,13 @@ void stopButton() {
     if (const int n = chosenTrack()) tracks::hnaciVozidlo(n).state().setColor(Red);
 }
 
-// "popotáhnout": the coupled standing set 10 px along, closed up behind slot 5.
+// "popotáhnout": the coupled standing set 10 px along, closed up behind slot 5; not while a train
+// runs in or out over the track or a move is on.
 void pull(int d) {
     const int n = chosenTrack();
     if (!n) return;
     const tracks::HnaciVozidlo e = tracks::hnaciVozidlo(n);
-    if (!e.coupled() || e.state().value() != 0) return;
+    if (!e.coupled() || e.state().value() != 0 || tracks::busy(n) != tracks::Busy::No) return;
     forms::Image& first = *e.kolej.slots[0];
     first.setLeft(first.left() + 10 * d);
     core::Chain(e.kolej.slots, -1).lay();
@@ -184,6 +185,9 @@ void coupleRight(const tracks::KolejPeronu& k) {
 
 void Odvesit(int n) {
     core::guardByOptions("50Odv" + std::to_string(n), [n] {
+        // A set on the move, or a train running in or out, stays as it is: a set uncoupled half-way
+        // out would leave its vehicles both on the track and on the overview.
+        if (const tracks::Busy b = tracks::busy(n); b != tracks::Busy::No && b != tracks::Busy::EngineAway) return;
         const tracks::HnaciVozidlo e = tracks::hnaciVozidlo(n);
         const tracks::KolejPeronu& k = e.kolej;
         forms::Edit& cell = *k.engine;

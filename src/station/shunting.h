@@ -9,13 +9,15 @@
 // A start is refused, besides where the route or the signal does not allow it, where it could not
 // end well: while a train runs in onto the track or out off it, while the engine moves the other
 // way, with no engine on the track, with a lone engine towards its own vehicles (which only creeps
-// that way), and for a new journey onto an overview row where another set waits.
+// that way), and for a new journey onto an overview row where another set waits. Uncoupling,
+// coupling and pulling wait until nothing moves on or off the track (tracks::busy).
 #include "forms/handlers.h"
 
 namespace station {
 
 // Odvesit1 .. Odvesit5: uncouples the engine of track n, or couples it again when it stands less
-// than 10 px from the next vehicle of its row.
+// than 10 px from the next vehicle of its row; nothing while a move is on or a train runs in or
+// out over the track.
 void Odvesit(int n);
 
 // The panel's click handlers and the ten timers of the shunting engines.

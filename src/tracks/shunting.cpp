@@ -67,6 +67,14 @@ std::vector<RadaPosunu> rowsAt(const Konec& k, int n) {
     return rows;
 }
 
+// The rows at end k that carry track n's set on its way: the row it was handed over to or brought
+// back from, while the route still leads there from the track. Without the route the set waits.
+std::vector<RadaPosunu> carryingRows(const Konec& k, int n) {
+    std::vector<RadaPosunu> rows = rowsAt(k, n);
+    std::erase_if(rows, [n](const RadaPosunu& r) { return r.carrying() != n || !r.holdsSet(); });
+    return rows;
+}
+
 int vehicles(const core::TrainImages& images) {
     return int(std::count_if(images.begin(), images.end(), [](const forms::Image* i) { return !isEmpty(*i); }));
 }
@@ -80,8 +88,9 @@ void setInterval(const HnaciVozidlo& v, int d) {
 
 // ---- the steps of a tick, in their order ------------------------------------------------------
 
-// A stop: the move ends where it is, and a set at rest on an overview asks for the consent. The
-// set is then wholly on its row, whether it came to rest there on its way out or a return was stopped before it
+// A stop: the move ends where it is, and a set at rest on an overview asks for the consent, on the
+// row it is on, also where the route has turned elsewhere while it braked. The set is then wholly
+// on its row, whether it came to rest there on its way out or a return was stopped before it
 // reached the platform: the track has no engine on the platform view, and the consent brings the
 // set back (what the track's slots still show is no longer there).
 void stop(const HnaciVozidlo& v, int n, int d) {
@@ -94,7 +103,12 @@ void stop(const HnaciVozidlo& v, int n, int d) {
         if (s != 3 * k->sign) continue;
         state.setValue(0);
         v.kolej.engine->setText("0");
-        for (const RadaPosunu& r : rowsAt(*k, n)) r.consent->setVisible(true);
+        for (const char* c = k->rows; *c; ++c) {
+            const RadaPosunu r = radaPosunu(*c);
+            if (r.carrying() != n) continue;
+            r.setCarrying(0);
+            if (r.holdsSet()) r.consent->setVisible(true);
+        }
     }
 }
 
@@ -125,7 +139,7 @@ void accelerateOrBrake(const HnaciVozidlo& v, int n, int d) {
 // slot a.
 void moveRows(const Konec& k, const HnaciVozidlo& v, int n, int d) {
     if (v.state().value() * k.sign < 2) return;
-    for (const RadaPosunu& r : rowsAt(k, n)) {
+    for (const RadaPosunu& r : carryingRows(k, n)) {
         r.slots[0]->setLeft(r.slots[0]->left() + d);
         core::Chain(r.slots, -1).lay();
     }
@@ -148,8 +162,9 @@ void movePlatform(const HnaciVozidlo& v, int d) {
 }
 
 // Out: the set's front passes the screen edge at end k, and the rows beyond it take the set at
-// the far edge of their overview. A row takes one set: while a row the set would go to holds
-// another, or while no row's route names the track, the hand-over waits and the set runs on.
+// the far edge of their overview, and carry it from then on. A row takes one set: while a row the
+// set would go to holds another, or while no row's route names the track, the hand-over waits and
+// the set runs on.
 void handOut(const Konec& k, const HnaciVozidlo& v, int n) {
     if (v.state().value() != k.sign) return;
     if (!core::Chain(v.kolej.slots, k.out).frontPast(edgeAhead(k.out))) return;
@@ -177,6 +192,7 @@ void handOut(const Konec& k, const HnaciVozidlo& v, int n) {
             r.engine->setText(k.rowEngine);
         }
         enter(r.slots, k.out);
+        r.setCarrying(n);
     }
 }
 
@@ -184,7 +200,7 @@ void handOut(const Konec& k, const HnaciVozidlo& v, int n) {
 // frees the track, a lone engine leaves its end slot empty.
 void arrive(const Konec& k, const HnaciVozidlo& v, int n) {
     if (v.state().value() != 2 * k.sign) return;
-    for (const RadaPosunu& r : rowsAt(k, n)) {
+    for (const RadaPosunu& r : carryingRows(k, n)) {
         if (!core::Chain(r.slots, k.out).wholePast(edgeAhead(-k.out))) continue;
         v.state().setValue(3 * k.sign);
         v.state().setColor(Red);
@@ -201,7 +217,7 @@ void arrive(const Konec& k, const HnaciVozidlo& v, int n) {
 void handBack(const Konec& k, const HnaciVozidlo& v, int n) {
     if (v.state().value() != 3 * k.sign) return;
     const int d = -k.out;
-    for (const RadaPosunu& r : rowsAt(k, n)) {
+    for (const RadaPosunu& r : carryingRows(k, n)) {
         if (!core::Chain(r.slots, d).frontPast(edgeAhead(d))) continue;
         v.state().setValue(2 * k.sign);
         if (v.coupled()) {
@@ -222,10 +238,11 @@ void handBack(const Konec& k, const HnaciVozidlo& v, int n) {
 void leaveRow(const Konec& k, const HnaciVozidlo& v, int n) {
     if (v.state().value() != 2 * k.sign) return;
     const int d = -k.out;
-    for (const RadaPosunu& r : rowsAt(k, n)) {
+    for (const RadaPosunu& r : carryingRows(k, n)) {
         if (!core::Chain(r.slots, d).wholePast(edgeAhead(d))) continue;
         v.state().setValue(k.sign);
         r.engine->setText("0");
+        r.setCarrying(0);
     }
 }
 
@@ -312,7 +329,7 @@ void PosunTimer(int n, int d) {
 bool SouhlasKPosunu(char name) {
     const RadaPosunu r = radaPosunu(name);
     const int64_t n = r.route->value();
-    if (!isTrack(n) || !r.holdsSet()) return false;
+    if (!isTrack(n) || !r.holdsSet() || r.carrying()) return false;
     // A track onto or off which something moves takes nothing more; vehicles waiting for their
     // engine may take one back.
     if (const Busy b = busy(int(n)); b != Busy::No && b != Busy::EngineAway) return false;
@@ -335,6 +352,7 @@ bool SouhlasKPosunu(char name) {
     v.state().setColor(Lime);
     v.kolej.engine->setText(r.engine->text());
     r.consent->setVisible(false);
+    r.setCarrying(int(n));
     return true;
 }
 

@@ -21,7 +21,9 @@
 // and its colour the regime: lime accelerating, red braking, white steady.
 //
 // A row holds one set at a time: a set is handed onto a row only while the row is free (its engine
-// cell "0"), and the row is free again once its set has wholly left it on the way back.
+// cell "0"), and the row is free again once its set has wholly left it on the way back. While the
+// set is on its way between its track and the row, the row carries that track's set whatever
+// the routes lead to meanwhile.
 #include <array>
 #include <string>
 #include <vector>
@@ -61,6 +63,13 @@ struct RadaPosunu {
     bool holdsSet() const { return engine->text() != "0"; }
     // Row A serves every track's moves to the right; rows B and C the track their route names.
     bool serves(int track) const { return name == 'A' || route->value() == track; }
+    // The track whose set is on its way between its platform track and this row (handed over, on
+    // the overview before it comes to rest, or coming back after the consent), kept in the tag of
+    // the row's engine cell; 0 while the set waits for its consent or the row is free. Rows B and
+    // C follow their routes at every tick, and a lever thrown meanwhile must not lead a track to
+    // another track's set.
+    int carrying() const { return engine->tag(); }
+    void setCarrying(int track) const { engine->setTag(track); }
 };
 
 // 'A', 'B' or 'C'.

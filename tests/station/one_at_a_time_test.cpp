@@ -263,4 +263,68 @@ TEST_F(OneAtATime, CoachesWaitForTheirEngineAndALoneEngineHoldsAFreeTrack) {
     EXPECT_EQ(row('C').engine->text(), "10");
 }
 
+// Found by the random play: a set half-way out is not uncoupled (its vehicles were left both on
+// the track and on the overview), and a set keeps to its row while a lever is thrown under it.
+
+TEST_F(OneAtATime, ASetOnItsWayIsNotUncoupled) {
+    standing(1, "LCC.......", 20, "1001");
+    route('B', 1);
+    allowShunting(1, Left);
+    shunt(1, Left);
+    untilState(1, 2);
+    choose(1);
+    h.click("A5.PB11");
+    EXPECT_EQ(A5->Posun1->color(), White);
+    untilStands(1);
+    EXPECT_EQ(A1->Kolej1->text(), "Volná");
+    EXPECT_EQ(A5->Posun1->text(), "0");
+    EXPECT_EQ(letters(row('B').slots), "LCC.......");
+    EXPECT_TRUE(A8->SPB->visible());
+}
+
+// A set that comes to rest on St.2's overview after its route was turned elsewhere asks for its
+// consent all the same, and comes back where the route then leads.
+TEST_F(OneAtATime, ASetWhoseRouteTurnedAwayAsksForItsConsent) {
+    standing(2, "LCC.......", 20, "1002");
+    route('B', 2);
+    allowShunting(2, Left);
+    shunt(2, Left);
+    untilState(2, 3);
+    route('B', 0);
+    untilStands(2);
+    EXPECT_TRUE(A8->SPB->visible());
+    route('B', 4);
+    consent('B');
+    untilStands(4);
+    EXPECT_EQ(letters(slots(4)), "LCC.......");
+    EXPECT_EQ(A1->Kolej4->text(), "posun.díl");
+    EXPECT_EQ(row('B').engine->text(), "0");
+}
+
+// A set on its way back keeps to its row: when the route turns to the other row of St.2, where
+// another set waits, the set waits for its route, and the other one stays where it is.
+TEST_F(OneAtATime, ASetComingBackKeepsToItsRow) {
+    sendOut(2, "LCC.......", 'B');
+    sendOut(1, ".......CCL", 'C');
+    route('B', 0);
+    route('C', 1);
+    consent('C');
+    tickOf(1, Right);
+    route('C', 0);
+    route('B', 1);  // St.2's levers for line B into track 1 leave line C no route
+    h.advance(20'000);
+    EXPECT_EQ(engine(1).state().value(), 3);
+    EXPECT_EQ(A1->Kolej1->text(), "Volná");
+    EXPECT_EQ(letters(row('B').slots), "LCC.......");
+    EXPECT_TRUE(A8->SPB->visible());
+    route('B', 0);
+    route('C', 1);
+    untilStands(1);
+    EXPECT_EQ(letters(slots(1)), ".......CCL");
+    EXPECT_EQ(A1->Kolej1->text(), "posun.díl");
+    EXPECT_EQ(row('C').engine->text(), "0");
+    EXPECT_EQ(letters(row('B').slots), "LCC.......");
+    EXPECT_TRUE(A8->SPB->visible());
+}
+
 }  // namespace
