@@ -46,17 +46,6 @@ protected:
     static const traffic::UsekTrati& lineEnd(char c) { return traffic::linka(c).stationEnd().usek; }
     static int64_t entryPhase(char c) { return (A1->*traffic::linka(c).station.entryPhase)->value(); }
 
-    // Track n's set sent out to the row beyond the station's end, at rest there with its consent
-    // shown.
-    void sendOut(int n, const std::string& train, char rowName, bool alone = false) {
-        standing(n, train, 100, "10" + std::to_string(n));
-        route(rowName, n);
-        allowShunting(n, rowName == 'A' ? Right : Left);
-        if (alone) uncouple(n);
-        shunt(n, rowName == 'A' ? Right : Left);
-        untilStands(n);
-        ASSERT_TRUE(row(rowName).consent->visible());
-    }
 };
 
 // 1. A train whose coupled set is being shunted out does not depart on a click: the set goes on

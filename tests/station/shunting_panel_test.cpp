@@ -31,16 +31,6 @@ protected:
         return engine(n).position() == "1" ? s[1]->left() - (s[0]->left() + s[0]->width())
                                            : s[9]->left() - (s[8]->left() + s[8]->width());
     }
-    // Sends track n's set out to the row and lets it come to rest there.
-    void sendOut(int n, const std::string& train, char rowName, bool alone = false) {
-        standing(n, train, 100, "10" + std::to_string(n));
-        route(rowName, n);
-        allowShunting(n, rowName == 'A' ? Right : Left);
-        if (alone) uncouple(n);
-        shunt(n, rowName == 'A' ? Right : Left);
-        untilStands(n);
-        ASSERT_TRUE(row(rowName).consent->visible());
-    }
 };
 
 TEST_F(ShuntingPanel, BeforeATrackIsChosenNothingHappens) {

@@ -136,6 +136,19 @@ protected:
     // The signal box's consent on row 'A', 'B' or 'C', given as the box gives it.
     static bool consent(char name) { return tracks::SouhlasKPosunu(name); }
 
+    // A train of the vehicles `train` (numbered "10n") standing at track n, its set sent out to the
+    // row beyond the station's end and at rest there with its consent shown; `alone` sends the
+    // engine without its coaches.
+    void sendOut(int n, const std::string& train, char rowName, bool alone = false) {
+        standing(n, train, 100, "10" + std::to_string(n));
+        route(rowName, n);
+        allowShunting(n, rowName == 'A' ? Right : Left);
+        if (alone) uncouple(n);
+        shunt(n, rowName == 'A' ? Right : Left);
+        untilStands(n);
+        ASSERT_TRUE(row(rowName).consent->visible());
+    }
+
     // ---- waits
 
     // Until the track's engine stands (both its timers off); a simulated minute at most.
