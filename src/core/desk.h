@@ -52,10 +52,9 @@ inline constexpr int NavK = 196;
 inline constexpr int NavF = 427;
 inline constexpr int NavD = 1994;
 
-// St.2's block handles count as pressed while they stand lower than the desk's Top + 339, its
-// route-lock handles lower than its Top + 341.
-inline constexpr int St2BlockHandlePressed = 339;
-inline constexpr int St2RouteLockHandlePressed = 341;
+// A key's neutral picture is 19 px wide, the turned ones wider (42 px): a key whose image has the
+// neutral width stands at neutral, whatever its Left.
+inline constexpr int KeyNeutralWidth = 19;
 // A bell of a signal box or of the office rests at its desk's Top + 279 and is held while it
 // stands at + 281.
 inline constexpr int BellRest = 279;
@@ -161,6 +160,12 @@ namespace box {
 
 // Handles rest at their partner's Top and move as the office's do; a warning tag hangs 27 px below
 // its handle's Top, as on line A of the office desk. The inductor moves as the office's.
+//
+// The block handles rest at the block panel's Top + 339, the route-lock handles 2 px lower at
+// + 341; St.2's handles count as held while they stand lower than their rest.
+inline constexpr int BlockHandleRest = 339;
+inline constexpr int RouteLockRest = 341;
+inline constexpr int RouteLockBelowBlockHandles = RouteLockRest - BlockHandleRest;
 using office::HandlePressed;
 using office::HandleRefused;
 using office::InductorDown;

@@ -44,21 +44,23 @@ constexpr std::array<RouteStep, 5> RouteC = {{
     /* 4 */ {.lever = 15, .normal = track(0), .reversed = track(3)},
 }};
 
-void readInto(forms::SpinEdit& cell, Box b, std::span<const RouteStep> list) {
-    if (const std::optional<int> t = walkRoute(list, [b](int n) { return leverState(b, n); })) cell.setValue(*t);
-}
-
 }  // namespace
 
-std::span<const RouteStep> routeOfA() { return RouteA; }
-std::span<const RouteStep> routeOfB() { return RouteB; }
-std::span<const RouteStep> routeOfC() { return RouteC; }
+std::span<const RouteStep> routeOf(Line l) {
+    switch (l) {
+        case Line::A: return RouteA;
+        case Line::B: return RouteB;
+        case Line::C: return RouteC;
+    }
+    return {};
+}
 
 void readRoutes() {
-    if (A7) readInto(*A1->KolejA, Box::St1, RouteA);
-    if (A8) {
-        readInto(*A1->KolejB, Box::St2, RouteB);
-        readInto(*A1->KolejC, Box::St2, RouteC);
+    for (const LineDef& l : lines()) {
+        if (!boxDesk(l.box).window()) continue;
+        const Box b = l.box;
+        if (const std::optional<int> t = walkRoute(routeOf(l.line), [b](int n) { return leverState(b, n); }))
+            (A1->*l.readout)->setValue(*t);
     }
 }
 

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "core/levers.h"
+#include "core/lines.h"
 
 namespace core {
 
@@ -26,10 +27,8 @@ struct RouteStep {
     RouteOutcome neither = keep;  // the lever held or astray
 };
 
-// The decision lists of the three lines, each starting at its step 0.
-std::span<const RouteStep> routeOfA();  // St.1
-std::span<const RouteStep> routeOfB();  // St.2
-std::span<const RouteStep> routeOfC();  // St.2
+// The decision list of a line, over the levers of its box, starting at its step 0.
+std::span<const RouteStep> routeOf(Line l);
 
 // Walks a decision list on the levers' positions, `position(lever)` giving each lever's: the track,
 // or nothing where the cell keeps its value. A template, so that the clock tick's readout of the
@@ -49,7 +48,8 @@ std::optional<int> walkRoute(std::span<const RouteStep> list, Position&& positio
     return std::nullopt;
 }
 
-// Reads the routes of both boxes from their levers into A1.KolejA, A1.KolejB, A1.KolejC.
+// Reads the routes of both boxes from their levers into each line's readout cell, A1.KolejA,
+// A1.KolejB and A1.KolejC, where the box's window exists.
 void readRoutes();
 
 }  // namespace core

@@ -6,15 +6,14 @@
 
 #include "core/desk.h"
 #include "core/guard.h"
+#include "core/lines.h"
 #include "core/refs.h"
 #include "core/sound.h"
 #include "core/windows.h"
 #include "forms/program_state.h"
-#include "interlocking/box_desk.h"
 #include "interlocking/plate.h"
 #include "interlocking/sealed_release.h"
 
-using layouts::TA1;
 using layouts::TA7;
 using layouts::TA8;
 
@@ -22,25 +21,31 @@ namespace interlocking {
 
 namespace {
 
+using core::Line;
+using core::Movement;
 using core::Ref;
-using Field = forms::SpinEdit* TA1::*;
+using core::boxDesk;
 namespace at = core::desk::box;
 
+// A box's plate that the office's bell opens (core/lines.h), one per line of the box.
 struct Plate {
-    Ref<forms::Label> plate;
+    Line line;
     const char* dragCode;
     const char* releaseCode;
 };
 
+// The sealed release of a line's route lock.
 struct RouteLockRelease {
     Ref<forms::Image> release;
-    Field routeLock;
+    Line line;
 };
 
+// The sealed release of one movement's block window: fired where the office's consent stands, it
+// puts the window where a passing train puts it.
 struct BlockRelease {
     Ref<forms::Image> release;
-    Field consent;  // the office's consent to the box
-    Field window;   // the box's block window, put where a passing train puts it
+    Line line;
+    Movement movement;
     const char* dblClickCode;
     const char* pressCode;
     const char* releaseCode;
@@ -51,9 +56,11 @@ struct SectionRelease {
     const char* code;  // both of its handlers'
 };
 
+// The place where the warning tag of a block handle hangs (core/lines.h: the tag).
 struct Tag {
     Ref<forms::Label> place;
-    Ref<forms::Image> tag;
+    Line line;
+    Movement movement;
 };
 
 struct Apparatus {
@@ -64,38 +71,40 @@ struct Apparatus {
     std::vector<Tag> tags;
 };
 
+// In the order of the boxes' families.
 const Apparatus& apparatus(Box b) {
+    using enum core::Movement;
     static const Apparatus st2{
-        .plates = {{.plate = {&A8, &TA8::DestickaA}, .dragCode = "80DsA-Mm", .releaseCode = "80DsA-Mu"},
-                   {.plate = {&A8, &TA8::DestickaB}, .dragCode = "80DsB-Mm", .releaseCode = "80DsB-Mu"}},
-        .routeLockReleases = {{.release = {&A8, &TA8::NVZZavK}, .routeLock = &TA1::ZavKSt},
-                              {.release = {&A8, &TA8::NVZZavF}, .routeLock = &TA1::ZavFSt}},
-        .blockReleases = {{.release = {&A8, &TA8::NVTKOd}, .consent = &TA1::NavKOdSt, .window = &TA1::HrKOd,
+        .plates = {{.line = Line::B, .dragCode = "80DsA-Mm", .releaseCode = "80DsA-Mu"},
+                   {.line = Line::C, .dragCode = "80DsB-Mm", .releaseCode = "80DsB-Mu"}},
+        .routeLockReleases = {{.release = {&A8, &TA8::NVZZavK}, .line = Line::B},
+                              {.release = {&A8, &TA8::NVZZavF}, .line = Line::C}},
+        .blockReleases = {{.release = {&A8, &TA8::NVTKOd}, .line = Line::B, .movement = Arrival,
                            .dblClickCode = "80NVTKO-Db", .pressCode = "80NVTKO-Md", .releaseCode = "80NVTKO-Mu"},
-                          {.release = {&A8, &TA8::NVTKDo}, .consent = &TA1::NavKDoSt, .window = &TA1::HrKDo,
+                          {.release = {&A8, &TA8::NVTKDo}, .line = Line::B, .movement = Departure,
                            .dblClickCode = "80NVTKD-Db", .pressCode = "80NVTKD-Md", .releaseCode = "80NVTKD-Mu"},
-                          {.release = {&A8, &TA8::NVTFOd}, .consent = &TA1::NavFOdSt, .window = &TA1::HrFOd,
+                          {.release = {&A8, &TA8::NVTFOd}, .line = Line::C, .movement = Arrival,
                            .dblClickCode = "80NVTFO-Db", .pressCode = "80NVTFO-Md", .releaseCode = "80NVTFO-Mu"},
-                          {.release = {&A8, &TA8::NVTFDo}, .consent = &TA1::NavFDoSt, .window = &TA1::HrFDo,
+                          {.release = {&A8, &TA8::NVTFDo}, .line = Line::C, .movement = Departure,
                            .dblClickCode = "80NVTFD-Db", .pressCode = "80NVTFD-Md", .releaseCode = "80NVTFD-Mu"}},
         .sectionReleases = {{.release = {&A8, &TA8::NVIKC}, .code = "80NVIKC-Db"},
                             {.release = {&A8, &TA8::NVIKB}, .code = "80NVIKB-Db"}},
-        .tags = {{.place = {&A8, &TA8::CedKOd}, .tag = {&A8, &TA8::CedulkaKOd}},
-                 {.place = {&A8, &TA8::CedKDo}, .tag = {&A8, &TA8::CedulkaKDo}},
-                 {.place = {&A8, &TA8::CedFOd}, .tag = {&A8, &TA8::CedulkaFOd}},
-                 {.place = {&A8, &TA8::CedFDo}, .tag = {&A8, &TA8::CedulkaFDo}}},
+        .tags = {{.place = {&A8, &TA8::CedKOd}, .line = Line::B, .movement = Arrival},
+                 {.place = {&A8, &TA8::CedKDo}, .line = Line::B, .movement = Departure},
+                 {.place = {&A8, &TA8::CedFOd}, .line = Line::C, .movement = Arrival},
+                 {.place = {&A8, &TA8::CedFDo}, .line = Line::C, .movement = Departure}},
     };
     static const Apparatus st1{
-        .plates = {{.plate = {&A7, &TA7::DestickaA}, .dragCode = "70DsA-Mm", .releaseCode = "70DsA-Mu"}},
-        .routeLockReleases = {{.release = {&A7, &TA7::NVZZavD}, .routeLock = &TA1::ZavDSt}},
+        .plates = {{.line = Line::A, .dragCode = "70DsA-Mm", .releaseCode = "70DsA-Mu"}},
+        .routeLockReleases = {{.release = {&A7, &TA7::NVZZavD}, .line = Line::A}},
         // St.1's block releases report their releases with St.2's unit code.
-        .blockReleases = {{.release = {&A7, &TA7::NVTDDo}, .consent = &TA1::NavDDoSt, .window = &TA1::HrDDo,
+        .blockReleases = {{.release = {&A7, &TA7::NVTDDo}, .line = Line::A, .movement = Departure,
                            .dblClickCode = "70NVTDD-Db", .pressCode = "70NVTDD-Md", .releaseCode = "80NVTDD-Mu"},
-                          {.release = {&A7, &TA7::NVTDOd}, .consent = &TA1::NavDOdSt, .window = &TA1::HrDOd,
+                          {.release = {&A7, &TA7::NVTDOd}, .line = Line::A, .movement = Arrival,
                            .dblClickCode = "70NVTDO-Db", .pressCode = "70NVTDO-Md", .releaseCode = "80NVTDO-Mu"}},
         .sectionReleases = {{.release = {&A7, &TA7::NVIKA}, .code = "70NVIKA-Db"}},
-        .tags = {{.place = {&A7, &TA7::CedDDo}, .tag = {&A7, &TA7::CedulkaDDo}},
-                 {.place = {&A7, &TA7::CedDOd}, .tag = {&A7, &TA7::CedulkaDOd}}},
+        .tags = {{.place = {&A7, &TA7::CedDDo}, .line = Line::A, .movement = Departure},
+                 {.place = {&A7, &TA7::CedDOd}, .line = Line::A, .movement = Arrival}},
     };
     return b == Box::St1 ? st1 : st2;
 }
@@ -126,17 +135,17 @@ void pressBoxPlate(Box b, size_t i, int y) {
 
 void dragBoxPlate(Box b, size_t i, int y) {
     const Plate& p = apparatus(b).plates.at(i);
-    core::guardByOptions(p.dragCode, [&] { dragPlate(*p.plate(), hand(b).plateDragging.at(i), hand(b).pointer, y); });
+    core::guardByOptions(p.dragCode, [&] { dragPlate(*core::line(p.line).boxPlate(), hand(b).plateDragging.at(i), hand(b).pointer, y); });
 }
 
 void releaseBoxPlate(Box b, size_t i, int y) {
     const Plate& p = apparatus(b).plates.at(i);
-    core::guardByOptions(p.releaseCode, [&] { releasePlate(*p.plate(), hand(b).plateDragging.at(i), hand(b).pointer, y); });
+    core::guardByOptions(p.releaseCode, [&] { releasePlate(*core::line(p.line).boxPlate(), hand(b).plateDragging.at(i), hand(b).pointer, y); });
 }
 
 void routeLockRelease(Box b, size_t i) {
     const RouteLockRelease& r = apparatus(b).routeLockReleases.at(i);
-    stepSealedRelease(*r.release(), *(A1->*r.routeLock), hand(b).releaseUp.at(i), boxDesk(b).blok()->top() + core::desk::ReleaseRest);
+    stepSealedRelease(*r.release(), *(A1->*core::line(r.line).routeLock), hand(b).releaseUp.at(i), boxDesk(b).blok()->top() + core::desk::ReleaseRest);
 }
 
 // A block release: sealed (39 px), seal broken (A3.NVTStop, 35), ready (A3.NVTOff, 34), fired
@@ -156,8 +165,9 @@ void pressBlockRelease(Box b, size_t i) {
         forms::Image& release = *r.release();
         if (release.height() != A3->NVTOff->height()) return;
         release.assignFrom(*A3->NVTOn);
-        if ((A1->*r.consent)->value() != 6) return;
-        (A1->*r.window)->setValue(5);
+        const core::LineMovement& m = core::line(r.line).of(r.movement);
+        if ((A1->*m.consent)->value() != 6) return;
+        (A1->*m.block)->setValue(5);
         core::Zvuk("ZarazkaPlay");
     });
 }
@@ -193,7 +203,7 @@ void sectionReleaseClick(Box b, size_t i) {
     core::guardByOptions(r.code, [&] {
         forms::Image& release = *r.release();
         if (release.height() != A3->Tl->height()) return;
-        const BoxDesk& d = boxDesk(b);
+        const core::BoxDesk& d = boxDesk(b);
         const int rest = d.deska()->top() + d.sectionReleaseRest;
         if (release.top() == rest) {
             release.setTop(rest + at::SectionReleasePressed);
@@ -206,8 +216,15 @@ void sectionReleaseClick(Box b, size_t i) {
     });
 }
 
-void hangBoxTag(Box b, size_t i) { apparatus(b).tags.at(i).tag()->setVisible(true); }
-void takeOffBoxTag(Box b, size_t i) { apparatus(b).tags.at(i).tag()->setVisible(false); }
+namespace {
+forms::Image& boxTagOf(Box b, size_t i) {
+    const Tag& t = apparatus(b).tags.at(i);
+    return *core::line(t.line).of(t.movement).boxTag();
+}
+}  // namespace
+
+void hangBoxTag(Box b, size_t i) { boxTagOf(b, i).setVisible(true); }
+void takeOffBoxTag(Box b, size_t i) { boxTagOf(b, i).setVisible(false); }
 
 void registerBoxApparatus(forms::HandlerRegistry& r) {
     using forms::Control, forms::MouseButton, forms::Shift;

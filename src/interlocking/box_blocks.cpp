@@ -5,16 +5,15 @@
 #include <vector>
 
 #include "core/desk.h"
+#include "core/lines.h"
 #include "core/refs.h"
 #include "core/sound.h"
 #include "core/windows.h"
 #include "forms/guards.h"
-#include "interlocking/box_desk.h"
 #include "interlocking/frame.h"
 #include "interlocking/office_blocks.h"
 
 using layouts::TA1;
-using layouts::TA6;
 using layouts::TA7;
 using layouts::TA8;
 
@@ -22,79 +21,63 @@ namespace interlocking {
 
 namespace {
 
+using core::BoxDesk;
 using core::Ref;
-using Field = forms::SpinEdit* TA1::*;
+using core::boxDesk;
 using Section = forms::Edit* TA1::*;
 namespace at = core::desk::box;
 
+// A block handle: one movement of a line (core/lines.h: the handle, its consent and block window,
+// its tag), which gives the office's consent back once a train has passed. Its partner is the
+// line's other block handle, at whose Top it rests. It is pressed only with the line's signal key at
+// neutral, and it frees the sections the movement occupied: an arrival the line's entry sections,
+// a departure its exit section.
 struct BlockHandle {
-    Ref<forms::Image> handle;
-    Ref<forms::Image> partner;  // the handle rests at its partner's Top
-    Ref<forms::Image> key;      // the line's signal key, which must stand at neutral
-    int keyNeutral;             // its neutral Left against the box's key frame
-    Field consent;              // the office's consent to the box (6 given)
-    Field window;               // the box's block window (5 a train has passed)
-    std::vector<Section> sections;  // freed once the consent is back at rest
-    Ref<forms::Image> tag;
+    core::Line line;
+    core::Movement movement;
     const char* pressCode;
     const char* releaseCode;
 };
 
+// In the order of the boxes' handle families.
 const std::vector<BlockHandle>& blockHandles(Box b) {
+    using core::Line, core::Movement;
     static const std::vector<BlockHandle> st2 = {
-        {.handle = {&A8, &TA8::PakaNavKOd}, .partner = {&A8, &TA8::PakaNavKDo}, .key = {&A8, &TA8::NavK},
-         .keyNeutral = core::desk::NavK, .consent = &TA1::NavKOdSt, .window = &TA1::HrKOd,
-         .sections = {&TA1::IK6, &TA1::IK7, &TA1::IK8, &TA1::IK9}, .tag = {&A8, &TA8::CedulkaKOd},
-         .pressCode = "A8PNKO-A", .releaseCode = "A7PNKO-B"},
-        {.handle = {&A8, &TA8::PakaNavKDo}, .partner = {&A8, &TA8::PakaNavKOd}, .key = {&A8, &TA8::NavK},
-         .keyNeutral = core::desk::NavK, .consent = &TA1::NavKDoSt, .window = &TA1::HrKDo,
-         .sections = {&TA1::IK11}, .tag = {&A8, &TA8::CedulkaKDo},
-         .pressCode = "A8PNKD-A", .releaseCode = "A7PNKD-B"},
-        {.handle = {&A8, &TA8::PakaNavFOd}, .partner = {&A8, &TA8::PakaNavFDo}, .key = {&A8, &TA8::NavF},
-         .keyNeutral = core::desk::NavF, .consent = &TA1::NavFOdSt, .window = &TA1::HrFOd,
-         .sections = {&TA1::IK6, &TA1::IK7, &TA1::IK8, &TA1::IK9}, .tag = {&A8, &TA8::CedulkaFOd},
-         .pressCode = "A8PNFO-A", .releaseCode = "A7PNFO-B"},
-        {.handle = {&A8, &TA8::PakaNavFDo}, .partner = {&A8, &TA8::PakaNavFOd}, .key = {&A8, &TA8::NavF},
-         .keyNeutral = core::desk::NavF, .consent = &TA1::NavFDoSt, .window = &TA1::HrFDo,
-         .sections = {&TA1::IK10}, .tag = {&A8, &TA8::CedulkaFDo},
-         .pressCode = "A8PNFD-A", .releaseCode = "A7PNFD-B"},
+        {.line = Line::B, .movement = Movement::Arrival, .pressCode = "A8PNKO-A", .releaseCode = "A7PNKO-B"},
+        {.line = Line::B, .movement = Movement::Departure, .pressCode = "A8PNKD-A", .releaseCode = "A7PNKD-B"},
+        {.line = Line::C, .movement = Movement::Arrival, .pressCode = "A8PNFO-A", .releaseCode = "A7PNFO-B"},
+        {.line = Line::C, .movement = Movement::Departure, .pressCode = "A8PNFD-A", .releaseCode = "A7PNFD-B"},
     };
     static const std::vector<BlockHandle> st1 = {
-        {.handle = {&A7, &TA7::PakaNavDDo}, .partner = {&A7, &TA7::PakaNavDOd}, .key = {&A7, &TA7::NavD},
-         .keyNeutral = core::desk::NavD, .consent = &TA1::NavDDoSt, .window = &TA1::HrDDo,
-         .sections = {&TA1::IK1}, .tag = {&A7, &TA7::CedulkaDDo},
-         .pressCode = "A7PNDD-A", .releaseCode = "A7PNDD-B"},
-        {.handle = {&A7, &TA7::PakaNavDOd}, .partner = {&A7, &TA7::PakaNavDDo}, .key = {&A7, &TA7::NavD},
-         .keyNeutral = core::desk::NavD, .consent = &TA1::NavDOdSt, .window = &TA1::HrDOd,
-         .sections = {&TA1::IK2, &TA1::IK3, &TA1::IK4, &TA1::IK5}, .tag = {&A7, &TA7::CedulkaDOd},
-         .pressCode = "A7PNDO-A", .releaseCode = "A7PNDO-B"},
+        {.line = Line::A, .movement = Movement::Departure, .pressCode = "A7PNDD-A", .releaseCode = "A7PNDD-B"},
+        {.line = Line::A, .movement = Movement::Arrival, .pressCode = "A7PNDO-A", .releaseCode = "A7PNDO-B"},
     };
     return b == Box::St1 ? st1 : st2;
 }
 
-// A route-lock handle: pressed with one of its line's route keys turned, it runs the box's drive,
-// which locks the route, and shows the route number of the track the office's knob of the line
-// stands on.
+const core::LineMovement& movementOf(const BlockHandle& h) { return core::line(h.line).of(h.movement); }
+const core::LineMovement& partnerOf(const BlockHandle& h) {
+    return core::line(h.line).of(h.movement == core::Movement::Arrival ? core::Movement::Departure : core::Movement::Arrival);
+}
+
+// A route-lock handle (core/lines.h: the line's handle): pressed with one of the line's route keys
+// turned, it runs the box's drive, which locks the route, and shows the route number of the track
+// the office's route knob of the line stands on.
 struct RouteLockHandle {
-    Ref<forms::Image> handle;
+    core::Line line;
     Ref<forms::Image> partner;  // the handle rests at its partner's Top
-    int firstKey;               // the line's three route keys of the frame, from this one on
-    forms::Image* TA6::*knob;   // the office's route knob of the line
-    char labels;                // the line's route-number labels (routeNumberLabels)
     const char* pressCode;
     const char* releaseCode;
 };
 
 const std::vector<RouteLockHandle>& routeLockHandles(Box b) {
+    using core::Line;
     static const std::vector<RouteLockHandle> st2 = {
-        {.handle = {&A8, &TA8::PakaZavK}, .partner = {&A8, &TA8::PakaZavF}, .firstKey = 1, .knob = &TA6::KnoflikC, .labels = 'K',
-         .pressCode = "A8PZK-A", .releaseCode = "A7PNZK-B"},
-        {.handle = {&A8, &TA8::PakaZavF}, .partner = {&A8, &TA8::PakaZavK}, .firstKey = 4, .knob = &TA6::KnoflikB, .labels = 'F',
-         .pressCode = "A8PZF-A", .releaseCode = "A7PZF-B"},
+        {.line = Line::B, .partner = {&A8, &TA8::PakaZavF}, .pressCode = "A8PZK-A", .releaseCode = "A7PNZK-B"},
+        {.line = Line::C, .partner = {&A8, &TA8::PakaZavK}, .pressCode = "A8PZF-A", .releaseCode = "A7PZF-B"},
     };
     static const std::vector<RouteLockHandle> st1 = {
-        {.handle = {&A7, &TA7::PakaZavD}, .partner = {&A7, &TA7::PakaVl}, .firstKey = 1, .knob = &TA6::KnoflikA, .labels = 'D',
-         .pressCode = "A7PZD-A", .releaseCode = "A7PZD-B"},
+        {.line = Line::A, .partner = {&A7, &TA7::PakaVl}, .pressCode = "A7PZD-A", .releaseCode = "A7PZD-B"},
     };
     return b == Box::St1 ? st1 : st2;
 }
@@ -121,12 +104,22 @@ const std::vector<Bell>& bells(Box b) {
 
 // A visible tag hangs on its handle.
 void tagFollows(const BlockHandle& h) {
-    forms::Image* tag = h.tag();
-    if (tag && tag->visible()) tag->setTop(h.handle()->top() + at::TagBelowHandle);
+    const core::LineMovement& m = movementOf(h);
+    forms::Image* tag = m.boxTag();
+    if (tag && tag->visible()) tag->setTop(m.boxHandle()->top() + at::TagBelowHandle);
 }
 
 bool keyAtNeutral(const BoxDesk& d, const BlockHandle& h) {
-    return core::desk::keyAt(h.key()->left(), d.ram()->left() + h.keyNeutral) == core::desk::Key::Neutral;
+    const core::LineDef& l = core::line(h.line);
+    return core::desk::keyAt(l.signalKey()->left(), d.ram()->left() + l.signalKeyNeutral) == core::desk::Key::Neutral;
+}
+
+// The sections a movement of a line occupies in the station: an arrival those from the line into
+// tracks 1 to 4, a departure the one beyond the points.
+std::vector<Section> sectionsOf(const BlockHandle& h) {
+    const core::LineDef& l = core::line(h.line);
+    if (h.movement == core::Movement::Departure) return {l.exitSection};
+    return {l.entrySections.begin(), l.entrySections.end()};
 }
 
 // What every handle of a box does when let go: the drive stopped; after a full press its sounds
@@ -149,10 +142,11 @@ void pressBlockHandle(Box b, size_t i) {
     const BlockHandle& h = blockHandles(b).at(i);
     forms::guardError(h.pressCode, [&] {
         const BoxDesk& d = boxDesk(b);
-        forms::Image& handle = *h.handle();
-        forms::SpinEdit& consent = *(A1->*h.consent);
+        const core::LineMovement& m = movementOf(h);
+        forms::Image& handle = *m.boxHandle();
+        forms::SpinEdit& consent = *(A1->*m.consent);
         handle.setTop(handle.top() + at::HandleRefused);
-        if (keyAtNeutral(d, h) && (consent.value() == 6 || A1->KodZapadky->checked()) && (A1->*h.window)->value() > 1) {
+        if (keyAtNeutral(d, h) && (consent.value() == 6 || A1->KodZapadky->checked()) && (A1->*m.block)->value() > 1) {
             handle.setTop(handle.top() + at::HandlePressed - at::HandleRefused);
             if (consent.value() == 6) consent.setValue(5);
             (A1->*d.drive)->setOn(true);
@@ -165,9 +159,10 @@ void pressBlockHandle(Box b, size_t i) {
 void releaseBlockHandle(Box b, size_t i) {
     const BlockHandle& h = blockHandles(b).at(i);
     forms::guardError(h.releaseCode, [&] {
-        letGo(boxDesk(b), *h.handle(), *h.partner(), [&] {
-            if ((A1->*h.consent)->value() != 1) return;
-            for (Section s : h.sections)
+        const core::LineMovement& m = movementOf(h);
+        letGo(boxDesk(b), *m.boxHandle(), *partnerOf(h).boxHandle(), [&] {
+            if ((A1->*m.consent)->value() != 1) return;
+            for (Section s : sectionsOf(h))
                 if ((A1->*s)->text() == "Obsazená") (A1->*s)->setText("Volná");
         });
         tagFollows(h);
@@ -177,23 +172,25 @@ void releaseBlockHandle(Box b, size_t i) {
 void pressRouteLockHandle(Box b, size_t i) {
     const RouteLockHandle& h = routeLockHandles(b).at(i);
     forms::guardError(h.pressCode, [&] {
-        forms::Image& handle = *h.handle();
+        const core::LineDef& l = core::line(h.line);
+        forms::Image& handle = *l.routeLockHandle();
         handle.setTop(handle.top() + at::HandleRefused);
+        const Locking& locking = frameOf(b).locking;
         bool turned = false;
-        for (int k = h.firstKey; k < h.firstKey + 3; ++k)
-            if (const forms::Image* key = keyImage(b, KeyKind::Route, k))
+        for (int k = 1; k <= locking.routeKeys; ++k)
+            if (const forms::Image* key = keyImage(b, KeyKind::Route, k); key && locking.routeKeyOf(k, h.line))
                 turned = turned || key->left() != keyNeutralLeft(b, KeyKind::Route, k);
         if (!turned) return;
         handle.setTop(handle.top() + at::HandlePressed - at::HandleRefused);
         (A1->*boxDesk(b).drive)->setOn(true);
         core::Zvuk("PakaOnPlay");
-        if (A6) showRouteNumber(*(A6->*h.knob), routeNumberLabels(h.labels));
+        if (const forms::Image* knob = l.knob()) showRouteNumber(*knob, h.line);
     });
 }
 
 void releaseRouteLockHandle(Box b, size_t i) {
     const RouteLockHandle& h = routeLockHandles(b).at(i);
-    forms::guardError(h.releaseCode, [&] { letGo(boxDesk(b), *h.handle(), *h.partner(), [] {}); });
+    forms::guardError(h.releaseCode, [&] { letGo(boxDesk(b), *core::line(h.line).routeLockHandle(), *h.partner(), [] {}); });
 }
 
 void pressBoxInductor(Box b) {

@@ -15,11 +15,6 @@ using core::desk::BoxKey;
 
 constexpr Key opposite(Key k) { return k == Key::Left ? Key::Right : Key::Left; }
 
-forms::Image* keyFrameImage(Box b) {
-    if (b == Box::St1) return A7 ? A7->Ram : nullptr;
-    return A8 ? A8->Ram : nullptr;
-}
-
 std::string keyName(KeyKind kind, int k) { return (kind == KeyKind::Route ? "Zav" : "Se") + std::to_string(k); }
 
 // Turns a key from neutral the way the drag went, where it has a position that way and its
@@ -38,9 +33,9 @@ void turnOrReturn(Box b, KeyKind kind, int k, Key way) {
             core::desk::setKey(*key, neutral, way, BoxKey);
         } else {
             const RoutePosition* p = l.route(k, at);
-            if (!p || (A1->*p->routeLock)->value() != 1) return;
+            if (!p || (A1->*core::line(p->line).routeLock)->value() != 1) return;
             core::desk::setKey(*key, neutral, Key::Neutral, BoxKey);
-            if (forms::Label* label = routeLabel(p->line, p->track)) label->setVisible(false);
+            if (forms::Label* label = core::routeNumber(p->line, p->track)) label->setVisible(false);
         }
         core::Zvuk("ZavernikPlay");
         return;
@@ -83,7 +78,7 @@ forms::Image* keyImage(Box b, KeyKind kind, int k) { return b == Box::St1 ? keyO
 int keyNeutralLeft(Box b, KeyKind kind, int k) {
     const FrameDef& f = frameOf(b);
     const std::span<const int> lefts = kind == KeyKind::Route ? f.routeKeyLefts : f.shuntingKeyLefts;
-    const forms::Image* ram = keyFrameImage(b);
+    const forms::Image* ram = core::boxDesk(b).ram();
     if (!ram || k < 1 || size_t(k) > lefts.size()) return 0;
     return ram->left() + lefts[size_t(k - 1)];
 }
@@ -97,13 +92,6 @@ forms::SpinEdit* keyThreshold(Box b, KeyKind kind, int k) {
     if (!A1) return nullptr;
     if (b == Box::St1) return kind == KeyKind::Route ? at(A1->RouteKeyThresholdsSt1, k) : at(A1->ShuntingKeyThresholdsSt1, k);
     return kind == KeyKind::Route ? at(A1->RouteKeyThresholdsSt2, k) : at(A1->ShuntingKeyThresholdsSt2, k);
-}
-
-forms::Label* routeLabel(char line, int track) {
-    if (track < 1 || track > 4) return nullptr;
-    if (line == 'A') return A7 ? A7->RouteLabels[0].Labels[size_t(track - 1)] : nullptr;
-    if (!A8 || (line != 'B' && line != 'C')) return nullptr;
-    return A8->RouteLabels[line == 'B' ? 0 : 1].Labels[size_t(track - 1)];
 }
 
 FrameState readFrame(Box b) {

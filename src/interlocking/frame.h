@@ -37,7 +37,6 @@ forms::Image* keyImage(Box b, KeyKind kind, int k);
 int keyNeutralLeft(Box b, KeyKind kind, int k);  // on the window, the key frame's Left included
 forms::SpinEdit* stuckCounter(Box b, int lever);
 forms::SpinEdit* keyThreshold(Box b, KeyKind kind, int k);
-forms::Label* routeLabel(char line, int track);
 
 // The frame's state as its images show it, and the frame put into a state (its levers at their
 // ends or held, its keys at their positions; for tests and the automatic signalmen).

@@ -63,6 +63,18 @@ const RoutePosition* Locking::route(int k, Key way) const {
     return nullptr;
 }
 
+const RoutePosition* Locking::routeTo(Line l, int track) const {
+    for (const RoutePosition& p : routes)
+        if (p.line == l && p.track == track) return &p;
+    return nullptr;
+}
+
+bool Locking::routeKeyOf(int k, Line l) const {
+    for (const RoutePosition& p : routes)
+        if (p.key == k && p.line == l) return true;
+    return false;
+}
+
 const ShuntingPosition* Locking::shuntingKey(int k, Key way) const {
     for (const ShuntingPosition& p : shunting)
         if (p.key == k && p.position == way) return &p;

@@ -9,12 +9,14 @@
 
 #include "core/desk.h"
 #include "core/levers.h"
+#include "core/lines.h"
 #include "layouts/A1_layout.h"
 
 namespace interlocking {
 
 using core::Box;
 using core::Lever;
+using core::Line;
 using core::desk::Key;
 
 // A set of lever or key numbers as a table lists them: levers(3, 8, 16), keys(1, 2).
@@ -94,15 +96,14 @@ using Cell = forms::SpinEdit* layouts::TA1::*;
 using AspectCell = forms::Edit* layouts::TA1::*;
 
 // A route key's position: the route it stands for, and the conditions to turn the key there from
-// neutral. The key returns from it once the route lock of its line is released (reads 1), hiding
-// the route-number label of its track.
+// neutral. The key returns from it once the route lock of its line (core/lines.h) is released
+// (reads 1), hiding the route-number label of its track.
 struct RoutePosition {
     int key;
     Key position;  // Left or Right
-    char line;     // 'A', 'B', 'C'
+    Line line;
     int track;
     Needs when;
-    Cell routeLock;  // A1.ZavDSt, A1.ZavKSt, A1.ZavFSt
 };
 
 // A shunting key's position: turned there from neutral when its conditions hold, it writes the
@@ -135,6 +136,10 @@ struct Locking {
     const Needs& leverNeeds(int n) const;
     // The position of route key k that way, or null where the key has none.
     const RoutePosition* route(int k, Key way) const;
+    // The position that sets the route from a line to a track, or null where no key sets it.
+    const RoutePosition* routeTo(Line l, int track) const;
+    // Whether route key k stands for routes of the line.
+    bool routeKeyOf(int k, Line l) const;
     const ShuntingPosition* shuntingKey(int k, Key way) const;
     // The drag precondition of a key (none: always).
     bool routeDragAllowed(int k, const FrameState& s) const;

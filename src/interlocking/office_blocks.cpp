@@ -19,30 +19,54 @@ namespace {
 
 using Image = forms::Image* TA6::*;
 using namespace core::desk::office;
+using core::Line;
+using core::Movement;
+using core::desk::Key;
+
+forms::SpinEdit& field(core::Cell c) { return *(A1->*c); }
 
 // ---- the press conditions --------------------------------------------------------------------
 
-using core::desk::Key;
+// A line's direction lock turned to the side of a movement.
+bool lockTurnedFor(Line line, Movement m) {
+    const core::LineDef& l = core::line(line);
+    const Key side = m == Movement::Arrival ? l.directionLockArrival : l.directionLockDeparture();
+    return core::desk::keyAt(l.directionLock()->left(), A6->Blok->left() + l.directionLockNeutral) == side;
+}
+// A line's office lock (A6.KlicA, A6.KlicB) in its position 1; a line without one needs none.
+bool officeLockInPosition1(Line line) {
+    const core::LineDef& l = core::line(line);
+    return !l.officeLock || l.officeLock()->left() == A6->Blok->left() + l.officeLockPlaces->position1Left;
+}
+bool below5(forms::SpinEdit& f) { return f.value() < 5; }
+bool atRest(forms::SpinEdit& f) { return f.value() == 1; }
 
-// A direction lock (its neutral Left from A6.Blok.Left) turned to a side.
-bool lockTurned(forms::Image* lock, int neutral, Key side) {
-    return core::desk::keyAt(lock->left(), A6->Blok->left() + neutral) == side;
+// A consent may be given with the line's direction lock turned to its side and its window below 5;
+// a departure's only with the line's office lock in position 1.
+bool consentAllowed(Line line, Movement m) {
+    const core::LineDef& l = core::line(line);
+    return lockTurnedFor(line, m) && below5(field(l.of(m).office)) && (m == Movement::Arrival || officeLockInPosition1(line));
 }
-// A lock A6.KlicA / A6.KlicB in its position 1.
-bool keyInPosition1(forms::Image* key, const LockPlaces& p) {
-    return key->left() == A6->Blok->left() + p.position1Left;
+// A box's route lock may be released with both of the line's consent windows at rest.
+bool releaseAllowed(Line line) {
+    const core::LineDef& l = core::line(line);
+    return atRest(field(l.arrival.office)) && atRest(field(l.departure.office)) && field(l.officeRouteLock).value() > 1;
 }
-bool below5(forms::SpinEdit* field) { return field->value() < 5; }
-bool atRest(forms::SpinEdit* field) { return field->value() == 1; }
 
 // ---- the handles -----------------------------------------------------------------------------
+
+// What a handle gives: a consent for one movement of its line (and a warning tag hangs on it), the
+// release of its line's route lock, or (A6.PakaTSD) line A's line consent back to the block post.
+enum class Gives { Consent, Release, LineConsent };
 
 struct BlockHandle {
     Image handle;
     Image partner;   // the handle rests at its partner's Top
     Image inductor;  // the inductor the drive turns for it
-    Image tag = nullptr;
-    int tagOffset = 0;
+    Line line;
+    Gives gives;
+    Movement movement = Movement::Arrival;  // of a consent
+    int tagOffset = 0;                      // how far below the handle its tag hangs
     bool (*allowed)();
     void (*before)() = nullptr;  // on a full press, before the handle moves on
     void (*after)() = nullptr;   // on a full press, after it moved
@@ -54,44 +78,46 @@ struct BlockHandle {
 const std::array<BlockHandle, 10>& handles() {
     static const std::array<BlockHandle, 10> t = {{
         {.handle = &TA6::PakaNavDOd, .partner = &TA6::PakaNavDDo, .inductor = &TA6::InduktorA,
-         .tag = &TA6::CedulkaDOd, .tagOffset = TagBelowHandleA,
-         .allowed = [] { return lockTurned(A6->ZavernikA, DirectionLockA, Key::Left) && below5(A1->NavDOd); },
+         .line = Line::A, .gives = Gives::Consent, .movement = Movement::Arrival, .tagOffset = TagBelowHandleA,
+         .allowed = [] { return consentAllowed(Line::A, Movement::Arrival); },
          .after = [] { if (A1->PHDOd->value() == 1) A1->PHDOd->setValue(2); },
          .pressCode = "A6PNDO-A", .releaseCode = "A6PNDO-B"},
         {.handle = &TA6::PakaZavD, .partner = &TA6::PakaZavK, .inductor = &TA6::InduktorA,
-         .allowed = [] { return atRest(A1->NavDOd) && atRest(A1->NavDDo) && A1->ZavD->value() > 1; },
+         .line = Line::A, .gives = Gives::Release,
+         .allowed = [] { return releaseAllowed(Line::A); },
          .pressCode = "A6PZD-A", .releaseCode = "A6PZD-B"},
         {.handle = &TA6::PakaNavDDo, .partner = &TA6::PakaNavDOd, .inductor = &TA6::InduktorB,
-         .tag = &TA6::CedulkaDDo, .tagOffset = TagBelowHandleA,
-         .allowed = [] {
-             return lockTurned(A6->ZavernikA, DirectionLockA, Key::Right) && below5(A1->NavDDo) && below5(A1->PHDDo) && keyInPosition1(A6->KlicA, LockA);
-         },
+         .line = Line::A, .gives = Gives::Consent, .movement = Movement::Departure, .tagOffset = TagBelowHandleA,
+         .allowed = [] { return consentAllowed(Line::A, Movement::Departure) && below5(*A1->PHDDo); },
          .pressCode = "A6PNDD-A", .releaseCode = "A6PNDD-B"},
         {.handle = &TA6::PakaTSD, .partner = &TA6::PakaZavD, .inductor = &TA6::InduktorB,
+         .line = Line::A, .gives = Gives::LineConsent,
          .allowed = [] { return A1->TSD->value() == 6 || A1->KodZapadky->checked(); },
          .before = [] { A1->TSD->setValue(5); },
          .pressCode = "61TSD-Md", .releaseCode = "61TSD-Mu", .gated = true},
         {.handle = &TA6::PakaNavFDo, .partner = &TA6::PakaZavF, .inductor = &TA6::InduktorC,
-         .tag = &TA6::CedulkaFDo, .tagOffset = TagBelowHandle,
-         .allowed = [] { return lockTurned(A6->ZavernikB, DirectionLockB, Key::Left) && below5(A1->NavFDo) && keyInPosition1(A6->KlicB, LockB); },
+         .line = Line::C, .gives = Gives::Consent, .movement = Movement::Departure, .tagOffset = TagBelowHandle,
+         .allowed = [] { return consentAllowed(Line::C, Movement::Departure); },
          .pressCode = "A6PNFD-A", .releaseCode = "A6PNFD-B"},
         {.handle = &TA6::PakaZavF, .partner = &TA6::PakaZavK, .inductor = &TA6::InduktorC,
-         .allowed = [] { return atRest(A1->NavFOd) && atRest(A1->NavFDo) && A1->ZavF->value() > 1; },
+         .line = Line::C, .gives = Gives::Release,
+         .allowed = [] { return releaseAllowed(Line::C); },
          .pressCode = "A6PZF-A", .releaseCode = "A6PZF-B"},
         {.handle = &TA6::PakaNavFOd, .partner = &TA6::PakaZavF, .inductor = &TA6::InduktorC,
-         .tag = &TA6::CedulkaFOd, .tagOffset = TagBelowHandle,
-         .allowed = [] { return lockTurned(A6->ZavernikB, DirectionLockB, Key::Right) && below5(A1->NavFOd); },
+         .line = Line::C, .gives = Gives::Consent, .movement = Movement::Arrival, .tagOffset = TagBelowHandle,
+         .allowed = [] { return consentAllowed(Line::C, Movement::Arrival); },
          .pressCode = "A6PNFO-A", .releaseCode = "A6PNFO-B"},
         {.handle = &TA6::PakaNavKDo, .partner = &TA6::PakaZavK, .inductor = &TA6::InduktorC,
-         .tag = &TA6::CedulkaKDo, .tagOffset = TagBelowHandle,
-         .allowed = [] { return lockTurned(A6->ZavernikC, DirectionLockC, Key::Left) && below5(A1->NavKDo); },
+         .line = Line::B, .gives = Gives::Consent, .movement = Movement::Departure, .tagOffset = TagBelowHandle,
+         .allowed = [] { return consentAllowed(Line::B, Movement::Departure); },
          .pressCode = "A6PNKD-A", .releaseCode = "A6PNKD-B"},
         {.handle = &TA6::PakaZavK, .partner = &TA6::PakaZavF, .inductor = &TA6::InduktorC,
-         .allowed = [] { return atRest(A1->NavKOd) && atRest(A1->NavKDo) && A1->ZavK->value() > 1; },
+         .line = Line::B, .gives = Gives::Release,
+         .allowed = [] { return releaseAllowed(Line::B); },
          .pressCode = "A6PZD-A", .releaseCode = "A6PZK-B"},
         {.handle = &TA6::PakaNavKOd, .partner = &TA6::PakaZavK, .inductor = &TA6::InduktorC,
-         .tag = &TA6::CedulkaKOd, .tagOffset = TagBelowHandle,
-         .allowed = [] { return lockTurned(A6->ZavernikC, DirectionLockC, Key::Right) && below5(A1->NavKOd); },
+         .line = Line::B, .gives = Gives::Consent, .movement = Movement::Arrival, .tagOffset = TagBelowHandle,
+         .allowed = [] { return consentAllowed(Line::B, Movement::Arrival); },
          .pressCode = "A6PNKO-A", .releaseCode = "A6PNKO-B"},
     }};
     return t;
@@ -105,48 +131,52 @@ void guardHandle(const BlockHandle& h, const char* code, Body&& body) {
         forms::guardError(code, std::forward<Body>(body));
 }
 
-// A tag hung on a handle moves with it.
+// A tag hung on a consent's handle moves with it.
 void tagFollows(const BlockHandle& h) {
-    if (!h.tag) return;
-    forms::Image& tag = *(A6->*h.tag);
-    if (tag.visible()) tag.setTop((A6->*h.handle)->top() + h.tagOffset);
+    if (h.gives != Gives::Consent) return;
+    forms::Image* tag = core::line(h.line).of(h.movement).officeTag();
+    if (tag && tag->visible()) tag->setTop((A6->*h.handle)->top() + h.tagOffset);
 }
 
 // ---- the drive's rows ------------------------------------------------------------------------
 
 // A consent given: the office's window up to 5, the box's consent up to 6 (it never rests at 5).
-void giveConsent(forms::SpinEdit* office, forms::SpinEdit* box) {
-    core::countUp(*office, 5);
-    core::countUp(*box, 6);
-    if (box->value() == 5) box->setValue(6);
+void giveConsent(Line line, Movement m) {
+    const core::LineMovement& w = core::line(line).of(m);
+    forms::SpinEdit& box = field(w.consent);
+    core::countUp(field(w.office), 5);
+    core::countUp(box, 6);
+    if (box.value() == 5) box.setValue(6);
 }
 
-// A box's route lock released: first the box's lock runs down, then the office's.
-bool releaseRoute(forms::SpinEdit* office, forms::SpinEdit* box) {
-    const bool boxReleased = box->value() == 1;
-    if (boxReleased) core::countDown(*office);
-    core::countDown(*box);
-    return boxReleased;
+// A box's route lock released: first the box's lock runs down, then the office's. Released while
+// the line's signalman works, a route that needed a level crossing closed lets it reopen: the
+// crossing's reopening delay starts (again, at every step of the release).
+void releaseRoute(Line line) {
+    const core::LineDef& l = core::line(line);
+    forms::SpinEdit& box = field(l.routeLock);
+    const bool boxReleased = box.value() == 1;
+    if (boxReleased) core::countDown(field(l.officeRouteLock));
+    core::countDown(box);
+    if (boxReleased && l.routeLockCrossing && (A1->*l.signalman)->on()) field(l.routeLockCrossing->reopenDelay).setValue(20);
 }
 
 // A box's block window put into the state a passing train leaves, where the consent stands.
-void trainPassed(forms::SpinEdit* consent, forms::SpinEdit* window) {
-    if (consent->value() == 6) window->setValue(5);
+void trainPassed(Line line, Movement m) {
+    const core::LineMovement& w = core::line(line).of(m);
+    if (field(w.consent).value() == 6) field(w.block).setValue(5);
 }
 
-// A signal box rung: its signalman told (and started where the option lets it work), the route
-// label of the track its line's knob stands on shown, and its plate opened.
-void ringBox(forms::Timer* signalman, bool automatic, forms::Image* knob, const std::array<forms::Label*, 5>& labels,
-             forms::Label* plate) {
-    signalman->setInterval(5000);
-    if (automatic) signalman->setOn(true);
-    showRouteNumber(*knob, labels);
-    if (plate) openPlate(*plate);
+// A signal box rung for a line: its signalman told (and started where the box's option lets him
+// work), the route label of the track the line's knob stands on shown, and the box's plate opened.
+void ringBox(Line line) {
+    const core::LineDef& l = core::line(line);
+    forms::Timer& signalman = *(A1->*l.signalman);
+    signalman.setInterval(5000);
+    if ((A1->*core::boxDesk(l.box).automatic)->checked()) signalman.setOn(true);
+    showRouteNumber(*l.knob(), line);
+    if (forms::Label* plate = l.boxPlate()) openPlate(*plate);
 }
-
-std::array<forms::Label*, 5> labelsD() { return routeNumberLabels('D'); }
-std::array<forms::Label*, 5> labelsF() { return routeNumberLabels('F'); }
-std::array<forms::Label*, 5> labelsK() { return routeNumberLabels('K'); }
 
 struct DriveRow {
     Image control;
@@ -166,11 +196,11 @@ constexpr size_t HandleRows = 10;  // rows 1 to 10 are the handles'
 const std::array<DriveRow, 19>& driveRows() {
     static const std::array<DriveRow, 19> t = {{
         {.control = &TA6::PakaNavDOd, .reference = &TA6::PakaNavDDo, .inductor = &TA6::InduktorA,
-         .step = [] { giveConsent(A1->NavDOd, A1->NavDOdSt); core::countUp(*A1->PHDOd, 6); }},
+         .step = [] { giveConsent(Line::A, Movement::Arrival); core::countUp(*A1->PHDOd, 6); }},
         {.control = &TA6::PakaZavD, .reference = &TA6::PakaTSD, .inductor = &TA6::InduktorA,
-         .step = [] { releaseRoute(A1->ZavD, A1->ZavDSt); }},
+         .step = [] { releaseRoute(Line::A); }},
         {.control = &TA6::PakaNavDDo, .reference = &TA6::PakaNavDOd, .inductor = &TA6::InduktorB,
-         .step = [] { giveConsent(A1->NavDDo, A1->NavDDoSt); core::countUp(*A1->PHDDo, 5); }},
+         .step = [] { giveConsent(Line::A, Movement::Departure); core::countUp(*A1->PHDDo, 5); }},
         {.control = &TA6::PakaTSD, .reference = &TA6::PakaZavD, .inductor = &TA6::InduktorB,
          .step = [] {
              core::countDown(*A1->TSD);
@@ -178,40 +208,37 @@ const std::array<DriveRow, 19>& driveRows() {
              if (A1->TSB->value() == 2) A1->TSB->setValue(1);
          }},
         {.control = &TA6::PakaNavFDo, .reference = &TA6::PakaZavD, .inductor = &TA6::InduktorC,
-         .step = [] { giveConsent(A1->NavFDo, A1->NavFDoSt); }},
+         .step = [] { giveConsent(Line::C, Movement::Departure); }},
         {.control = &TA6::PakaZavF, .reference = &TA6::PakaZavD, .inductor = &TA6::InduktorC,
-         .step = [] { releaseRoute(A1->ZavF, A1->ZavFSt); }},
+         .step = [] { releaseRoute(Line::C); }},
         {.control = &TA6::PakaNavFOd, .reference = &TA6::PakaZavD, .inductor = &TA6::InduktorC,
-         .step = [] { giveConsent(A1->NavFOd, A1->NavFOdSt); }},
+         .step = [] { giveConsent(Line::C, Movement::Arrival); }},
         {.control = &TA6::PakaNavKDo, .reference = &TA6::PakaZavD, .inductor = &TA6::InduktorC,
-         .step = [] { giveConsent(A1->NavKDo, A1->NavKDoSt); }},
-        // Releasing line B's route while St.2's signalman works lets the level crossing reopen.
+         .step = [] { giveConsent(Line::B, Movement::Departure); }},
         {.control = &TA6::PakaZavK, .reference = &TA6::PakaZavD, .inductor = &TA6::InduktorC,
-         .step = [] {
-             if (releaseRoute(A1->ZavK, A1->ZavKSt) && A1->SignalistaB->on()) A1->PZZOpen->setValue(20);
-         }},
+         .step = [] { releaseRoute(Line::B); }},
         {.control = &TA6::PakaNavKOd, .reference = &TA6::PakaZavD, .inductor = &TA6::InduktorC,
-         .step = [] { giveConsent(A1->NavKOd, A1->NavKOdSt); }},
+         .step = [] { giveConsent(Line::B, Movement::Arrival); }},
         // The emergency buttons.
         {.control = &TA6::NRD, .reference = &TA6::NRFDo, .pushedUp = true, .inductor = &TA6::InduktorA,
-         .step = [] { trainPassed(A1->NavDOdSt, A1->HrDOd); trainPassed(A1->NavDDoSt, A1->HrDDo); }},
+         .step = [] { trainPassed(Line::A, Movement::Arrival); trainPassed(Line::A, Movement::Departure); }},
         {.control = &TA6::NRFDo, .reference = &TA6::NRD, .pushedUp = true, .inductor = &TA6::InduktorC,
-         .step = [] { trainPassed(A1->NavFDoSt, A1->HrFDo); }},
+         .step = [] { trainPassed(Line::C, Movement::Departure); }},
         {.control = &TA6::NRFOd, .reference = &TA6::NRD, .pushedUp = true, .inductor = &TA6::InduktorC,
-         .step = [] { trainPassed(A1->NavFOdSt, A1->HrFOd); }},
+         .step = [] { trainPassed(Line::C, Movement::Arrival); }},
         {.control = &TA6::NRKDo, .reference = &TA6::NRD, .pushedUp = true, .inductor = &TA6::InduktorC,
-         .step = [] { trainPassed(A1->NavKDoSt, A1->HrKDo); }},
+         .step = [] { trainPassed(Line::B, Movement::Departure); }},
         {.control = &TA6::NRKOd, .reference = &TA6::NRD, .pushedUp = true, .inductor = &TA6::InduktorC,
-         .step = [] { trainPassed(A1->NavKOdSt, A1->HrKOd); }},
+         .step = [] { trainPassed(Line::B, Movement::Arrival); }},
         // The bells: St.1, the block post on line A, St.2 for line C and for line B.
         {.control = &TA6::ZvonekA, .reference = &TA6::ZvonekB, .inductor = &TA6::InduktorA,
-         .step = [] { ringBox(A1->SignalistaA, A1->KodSt1->checked(), A6->KnoflikA, labelsD(), A7 ? A7->DestickaA : nullptr); }},
+         .step = [] { ringBox(Line::A); }},
         {.control = &TA6::ZvonekB, .reference = &TA6::ZvonekA, .inductor = &TA6::InduktorB,
          .step = [] { A1->TSDOn->setValue(10); }},
         {.control = &TA6::ZvonekC, .reference = &TA6::ZvonekA, .inductor = &TA6::InduktorC,
-         .step = [] { ringBox(A1->SignalistaC, A1->KodSt2->checked(), A6->KnoflikB, labelsF(), A8 ? A8->DestickaB : nullptr); }},
+         .step = [] { ringBox(Line::C); }},
         {.control = &TA6::ZvonekD, .reference = &TA6::ZvonekA, .inductor = &TA6::InduktorC,
-         .step = [] { ringBox(A1->SignalistaB, A1->KodSt2->checked(), A6->KnoflikC, labelsK(), A8 ? A8->DestickaA : nullptr); }},
+         .step = [] { ringBox(Line::B); }},
     }};
     return t;
 }
@@ -251,16 +278,9 @@ void stopInductor() {
     core::hideDeskInductorLamps();
 }
 
-std::array<forms::Label*, 5> routeNumberLabels(char line) {
-    if (line == 'D') return A7 ? std::array{A7->CisloD1, A7->CisloD2, A7->CisloD3, A7->CisloD4, A7->CisloD5} : std::array<forms::Label*, 5>{};
-    if (!A8) return {};
-    if (line == 'F') return {A8->CisloF1, A8->CisloF2, A8->CisloF3, A8->CisloF4, A8->CisloF5};
-    return {A8->CisloK1, A8->CisloK2, A8->CisloK3, A8->CisloK4, A8->CisloK5};
-}
-
-void showRouteNumber(const forms::Image& knob, const std::array<forms::Label*, 5>& labels) {
-    const int track = core::desk::office::knobTrack(knob.top() - A6->Blok->top());
-    if (track > 0 && labels[size_t(track - 1)]) labels[size_t(track - 1)]->setVisible(true);
+void showRouteNumber(const forms::Image& knob, core::Line line) {
+    if (forms::Label* label = core::routeNumber(line, core::desk::office::knobTrack(knob.top() - A6->Blok->top())))
+        label->setVisible(true);
 }
 
 void stopDrive(forms::Timer& drive, forms::Image* inductor) {

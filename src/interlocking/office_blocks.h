@@ -2,9 +2,9 @@
 // The office's block desk: its ten block handles, the office block drive A1.ZaverDK that steps
 // the block fields while a handle (or a bell, or an emergency button) is held, and its current
 // sources, the three inductors and the three cranks.
-#include <array>
 #include <cstddef>
 
+#include "core/lines.h"
 #include "forms/handlers.h"
 
 namespace interlocking {
@@ -40,12 +40,9 @@ void stopInductor();
 // dark, the crank still.
 void stopDrive(forms::Timer& drive, forms::Image* inductor);
 
-// The route-number labels "1" to "5" of a signal box's line (St.1: 'D'; St.2: 'K' line B, 'F' line
-// C); null while the box's window does not exist.
-std::array<forms::Label*, 5> routeNumberLabels(char line);
-// Among `labels`, the label of the track an office route knob stands on shown (none for the knob's
-// places between the tracks); no label is hidden here.
-void showRouteNumber(const forms::Image& knob, const std::array<forms::Label*, 5>& labels);
+// Among a line's route-number labels in its box, the label of the track an office route knob stands
+// on shown (none for the knob's places between the tracks); no label is hidden here.
+void showRouteNumber(const forms::Image& knob, core::Line line);
 
 void registerOfficeBlocks(forms::HandlerRegistry& r);
 

@@ -4,6 +4,7 @@
 
 #include "core/desk.h"
 #include "core/guard.h"
+#include "core/lines.h"
 #include "core/sound.h"
 #include "core/windows.h"
 #include "forms/guards.h"
@@ -12,7 +13,6 @@
 #include "interlocking/office_blocks.h"
 #include "interlocking/sealed_release.h"
 
-using layouts::TA1;
 using layouts::TA6;
 
 namespace interlocking {
@@ -41,51 +41,61 @@ constexpr std::array<EmergencyButton, 5> EmergencyButtons = {{
 
 // ---- calling-on commands ---------------------------------------------------------------------
 
+// The calling-on command of a line's entrance signal (core/lines.h: the command and its lamp in
+// the line's box), with its counter.
 struct CallingOn {
-    forms::Image* TA6::*command;
+    core::Line line;
     forms::Label* TA6::*counter;
-    forms::Image* (*lamp)();  // the command lamp in the signal box
-    int restTop;              // against A6.Deska.Top; pressed 2 px lower
+    int restTop;  // against A6.Deska.Top; pressed 2 px lower
     const char* coverCode;
     const char* pressCode;
 };
 
 constexpr std::array<CallingOn, 3> CallingOns = {{
-    {.command = &TA6::PNL, .counter = &TA6::PNL2, .lamp = [] { return A7 ? A7->PNL2 : nullptr; },
-     .restTop = CallingOnLRest, .coverCode = "60PNL-Dc", .pressCode = "60PNL-Md"},
-    {.command = &TA6::PNS, .counter = &TA6::PNS2, .lamp = [] { return A8 ? A8->PNS2 : nullptr; },
-     .restTop = CallingOnRest, .coverCode = "60PNS-Dc", .pressCode = "60PNS-Md"},
-    {.command = &TA6::PNFS, .counter = &TA6::PNFS2, .lamp = [] { return A8 ? A8->PNFS2 : nullptr; },
-     .restTop = CallingOnRest, .coverCode = "60PNFS-Dc", .pressCode = "60PNFS-Md"},
+    {.line = core::Line::A, .counter = &TA6::PNL2, .restTop = CallingOnLRest, .coverCode = "60PNL-Dc", .pressCode = "60PNL-Md"},
+    {.line = core::Line::B, .counter = &TA6::PNS2, .restTop = CallingOnRest, .coverCode = "60PNS-Dc", .pressCode = "60PNS-Md"},
+    {.line = core::Line::C, .counter = &TA6::PNFS2, .restTop = CallingOnRest, .coverCode = "60PNFS-Dc", .pressCode = "60PNFS-Md"},
 }};
 
+forms::Image& commandOf(const CallingOn& c) { return *core::line(c.line).callingOnCommand(); }
 bool lampShown(const CallingOn& c) {
-    const forms::Image* lamp = c.lamp();
+    const forms::Image* lamp = core::line(c.line).callingOnLamp();
     return lamp && lamp->visible();
 }
 void showLamp(const CallingOn& c, bool on) {
-    if (forms::Image* lamp = c.lamp()) lamp->setVisible(on);
+    if (forms::Image* lamp = core::line(c.line).callingOnLamp()) lamp->setVisible(on);
 }
 int commandTop(const CallingOn& c, int offset = 0) { return A6->Deska->top() + c.restTop + offset; }
 
 // ---- emergency releases ----------------------------------------------------------------------
 
+// The sealed release of one of a line's office windows (core/lines.h): the consent window of its
+// arrivals or departures, or the window of its box's route lock.
+enum class Window { Arrival, RouteLock, Departure };
+
 struct Release {
     forms::Image* TA6::*release;
-    forms::SpinEdit* TA1::*field;
+    core::Line line;
+    Window window;
 };
 
 constexpr std::array<Release, 9> Releases = {{
-    {.release = &TA6::NVZNavDOd, .field = &TA1::NavDOd},
-    {.release = &TA6::NVZZavD, .field = &TA1::ZavD},
-    {.release = &TA6::NVZNavDDo, .field = &TA1::NavDDo},
-    {.release = &TA6::NVZNavFDo, .field = &TA1::NavFDo},
-    {.release = &TA6::NVZZavF, .field = &TA1::ZavF},
-    {.release = &TA6::NVZNavFOd, .field = &TA1::NavFOd},
-    {.release = &TA6::NVZNavKDo, .field = &TA1::NavKDo},
-    {.release = &TA6::NVZZavK, .field = &TA1::ZavK},
-    {.release = &TA6::NVZNavKOd, .field = &TA1::NavKOd},
+    {.release = &TA6::NVZNavDOd, .line = core::Line::A, .window = Window::Arrival},
+    {.release = &TA6::NVZZavD, .line = core::Line::A, .window = Window::RouteLock},
+    {.release = &TA6::NVZNavDDo, .line = core::Line::A, .window = Window::Departure},
+    {.release = &TA6::NVZNavFDo, .line = core::Line::C, .window = Window::Departure},
+    {.release = &TA6::NVZZavF, .line = core::Line::C, .window = Window::RouteLock},
+    {.release = &TA6::NVZNavFOd, .line = core::Line::C, .window = Window::Arrival},
+    {.release = &TA6::NVZNavKDo, .line = core::Line::B, .window = Window::Departure},
+    {.release = &TA6::NVZZavK, .line = core::Line::B, .window = Window::RouteLock},
+    {.release = &TA6::NVZNavKOd, .line = core::Line::B, .window = Window::Arrival},
 }};
+
+forms::SpinEdit& fieldOf(const Release& r) {
+    const core::LineDef& l = core::line(r.line);
+    const core::Cell c = r.window == Window::Arrival ? l.arrival.office : r.window == Window::Departure ? l.departure.office : l.officeRouteLock;
+    return *(A1->*c);
+}
 
 // Which way each release steps its field, chosen when it is pressed and kept until it is back at
 // rest (program-wide, as the hand on it).
@@ -96,19 +106,26 @@ std::array<bool, 9>& releasingUp() {
 
 // ---- warning tags ----------------------------------------------------------------------------
 
+// The place where the warning tag of a consent's handle hangs (core/lines.h: the tag).
 struct Tag {
     forms::Label* TA6::*place;
-    forms::Image* TA6::*tag;
+    core::Line line;
+    core::Movement movement;
 };
 
 constexpr std::array<Tag, 6> Tags = {{
-    {.place = &TA6::CedDOd, .tag = &TA6::CedulkaDOd},
-    {.place = &TA6::CedDDo, .tag = &TA6::CedulkaDDo},
-    {.place = &TA6::CedFDo, .tag = &TA6::CedulkaFDo},
-    {.place = &TA6::CedFOd, .tag = &TA6::CedulkaFOd},
-    {.place = &TA6::CedKDo, .tag = &TA6::CedulkaKDo},
-    {.place = &TA6::CedKOd, .tag = &TA6::CedulkaKOd},
+    {.place = &TA6::CedDOd, .line = core::Line::A, .movement = core::Movement::Arrival},
+    {.place = &TA6::CedDDo, .line = core::Line::A, .movement = core::Movement::Departure},
+    {.place = &TA6::CedFDo, .line = core::Line::C, .movement = core::Movement::Departure},
+    {.place = &TA6::CedFOd, .line = core::Line::C, .movement = core::Movement::Arrival},
+    {.place = &TA6::CedKDo, .line = core::Line::B, .movement = core::Movement::Departure},
+    {.place = &TA6::CedKOd, .line = core::Line::B, .movement = core::Movement::Arrival},
 }};
+
+forms::Image& officeTagOf(size_t i) {
+    const Tag& t = Tags.at(i);
+    return *core::line(t.line).of(t.movement).officeTag();
+}
 
 }  // namespace
 
@@ -142,7 +159,7 @@ void releaseEmergency(size_t i) {
 void callingOnCover(size_t i) {
     const CallingOn& c = CallingOns.at(i);
     core::guardByOptions(c.coverCode, [&] {
-        forms::Image& command = *(A6->*c.command);
+        forms::Image& command = commandOf(c);
         if (command.height() == A3->Tl2->height()) {
             command.assignFrom(*A3->Tl);
             command.setTransparent(true);
@@ -160,7 +177,7 @@ void callingOnCover(size_t i) {
 void callingOnPress(size_t i) {
     const CallingOn& c = CallingOns.at(i);
     core::guardByOptions(c.pressCode, [&] {
-        forms::Image& command = *(A6->*c.command);
+        forms::Image& command = commandOf(c);
         if (command.height() != A3->Tl->height()) return;  // under its closed cover
         if (lampShown(c)) {
             command.setTop(commandTop(c));
@@ -180,11 +197,11 @@ void callingOnPress(size_t i) {
 
 void emergencyRelease(size_t i) {
     const Release& r = Releases.at(i);
-    stepSealedRelease(*(A6->*r.release), *(A1->*r.field), releasingUp().at(i), A6->Blok->top() + core::desk::ReleaseRest);
+    stepSealedRelease(*(A6->*r.release), fieldOf(r), releasingUp().at(i), A6->Blok->top() + core::desk::ReleaseRest);
 }
 
-void hangTag(size_t i) { (A6->*Tags.at(i).tag)->setVisible(true); }
-void takeOffTag(size_t i) { (A6->*Tags.at(i).tag)->setVisible(false); }
+void hangTag(size_t i) { officeTagOf(i).setVisible(true); }
+void takeOffTag(size_t i) { officeTagOf(i).setVisible(false); }
 
 void registerOfficeEmergency(forms::HandlerRegistry& r) {
     r.onMemberMouse("TA6.NRMouseDown", [](size_t i, forms::Control&, forms::MouseButton, forms::Shift, int, int) { pressEmergency(i); });

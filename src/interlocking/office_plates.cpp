@@ -5,6 +5,7 @@
 
 #include "core/desk.h"
 #include "core/guard.h"
+#include "core/lines.h"
 #include "core/sound.h"
 #include "core/windows.h"
 #include "forms/guards.h"
@@ -12,7 +13,6 @@
 #include "interlocking/office_blocks.h"
 #include "interlocking/plate.h"
 
-using layouts::TA1;
 using layouts::TA3;
 using layouts::TA6;
 
@@ -70,19 +70,24 @@ constexpr std::array<Bell, 4> Bells = {{
 
 // ---- locks and keys --------------------------------------------------------------------------
 
+// A lock of a line (core/lines.h: the lock and its places; it belongs to the line's departure
+// block) and its key.
 struct Lock {
-    forms::Image* TA6::*lock;
+    core::Line line;
     forms::Image* TA6::*key;
-    const LockPlaces& places;
-    forms::SpinEdit* TA1::*departure;  // the departure block the lock belongs to
     const char* dragCode;
     const char* keyCode;
+
+    const core::LineDef& def() const { return core::line(line); }
+    forms::Image& image() const { return *def().officeLock(); }
+    const LockPlaces& places() const { return *def().officeLockPlaces; }
+    forms::SpinEdit& departure() const { return *(A1->*def().departure.office); }
 };
 
 const std::array<Lock, 2>& locks() {
     static const std::array<Lock, 2> t = {{
-        {.lock = &TA6::KlicA, .key = &TA6::KlicA1, .places = LockA, .departure = &TA1::NavDDo, .dragCode = "62D6", .keyCode = "62D4"},
-        {.lock = &TA6::KlicB, .key = &TA6::KlicB1, .places = LockB, .departure = &TA1::NavFDo, .dragCode = "62E1", .keyCode = "62D9"},
+        {.line = core::Line::A, .key = &TA6::KlicA1, .dragCode = "62D6", .keyCode = "62D4"},
+        {.line = core::Line::C, .key = &TA6::KlicB1, .dragCode = "62E1", .keyCode = "62D9"},
     }};
     return t;
 }
@@ -103,8 +108,8 @@ bool keyHungUp(const Lock& l) { return (A6->*l.key)->top() == A6->Blok->top() + 
 
 int lockPosition(size_t i) {
     const Lock& l = locks().at(i);
-    const forms::Image& lock = *(A6->*l.lock);
-    if (lock.left() == A6->Blok->left() + l.places.position1Left) return 1;
+    const forms::Image& lock = l.image();
+    if (lock.left() == A6->Blok->left() + l.places().position1Left) return 1;
     if (lock.top() == A6->Blok->top() + LockUprightTop) return 2;
     return 3;
 }
@@ -163,7 +168,7 @@ void dragLock(size_t i, int x) {
     const Lock& l = locks().at(i);
     core::guardByOptions(l.dragCode, [&] {
         LockHand& hand = lockHand();
-        if (keyHungUp(l) || !hand.dragging[i] || (A1->*l.departure)->value() != 1) return;
+        if (keyHungUp(l) || !hand.dragging[i] || l.departure().value() != 1) return;
         const int p = lockPosition(i);
         const int q = klicStep(x, hand.rememberedX, p);
         if (q == p) return;
@@ -173,10 +178,10 @@ void dragLock(size_t i, int x) {
             return;
         }
         hand.rememberedX = x;
-        forms::Image& lock = *(A6->*l.lock);
+        forms::Image& lock = l.image();
         static constexpr std::array<forms::Image* TA3::*, 3> pictures = {&TA3::KlicOff, &TA3::Klic0, &TA3::KlicOn};
         lock.assignFrom(*(A3->*pictures[size_t(q - 1)]));
-        lock.setLeft(A6->Blok->left() + (q == 1 ? l.places.position1Left : l.places.turnedLeft));
+        lock.setLeft(A6->Blok->left() + (q == 1 ? l.places().position1Left : l.places().turnedLeft));
         if (q == 2) {
             lock.setTop(A6->Blok->top() + LockUprightTop);
         } else {
@@ -193,10 +198,10 @@ void takeKey(size_t i) {
         forms::Image& key = *(A6->*l.key);
         if (keyHungUp(l)) {
             key.setTop(A6->Blok->top() + KeyInsertedTop);
-            key.setLeft(A6->Blok->left() + l.places.keyInsertedLeft);
-        } else if ((A6->*l.lock)->top() == A6->Blok->top() + LockLyingTop) {
+            key.setLeft(A6->Blok->left() + l.places().keyInsertedLeft);
+        } else if (l.image().top() == A6->Blok->top() + LockLyingTop) {
             key.setTop(A6->Blok->top() + KeyHungTop);
-            key.setLeft(A6->Blok->left() + l.places.keyHungLeft);
+            key.setLeft(A6->Blok->left() + l.places().keyHungLeft);
         }
     });
 }

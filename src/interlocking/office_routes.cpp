@@ -5,12 +5,12 @@
 
 #include "core/desk.h"
 #include "core/guard.h"
+#include "core/lines.h"
 #include "core/sound.h"
 #include "core/windows.h"
 #include "interlocking/key_drag.h"
 
 using layouts::TA1;
-using layouts::TA6;
 
 namespace interlocking {
 
@@ -24,13 +24,12 @@ namespace office = core::desk::office;
 
 enum PairIndex : size_t { A, B, C };
 
+// A knob and lock pair: its line's (core/lines.h: the knob, the lock with its neutral place, the
+// direction cell the lock writes, and the office's block windows, all at rest before the lock may
+// move), and what the pair adds of its own.
 struct Pair {
-    forms::Image* TA6::*knob;
-    forms::Image* TA6::*lock;
-    int lockNeutral;  // from A6.Blok.Left
-    forms::SpinEdit* TA1::*direction;
-    std::array<forms::SpinEdit* TA1::*, 3> fields;  // at rest (1) before the lock may move
-    forms::CheckBox* TA1::*track5;                  // the option that opens track 5 to the knob
+    core::Line line;
+    forms::CheckBox* TA1::*track5;  // the option that opens track 5 to the knob
     forms::SpinEdit* TA1::*knobThreshold;
     forms::SpinEdit* TA1::*lockThreshold;
     // Whether the knob, standing at p (from A6.Blok.Top) below the upper limit `upper`, may
@@ -46,22 +45,19 @@ bool crossing() { return A1->KodKrizeni->checked(); }
 
 const std::array<Pair, 3>& pairs() {
     static const std::array<Pair, 3> t = {{
-        {.knob = &TA6::KnoflikA, .lock = &TA6::ZavernikA, .lockNeutral = office::DirectionLockA,
-         .direction = &TA1::CestaA, .fields = {&TA1::ZavD, &TA1::NavDOd, &TA1::NavDDo}, .track5 = &TA1::Kod5kolej,
+        {.line = core::Line::A, .track5 = &TA1::Kod5kolej,
          .knobThreshold = &TA1::KnoflikA, .lockThreshold = &TA1::ZavernikA,
          .mayStepDown = [](int p) { return p < office::KnobLowest; },
          .mayStepUp = [](int p, int upper) { return p > upper; },
          .codes = {"63B0", "63B1", "63B2", "63B9", "63C0", "63C1"}},
-        {.knob = &TA6::KnoflikB, .lock = &TA6::ZavernikB, .lockNeutral = office::DirectionLockB,
-         .direction = &TA1::CestaC, .fields = {&TA1::ZavF, &TA1::NavFOd, &TA1::NavFDo}, .track5 = &TA1::KodF5kolej,
+        {.line = core::Line::C, .track5 = &TA1::KodF5kolej,
          .knobThreshold = &TA1::KnoflikB, .lockThreshold = &TA1::ZavernikB,
          .mayStepDown = [](int p) { return p < office::KnobLowest && (knobAt(A6->KnoflikC) <= office::KnobMiddle || crossing()); },
          .mayStepUp = [](int p, int upper) {
              return p > office::KnobMiddle || (p > upper && (knobAt(A6->KnoflikC) == office::KnobMiddle || crossing()));
          },
          .codes = {"63B3", "63B4", "63B5", "63C2", "63C3", "63C4"}},
-        {.knob = &TA6::KnoflikC, .lock = &TA6::ZavernikC, .lockNeutral = office::DirectionLockC,
-         .direction = &TA1::CestaB, .fields = {&TA1::ZavK, &TA1::NavKOd, &TA1::NavKDo}, .track5 = &TA1::Kod5kolej,
+        {.line = core::Line::B, .track5 = &TA1::Kod5kolej,
          .knobThreshold = &TA1::KnoflikC, .lockThreshold = &TA1::ZavernikC,
          .mayStepDown = [](int p) {
              return p < office::KnobMiddle || (p < office::KnobLowest && (knobAt(A6->KnoflikB) == office::KnobMiddle || crossing()));
@@ -104,8 +100,12 @@ const std::vector<Turn>& turns() {
     return t;
 }
 
-int lockNeutralLeft(const Pair& p) { return A6->Blok->left() + p.lockNeutral; }
-Key lockAt(const Pair& p) { return core::desk::keyAt((A6->*p.lock)->left(), lockNeutralLeft(p)); }
+const core::LineDef& lineOf(const Pair& p) { return core::line(p.line); }
+forms::Image& knobOf(const Pair& p) { return *lineOf(p).knob(); }
+forms::Image& lockOf(const Pair& p) { return *lineOf(p).directionLock(); }
+forms::SpinEdit& directionOf(const Pair& p) { return *(A1->*lineOf(p).route); }
+int lockNeutralLeft(const Pair& p) { return A6->Blok->left() + lineOf(p).directionLockNeutral; }
+Key lockAt(const Pair& p) { return core::desk::keyAt(lockOf(p).left(), lockNeutralLeft(p)); }
 
 bool stands(const Pair& p, Stands s) {
     const Key k = lockAt(p);
@@ -117,7 +117,7 @@ bool turnAllowed(size_t i, Key side) {
         if (t.pair != i || t.side != side) continue;
         for (const Conflict& c : t.refusedWhen) {
             const Pair& other = pairs()[c.other];
-            if ((A6->*other.knob)->top() == (A6->*pairs()[i].knob)->top() && stands(other, c.stands)) return false;
+            if (knobOf(other).top() == knobOf(pairs()[i]).top() && stands(other, c.stands)) return false;
         }
     }
     return true;
@@ -137,7 +137,7 @@ KeyDrag& lockHand() {
 // One step of a knob (+4 down, -4 up) where its rules let it; whether it moved.
 bool stepKnob(size_t i, int dir) {
     const Pair& p = pairs()[i];
-    forms::Image& knob = *(A6->*p.knob);
+    forms::Image& knob = knobOf(p);
     const int at = knobAt(&knob);
     const int upper = (A1->*p.track5)->checked() ? office::KnobTrack5 : office::KnobTrack3;
     if (dir > 0 ? !p.mayStepDown(at) : !p.mayStepUp(at, upper)) return false;
@@ -150,16 +150,16 @@ bool stepKnob(size_t i, int dir) {
 // neutral, the cell back to 0.
 bool turnLock(size_t i, Key side) {
     const Pair& p = pairs()[i];
-    forms::Image& lock = *(A6->*p.lock);
+    forms::Image& lock = lockOf(p);
     const Key now = lockAt(p);
     const Key opposite = side == Key::Left ? Key::Right : Key::Left;
     if (now == Key::Neutral) {
         if (!turnAllowed(i, side)) return false;
         core::desk::setKey(lock, lockNeutralLeft(p), side, core::desk::DirectionLock);
-        (A1->*p.direction)->setValue(office::knobTrack(knobAt(A6->*p.knob)));
+        directionOf(p).setValue(office::knobTrack(knobAt(&knobOf(p))));
     } else if (now == opposite) {
         core::desk::setKey(lock, lockNeutralLeft(p), Key::Neutral, core::desk::DirectionLock);
-        (A1->*p.direction)->setValue(0);
+        directionOf(p).setValue(0);
     } else {
         return false;
     }
@@ -170,8 +170,9 @@ bool turnLock(size_t i, Key side) {
 // A lock may be taken in hand only with its line's block fields at rest and its knob on a track.
 bool lockMayBeTaken(const Pair& p) {
     int64_t sum = 0;
-    for (auto f : p.fields) sum += (A1->*f)->value();
-    const int at = knobAt(A6->*p.knob);
+    const core::LineDef& l = lineOf(p);
+    for (core::Cell f : {l.officeRouteLock, l.arrival.office, l.departure.office}) sum += (A1->*f)->value();
+    const int at = knobAt(&knobOf(p));
     const bool onTrack = office::knobTrack(at) != 0 && (at != office::KnobTrack5 || (A1->*p.track5)->checked());
     return sum == 3 && onTrack;
 }

@@ -2,12 +2,10 @@
 
 #include <array>
 #include <initializer_list>
-#include <span>
 
 #include "core/windows.h"
 
 using layouts::TA1;
-using layouts::TA6;
 
 namespace interlocking::signals {
 
@@ -23,32 +21,24 @@ constexpr const char* CallingOn = "PN";
 
 using Cell = forms::Edit* TA1::*;
 
-constexpr std::array<Line, 2> ToBAndC{Line::B, Line::C};
-constexpr std::array<Line, 1> ToA{Line::A};
-
+// What the aspects of a line's exits are made of: the exit signals of tracks 1 to 4 towards the
+// line, and the track whose routes run straight to and from it.
 struct LineSignals {
     Line line;
-    Cell entrance;
-    forms::SpinEdit* TA1::*lock;  // the office's direction lock of the line: the track its routes take
-    std::array<Cell, 4> exits;    // the exits of tracks 1 to 4 towards the line
-    int straightTrack;            // the track whose routes run straight to and from the line (0 none)
-    forms::Image* TA6::*departureLamp;
-    std::span<const Line> onward;  // the lines a route from this line's entrance can run through to
+    std::array<Cell, 4> exits;
+    int straightTrack;  // 0 none
 };
 
 constexpr std::array<LineSignals, 3> Lines = {{
-    {.line = Line::A, .entrance = &TA1::C03, .lock = &TA1::CestaA,
-     .exits = {&TA1::C31, &TA1::C34, &TA1::C37, &TA1::C40}, .straightTrack = 0, .departureLamp = &TA6::OdjD, .onward = ToBAndC},
-    {.line = Line::B, .entrance = &TA1::C06, .lock = &TA1::CestaB,
-     .exits = {&TA1::C19, &TA1::C22, &TA1::C25, &TA1::C28}, .straightTrack = 3, .departureLamp = &TA6::OdjK, .onward = ToA},
-    {.line = Line::C, .entrance = &TA1::C09, .lock = &TA1::CestaC,
-     .exits = {&TA1::C19, &TA1::C22, &TA1::C25, &TA1::C28}, .straightTrack = 0, .departureLamp = &TA6::OdjF, .onward = ToA},
+    {.line = Line::A, .exits = {&TA1::C31, &TA1::C34, &TA1::C37, &TA1::C40}, .straightTrack = 0},
+    {.line = Line::B, .exits = {&TA1::C19, &TA1::C22, &TA1::C25, &TA1::C28}, .straightTrack = 3},
+    {.line = Line::C, .exits = {&TA1::C19, &TA1::C22, &TA1::C25, &TA1::C28}, .straightTrack = 0},
 }};
 
 const LineSignals& of(Line l) { return Lines[size_t(l)]; }
 
 bool isTrack(int n) { return n >= 1 && n <= 4; }
-forms::Edit& entrance(Line l) { return *(A1->*of(l).entrance); }
+forms::Edit& entrance(Line l) { return *(A1->*core::line(l).entrance); }
 forms::Edit& exitOf(Line towards, int n) { return *(A1->*of(towards).exits[size_t(n - 1)]); }
 
 // The aspect of an exit cleared towards a line, of an entrance announcing stop at the exit, and
@@ -66,12 +56,6 @@ void rewrite(forms::Edit& cell, std::initializer_list<const char*> from, const c
         }
 }
 
-bool runsThrough(const LineSignals& from, Line to) {
-    for (Line l : from.onward)
-        if (l == to) return true;
-    return false;
-}
-
 // A route from one line's entrance through to the other line: both direction locks on the same
 // track 1 to 4 (two locks at rest, or both on track 5, make no through route).
 bool throughRoute(Line from, Line to) {
@@ -80,20 +64,20 @@ bool throughRoute(Line from, Line to) {
 }
 
 void departureLamp(Line l, bool shown) {
-    if (A6) (A6->*of(l).departureLamp)->setVisible(shown);
+    if (forms::Image* lamp = core::line(l).departureLamp()) lamp->setVisible(shown);
 }
 
 }  // namespace
 
-int lockedTrack(Line l) { return int((A1->*of(l).lock)->value()); }
+int lockedTrack(Line l) { return int((A1->*core::line(l).route)->value()); }
 
 void clearEntrance(Line from) {
     forms::Edit& e = entrance(from);
     if (e.text() != Stop) return;
     e.setText(announcingStop(from, lockedTrack(from)));
-    // Every exit of the onward line is looked at, not only the route's own.
-    for (Line to : of(from).onward) {
-        if (!throughRoute(from, to)) continue;
+    // Every exit of a line at the other end is looked at, not only the route's own.
+    for (Line to : core::AllLines) {
+        if (!core::atOtherEnd(from, to) || !throughRoute(from, to)) continue;
         for (int i = 1; i <= 4; ++i)
             if (exitOf(to, i).text() == exitProceed(to, i)) e.setText(FortyForty);
     }
@@ -111,9 +95,9 @@ void clearExit(Line towards, int n) {
     rewrite(exit, {Stop}, exitProceed(towards, n));
     // An exit that did not clear (in a fault, or allowing shunting) is not announced.
     if (exit.text() != exitProceed(towards, n)) return;
-    for (const LineSignals& from : Lines)
-        if (runsThrough(from, towards) && lockedTrack(from.line) == n)
-            rewrite(entrance(from.line), {announcingStop(from.line, n)}, announcingExit(towards, n));
+    for (Line from : core::AllLines)
+        if (core::atOtherEnd(from, towards) && lockedTrack(from) == n)
+            rewrite(entrance(from), {announcingStop(from, n)}, announcingExit(towards, n));
 }
 
 void returnExit(Line towards, int n) {
@@ -122,9 +106,9 @@ void returnExit(Line towards, int n) {
     rewrite(exitOf(towards, n), {exitProceed(towards, n)}, Stop);
     // Whatever the order in which the keys were turned, an entrance announcing this exit now
     // announces stop: "40 a 40" and "40 a volno" alike.
-    for (const LineSignals& from : Lines)
-        if (runsThrough(from, towards) && lockedTrack(from.line) == n)
-            rewrite(entrance(from.line), {FortyForty, FortyClear}, announcingStop(from.line, n));
+    for (Line from : core::AllLines)
+        if (core::atOtherEnd(from, towards) && lockedTrack(from) == n)
+            rewrite(entrance(from), {FortyForty, FortyClear}, announcingStop(from, n));
 }
 
 }  // namespace interlocking::signals

@@ -7,10 +7,13 @@
 // Each rule is a few guarded rewrites of the aspect cells: a cell is rewritten only from the
 // texts named, so that "PN", "Porucha" and whatever else stands there is left alone. A route that
 // enters from one line and leaves to another over the same track (the two lines' direction locks
-// on one track 1 to 4) is a through route: its entrance announces the exit's aspect.
+// on one track 1 to 4) is a through route: its entrance announces the exit's aspect. A line's
+// entrance signal, direction lock and departure lamp are its row of core/lines.h.
+#include "core/lines.h"
+
 namespace interlocking::signals {
 
-enum class Line { A, B, C };
+using core::Line;
 
 // The entrance signal of a line cleared: from "Stůj" only, to the aspect that announces stop at
 // the exit ("40 a výstraha", "Výstraha" for S on track 3); then, on a through route, "40 a 40"

@@ -7,7 +7,7 @@
 #include "core/block_post.h"
 #include "core/desk.h"
 #include "core/levers.h"
-#include "core/refs.h"
+#include "core/lines.h"
 #include "core/sound.h"
 #include "core/windows.h"
 #include "forms/guards.h"
@@ -15,19 +15,15 @@
 #include "interlocking/signal_rules.h"
 
 using layouts::TA1;
-using layouts::TA6;
-using layouts::TA7;
-using layouts::TA8;
 
 namespace interlocking {
 
-// The signalmen's lines and phases, in a namespace of their own: a unity batch compiles this file
-// with its neighbours, whose file-local names (a Line among them) would otherwise meet these.
+// The signalmen's posts and phases, in a namespace of their own: a unity batch compiles this file
+// with its neighbours, whose file-local names would otherwise meet these.
 namespace signalmen {
 namespace {
 
 using core::End;
-using core::Ref;
 using core::desk::Key;
 using Cell = forms::SpinEdit* TA1::*;
 using Section = forms::Edit* TA1::*;
@@ -40,18 +36,13 @@ constexpr int RouteLockHold = 3000;
 constexpr int ArrivalHold = 3001;
 constexpr int DepartureHold = 3002;
 
-// Positions on the boxes' block desks, against A7.Blok and A8.Blok: a route-lock handle rests at
-// +341, the inductor at +234. A pressed route-lock handle stands 9 px, a released one 2 px below
-// the line's arrival block handle; a pressed block handle 7 px below its partner; block handles
-// rest 2 px above the route-lock handle.
-constexpr int RouteLockRest = 341;
-constexpr int InductorRest = 234;
-constexpr int RouteLockPressed = 9;
-constexpr int RouteLockReleased = 2;
-constexpr int BlockPressed = 7;
-constexpr int BlockRestAboveRouteLock = 2;
-// A turned key's picture is wider than the neutral one's 19 px.
-constexpr int NeutralKeyWidth = 19;
+// Positions on the boxes' block desks (core/desk.h), against A7.Blok and A8.Blok. He measures a
+// route-lock handle from the line's arrival block handle: at rest it stands as far below it as
+// the route-lock handles rest below the block handles, pressed as much further as a press takes a
+// handle; a pressed block handle stands that much below its partner.
+namespace at = core::desk::box;
+constexpr int RouteLockReleased = at::RouteLockBelowBlockHandles;
+constexpr int RouteLockPressed = at::RouteLockBelowBlockHandles + at::HandlePressed;
 
 // Where a track's route wants a lever: not examined, up or down.
 enum class Want { Skip, Up, Down };
@@ -62,12 +53,6 @@ constexpr Want __ = Want::Skip, Up = Want::Up, Dn = Want::Down;
 struct LeverColumn {
     int lever;
     std::array<Want, 4> track;
-};
-
-// The route key a track's route turns last, once its levers are in place.
-struct RouteKeyTurn {
-    int key;
-    Key at;
 };
 
 // St.1, line A.
@@ -85,12 +70,6 @@ constexpr std::array<LeverColumn, 13> LeversA = {{
     {.lever = 12, .track = {Dn, Dn, Up, Dn}},
     {.lever = 13, .track = {Dn, Dn, Up, Dn}},
     {.lever = 14, .track = {Dn, Dn, Up, Dn}},
-}};
-constexpr std::array<RouteKeyTurn, 4> KeysA = {{
-    {.key = 2, .at = Key::Right},
-    {.key = 2, .at = Key::Left},
-    {.key = 3, .at = Key::Left},
-    {.key = 1, .at = Key::Right},
 }};
 
 // St.2, line B.
@@ -113,12 +92,6 @@ constexpr std::array<LeverColumn, 17> LeversB = {{
     {.lever = 17, .track = {Dn, Up, __, Up}},
     {.lever = 18, .track = {__, Up, __, Dn}},
 }};
-constexpr std::array<RouteKeyTurn, 4> KeysB = {{
-    {.key = 2, .at = Key::Right},
-    {.key = 2, .at = Key::Left},
-    {.key = 3, .at = Key::Left},
-    {.key = 1, .at = Key::Right},
-}};
 
 // St.2, line C. The route to track 3 puts levers 8, 9 and 11 down as the other tracks' routes
 // do: after a route from line B to track 1, 2 or 4 lever 11 stands up, and with it up the levers
@@ -138,265 +111,145 @@ constexpr std::array<LeverColumn, 13> LeversC = {{
     {.lever = 17, .track = {Dn, Up, __, Up}},
     {.lever = 18, .track = {__, Up, __, Dn}},
 }};
-constexpr std::array<RouteKeyTurn, 4> KeysC = {{
-    {.key = 5, .at = Key::Right},
-    {.key = 5, .at = Key::Left},
-    {.key = 6, .at = Key::Left},
-    {.key = 4, .at = Key::Right},
-}};
 
-// What one line's signalman works with.
-struct Line {
-    SignalmanLine line;
-    forms::Timer* TA1::*timer;
+// What one line's signalman works with besides his line's row of core/lines.h (its cells, the
+// handles and keys of its box, the office's plates and lock) and his box's desk.
+struct Signalman {
+    core::Line line;
     const char* error;
-    core::Box box;
-    char routeLine;  // the line's letter as the route-number labels are looked up: A, B, C
-    signals::Line aspects;
-    forms::Timer* TA1::*drive;
-    const char* driveStop;
-    const char* plateSound;
-    Cell arrivalConsent, departureConsent;
-    Cell arrivalBlock, departureBlock;
-    Cell routeLock;
-    Cell route;  // the office's direction lock: the track to set
-    Cell readout;  // the clock tick's reading of the levers
-    Section lineEnd;
-    std::array<Section, 5> sections;  // freed at the end
-    Ref<forms::Label> plateWithConsent, plateOther;
-    Ref<forms::Image> deskBase, keyFrame, inductor;
-    Ref<forms::Image> routeLockHandle, arrivalHandle, departureHandle;
-    Ref<forms::Image> signalKey;
-    int signalKeyNeutral;  // against the key frame
-    Key entranceTurn, exitTurn;
-    int firstRouteKey;  // the line's route keys are this one and the next two
-    Ref<forms::Image> officeLock;  // the office's lock that stands for a consent; none on line B
-    int officeLockLeft = 0;         // its Left against A6.Blok in positions 2 and 3
     std::span<const LeverColumn> levers;
-    std::span<const RouteKeyTurn, 4> keys;
-    // Line A: a departure is cleared only with the line consent A1.TSD given, and the arrival hold
-    // drives the box only while the arrival consent is back at rest.
-    bool departureNeedsLineConsent = false;
+    // Line A: the arrival hold drives the box only while the arrival consent is back at rest.
     bool arrivalHoldNeedsConsentBack = false;
+};
+
+const Signalman& signalmanOf(core::Line l) {
+    static const std::array<Signalman, 3> signalmen = {{
+        {.line = core::Line::A, .error = "10SigA", .levers = LeversA, .arrivalHoldNeedsConsentBack = true},
+        {.line = core::Line::B, .error = "10SigB", .levers = LeversB},
+        {.line = core::Line::C, .error = "10SigC", .levers = LeversC},
+    }};
+    return signalmen[size_t(l)];
+}
+
+// A signalman's line and box as one event reads them.
+struct Post {
+    const Signalman& man;
+    const core::LineDef& def;
+    const core::BoxDesk& desk;
+    const Locking& locking;
     // Line B: crossing M closed at the answer, the route locked only with it closed and with the
     // levers read as the route, and the cycle ended only by the crossing's reopening once the
     // office has released the route.
-    bool crossingM = false;
-};
+    const core::LevelCrossing* crossing;
 
-const Line& lineOf(SignalmanLine l) {
-    static const std::array<Line, 3> lines = {{
-        {.line = SignalmanLine::A,
-         .timer = &TA1::SignalistaA,
-         .error = "10SigA",
-         .box = core::Box::St1,
-         .routeLine = 'A',
-         .aspects = signals::Line::A,
-         .drive = &TA1::ZaverSt1,
-         .driveStop = "ZaverSt1Stop",
-         .plateSound = "DestickaSt1Play",
-         .arrivalConsent = &TA1::NavDOdSt,
-         .departureConsent = &TA1::NavDDoSt,
-         .arrivalBlock = &TA1::HrDOd,
-         .departureBlock = &TA1::HrDDo,
-         .routeLock = &TA1::ZavDSt,
-         .route = &TA1::CestaA,
-         .readout = &TA1::KolejA,
-         .lineEnd = &TA1::IKA,
-         .sections = {&TA1::IK1, &TA1::IK2, &TA1::IK3, &TA1::IK4, &TA1::IK5},
-         .plateWithConsent = {&A6, &TA6::DestickaA},
-         .plateOther = {&A6, &TA6::DestickaB},
-         .deskBase = {&A7, &TA7::Blok},
-         .keyFrame = {&A7, &TA7::Ram},
-         .inductor = {&A7, &TA7::Induktor},
-         .routeLockHandle = {&A7, &TA7::PakaZavD},
-         .arrivalHandle = {&A7, &TA7::PakaNavDOd},
-         .departureHandle = {&A7, &TA7::PakaNavDDo},
-         .signalKey = {&A7, &TA7::NavD},
-         .signalKeyNeutral = core::desk::NavD,
-         .entranceTurn = Key::Right,
-         .exitTurn = Key::Left,
-         .firstRouteKey = 1,
-         .officeLock = {&A6, &TA6::KlicA},
-         .officeLockLeft = core::desk::KlicAPosition3,
-         .levers = LeversA,
-         .keys = KeysA,
-         .departureNeedsLineConsent = true,
-         .arrivalHoldNeedsConsentBack = true},
-        {.line = SignalmanLine::B,
-         .timer = &TA1::SignalistaB,
-         .error = "10SigB",
-         .box = core::Box::St2,
-         .routeLine = 'B',
-         .aspects = signals::Line::B,
-         .drive = &TA1::ZaverSt2,
-         .driveStop = "ZaverSt2Stop",
-         .plateSound = "DestickaSt2Play",
-         .arrivalConsent = &TA1::NavKOdSt,
-         .departureConsent = &TA1::NavKDoSt,
-         .arrivalBlock = &TA1::HrKOd,
-         .departureBlock = &TA1::HrKDo,
-         .routeLock = &TA1::ZavKSt,
-         .route = &TA1::CestaB,
-         .readout = &TA1::KolejB,
-         .lineEnd = &TA1::IKB,
-         .sections = {&TA1::IK6, &TA1::IK7, &TA1::IK8, &TA1::IK9, &TA1::IK11},
-         .plateWithConsent = {&A6, &TA6::DestickaG},
-         .plateOther = {&A6, &TA6::DestickaF},
-         .deskBase = {&A8, &TA8::Blok},
-         .keyFrame = {&A8, &TA8::Ram},
-         .inductor = {&A8, &TA8::Induktor},
-         .routeLockHandle = {&A8, &TA8::PakaZavK},
-         .arrivalHandle = {&A8, &TA8::PakaNavKOd},
-         .departureHandle = {&A8, &TA8::PakaNavKDo},
-         .signalKey = {&A8, &TA8::NavK},
-         .signalKeyNeutral = core::desk::NavK,
-         .entranceTurn = Key::Left,
-         .exitTurn = Key::Right,
-         .firstRouteKey = 1,
-         .officeLock = {},
-         .levers = LeversB,
-         .keys = KeysB,
-         .crossingM = true},
-        {.line = SignalmanLine::C,
-         .timer = &TA1::SignalistaC,
-         .error = "10SigC",
-         .box = core::Box::St2,
-         .routeLine = 'C',
-         .aspects = signals::Line::C,
-         .drive = &TA1::ZaverSt2,
-         .driveStop = "ZaverSt2Stop",
-         .plateSound = "DestickaSt2Play",
-         .arrivalConsent = &TA1::NavFOdSt,
-         .departureConsent = &TA1::NavFDoSt,
-         .arrivalBlock = &TA1::HrFOd,
-         .departureBlock = &TA1::HrFDo,
-         .routeLock = &TA1::ZavFSt,
-         .route = &TA1::CestaC,
-         .readout = &TA1::KolejC,
-         .lineEnd = &TA1::IKC,
-         .sections = {&TA1::IK6, &TA1::IK7, &TA1::IK8, &TA1::IK9, &TA1::IK10},
-         .plateWithConsent = {&A6, &TA6::DestickaE},
-         .plateOther = {&A6, &TA6::DestickaD},
-         .deskBase = {&A8, &TA8::Blok},
-         .keyFrame = {&A8, &TA8::Ram},
-         .inductor = {&A8, &TA8::Induktor},
-         .routeLockHandle = {&A8, &TA8::PakaZavF},
-         .arrivalHandle = {&A8, &TA8::PakaNavFOd},
-         .departureHandle = {&A8, &TA8::PakaNavFDo},
-         .signalKey = {&A8, &TA8::NavF},
-         .signalKeyNeutral = core::desk::NavF,
-         .entranceTurn = Key::Left,
-         .exitTurn = Key::Right,
-         .firstRouteKey = 4,
-         .officeLock = {&A6, &TA6::KlicB},
-         .officeLockLeft = core::desk::KlicBPosition3,
-         .levers = LeversC,
-         .keys = KeysC},
-    }};
-    return lines[size_t(l)];
-}
+    explicit Post(core::Line l)
+        : man(signalmanOf(l)), def(core::line(l)), desk(core::boxDesk(def.box)), locking(interlocking::locking(def.box)),
+          crossing(def.routeLockCrossing) {}
+    core::Box box() const { return def.box; }
+};
 
 int64_t value(Cell c) { return (A1->*c)->value(); }
 
-bool neutral(const forms::Image& key) { return key.width() == NeutralKeyWidth; }
+bool neutral(const forms::Image& key) { return key.width() == core::desk::KeyNeutralWidth; }
 
 // A track the route keys can set (tracks 0 and 5 have no route key).
 bool settable(int64_t track) { return track >= 1 && track <= 4; }
 
 // The signal key put in a position (Neutral, Left or Right).
-void turnSignalKey(const Line& l, Key at) {
-    core::desk::setKey(*l.signalKey(), l.keyFrame()->left() + l.signalKeyNeutral, at, core::desk::BoxKey);
+void turnSignalKey(const Post& l, Key to) {
+    core::desk::setKey(*l.def.signalKey(), l.desk.ram()->left() + l.def.signalKeyNeutral, to, core::desk::BoxKey);
 }
 
-void startDrive(const Line& l) {
-    forms::Timer& drive = *(A1->*l.drive);
+void startDrive(const Post& l) {
+    forms::Timer& drive = *(A1->*l.desk.drive);
     drive.setOn(true);
     drive.setInterval(300);
 }
 
 // A hold switches the box's drive on again where something stopped it; its interval stays.
-void keepDriving(const Line& l) { (A1->*l.drive)->setOn(true); }
+void keepDriving(const Post& l) { (A1->*l.desk.drive)->setOn(true); }
 
-void stopDrive(const Line& l) {
-    l.inductor()->setTop(l.deskBase()->top() + InductorRest);
-    forms::Timer& drive = *(A1->*l.drive);
+void stopDrive(const Post& l) {
+    l.desk.inductor()->setTop(l.desk.blok()->top() + at::InductorRest);
+    forms::Timer& drive = *(A1->*l.desk.drive);
     drive.setOn(false);
     drive.setInterval(300);
     A1->Induktor->setOn(false);
     A1->InduktorA2->setVisible(false);
     core::hideDeskInductorLamps();
     A1->Klika->setOn(false);
-    core::Zvuk(l.driveStop);
+    core::Zvuk(l.desk.driveStop);
     core::Zvuk("KlikaStop");
 }
 
 // ---- the phases
 
-void answer(const Line& l, forms::Timer& timer) {
+void answer(const Post& l, forms::Timer& timer) {
     timer.setInterval(KeyReset);
-    forms::Label& plate = *(value(l.arrivalConsent) == 6 ? l.plateWithConsent() : l.plateOther());
+    forms::Label& plate = *(value(l.def.arrival.consent) == 6 ? l.def.officePlates[0]() : l.def.officePlates[1]());
     plate.setHeight(85);
     plate.setColor(forms::colors::White);
-    if (A6->visible()) core::Zvuk(l.plateSound);
+    if (A6->visible()) core::Zvuk(l.desk.plateSound);
     // Crossing M starts closing (again, where it was closing); the clock tick closes it.
-    if (l.crossingM && A1->PZM->text() != "Uzavřený") {
-        A1->PZM->setText("Uzavíraný");
-        A1->PZM2->setValue(41);
+    if (l.crossing && (A1->*l.crossing->state)->text() != "Uzavřený") {
+        (A1->*l.crossing->state)->setText("Uzavíraný");
+        (A1->*l.crossing->counter)->setValue(41);
     }
 }
 
+// The line's route keys, as the locking table of its box gives them their routes.
+bool ownKey(const Post& l, int k) { return l.locking.routeKeyOf(k, l.def.line); }
+
 // A route key back to neutral, with the route-number labels of its tracks hidden.
-void returnKey(const Line& l, int k) {
-    core::desk::setKey(*keyImage(l.box, KeyKind::Route, k), keyNeutralLeft(l.box, KeyKind::Route, k), Key::Neutral, core::desk::BoxKey);
-    for (int track = 1; track <= 4; ++track)
-        if (l.keys[size_t(track - 1)].key == k)
-            if (forms::Label* label = routeLabel(l.routeLine, track)) label->setVisible(false);
+void returnKey(const Post& l, int k) {
+    core::desk::setKey(*keyImage(l.box(), KeyKind::Route, k), keyNeutralLeft(l.box(), KeyKind::Route, k), Key::Neutral, core::desk::BoxKey);
+    for (const RoutePosition& p : l.locking.routes)
+        if (p.key == k && p.line == l.def.line)
+            if (forms::Label* label = core::routeNumber(p.line, p.track)) label->setVisible(false);
 }
 
 // The line's turned route keys back to neutral.
-void resetKeys(const Line& l, forms::Timer& timer) {
+void resetKeys(const Post& l, forms::Timer& timer) {
     timer.setInterval(Work);
-    for (int k = l.firstRouteKey; k < l.firstRouteKey + 3; ++k)
-        if (!neutral(*keyImage(l.box, KeyKind::Route, k))) returnKey(l, k);
+    for (int k = 1; k <= l.locking.routeKeys; ++k)
+        if (ownKey(l, k) && !neutral(*keyImage(l.box(), KeyKind::Route, k))) returnKey(l, k);
 }
 
-void holds(const Line& l, forms::Timer& timer) {
+void holds(const Post& l, forms::Timer& timer) {
     if (timer.interval() == DepartureHold) {
         keepDriving(l);
-        if (value(l.departureConsent) == 1 && value(l.departureBlock) == 1) timer.setInterval(Work);
+        if (value(l.def.departure.consent) == 1 && value(l.def.departure.block) == 1) timer.setInterval(Work);
     }
     if (timer.interval() == ArrivalHold) {
-        const bool consentBack = value(l.arrivalConsent) == 1;
-        if (consentBack || !l.arrivalHoldNeedsConsentBack) keepDriving(l);
-        if (consentBack && value(l.arrivalBlock) == 1) timer.setInterval(Work);
+        const bool consentBack = value(l.def.arrival.consent) == 1;
+        if (consentBack || !l.man.arrivalHoldNeedsConsentBack) keepDriving(l);
+        if (consentBack && value(l.def.arrival.block) == 1) timer.setInterval(Work);
     }
     if (timer.interval() == RouteLockHold) {
         keepDriving(l);
-        if (value(l.routeLock) == 5) timer.setInterval(Work);
+        if (value(l.def.routeLock) == 5) timer.setInterval(Work);
     }
 }
 
 // ---- the work step with the route not locked: levers, the route key, the route-lock handle
 
-// The route keys of the box's other line (St.2: line C's for line B and back; St.1 has none).
-bool otherLinesKey(const Line& l, int k) {
-    if (l.box == core::Box::St1) return false;
-    return k < l.firstRouteKey || k >= l.firstRouteKey + 3;
+// The other line of his box (St.2: line C for line B and back; St.1 has none).
+Post otherLine(const Post& l) {
+    for (core::Line x : core::linesOf(l.box()))
+        if (x != l.def.line) return Post(x);
+    return l;
 }
-const Line& otherLine(const Line& l) { return lineOf(l.line == SignalmanLine::B ? SignalmanLine::C : SignalmanLine::B); }
 
-// The turned route keys of the other line that lock a lever.
-std::vector<int> keysLocking(const Line& l, int lever) {
+// The turned route keys of the box's other line that lock a lever.
+std::vector<int> keysLocking(const Post& l, int lever) {
     std::vector<int> keys;
-    if (l.box == core::Box::St1) return keys;
-    const Needs& needs = locking(l.box).leverNeeds(lever);
-    const FrameState s = readFrame(l.box);
-    for (int k = 1; k <= locking(l.box).routeKeys; ++k) {
-        if (!otherLinesKey(l, k)) continue;
-        const Key at = s.route(k);
-        if ((needs.neutral.has(k) && at != Key::Neutral) || (needs.notLeft.has(k) && at == Key::Left) ||
-            (needs.notRight.has(k) && at == Key::Right))
+    const Needs& needs = l.locking.leverNeeds(lever);
+    const FrameState s = readFrame(l.box());
+    for (int k = 1; k <= l.locking.routeKeys; ++k) {
+        if (ownKey(l, k)) continue;
+        const Key key = s.route(k);
+        if ((needs.neutral.has(k) && key != Key::Neutral) || (needs.notLeft.has(k) && key == Key::Left) ||
+            (needs.notRight.has(k) && key == Key::Right))
             keys.push_back(k);
     }
     return keys;
@@ -406,11 +259,11 @@ std::vector<int> keysLocking(const Line& l, int lever) {
 // and locked for a train. Once the other line's route is released and its signalman has ended,
 // its key is only left over, and it is returned to neutral, as that line's key reset would,
 // before the lever is thrown in a later event.
-bool lockedByOtherLine(const Line& l, int lever) {
+bool lockedByOtherLine(const Post& l, int lever) {
     const std::vector<int> keys = keysLocking(l, lever);
     if (keys.empty()) return false;
-    const Line& other = otherLine(l);
-    if (value(other.routeLock) == 1 && !(A1->*other.timer)->on())
+    const Post other = otherLine(l);
+    if (value(other.def.routeLock) == 1 && !(A1->*other.def.signalman)->on())
         for (int k : keys) returnKey(other, k);
     return true;
 }
@@ -423,43 +276,46 @@ core::Lever positionFor(core::Box b, int lever, Want w) {
 // One step of the route to `track`: the first lever not where the route wants it is thrown, or,
 // with every lever in place, the track's route key is turned. The chain of a lock pair whose two
 // handles both stand in the route's positions shows the pair set.
-void leverWork(const Line& l, int track) {
+void leverWork(const Post& l, int track) {
     const size_t t = size_t(track - 1);
-    for (const LeverColumn& c : l.levers) {
+    for (const LeverColumn& c : l.man.levers) {
         if (c.track[t] == __) continue;
-        const core::Lever wanted = positionFor(l.box, c.lever, c.track[t]);
-        if (core::leverState(l.box, c.lever) != wanted) {
-            if (!lockedByOtherLine(l, c.lever)) core::setLever(l.box, c.lever, wanted);
+        const core::Lever wanted = positionFor(l.box(), c.lever, c.track[t]);
+        if (core::leverState(l.box(), c.lever) != wanted) {
+            if (!lockedByOtherLine(l, c.lever)) core::setLever(l.box(), c.lever, wanted);
             return;
         }
-        const core::LeverRow& row = core::lever(l.box, c.lever);
-        if (row.grip == core::Grip::Second) core::leverImages(l.box, row.chain).chain->assignFrom(*A3->Paka8);
+        const core::LeverRow& row = core::lever(l.box(), c.lever);
+        if (row.grip == core::Grip::Second) core::leverImages(l.box(), row.chain).chain->assignFrom(*A3->Paka8);
     }
-    const RouteKeyTurn& k = l.keys[t];
-    core::desk::setKey(*keyImage(l.box, KeyKind::Route, k.key), keyNeutralLeft(l.box, KeyKind::Route, k.key), k.at,
-                       core::desk::BoxKey);
+    // The route key that the locking table gives the route to the track.
+    if (const RoutePosition* p = l.locking.routeTo(l.def.line, track))
+        core::desk::setKey(*keyImage(l.box(), KeyKind::Route, p->key), keyNeutralLeft(l.box(), KeyKind::Route, p->key), p->position,
+                           core::desk::BoxKey);
 }
 
-bool officeLockStandsForConsent(const Line& l) {
-    const forms::Image* lock = l.officeLock();
-    return lock && lock->left() == A6->Blok->left() + l.officeLockLeft;
+// The office's lock of the line in its position 2 or 3 (they share one Left), where the line has one.
+bool officeLockStandsForConsent(const Post& l) {
+    const forms::Image* lock = l.def.officeLock();
+    return lock && lock->left() == A6->Blok->left() + l.def.officeLockPlaces->turnedLeft;
 }
 
-void pressRouteLock(const Line& l, forms::Timer& timer) {
-    l.routeLockHandle()->setTop(l.arrivalHandle()->top() + RouteLockPressed);
+void pressRouteLock(const Post& l, forms::Timer& timer) {
+    l.def.routeLockHandle()->setTop(l.def.arrival.boxHandle()->top() + RouteLockPressed);
     startDrive(l);
     timer.setInterval(RouteLockHold);
 }
 
 // Crossing M reopens once the office has released line B's route and the countdown it set has
 // run out; that ends the line-B signalman's cycle.
-void reopenCrossing(const Line& l, forms::Timer& timer) {
-    for (Cell c : {l.arrivalConsent, l.arrivalBlock, l.departureConsent, l.departureBlock})
+void reopenCrossing(const Post& l, forms::Timer& timer) {
+    for (Cell c : {l.def.arrival.consent, l.def.arrival.block, l.def.departure.consent, l.def.departure.block})
         if (value(c) != 1) return;
-    if (A1->PZZOpen->value() != 1) return;
-    A1->PZM->setText("Otevíraný");
-    A1->PZM2->setValue(-6);
-    A1->PZZOpen->setValue(0);
+    forms::SpinEdit& delay = *(A1->*l.crossing->reopenDelay);
+    if (delay.value() != 1) return;
+    (A1->*l.crossing->state)->setText("Otevíraný");
+    (A1->*l.crossing->counter)->setValue(-6);
+    delay.setValue(0);
     timer.setOn(false);
 }
 
@@ -468,35 +324,36 @@ void reopenCrossing(const Line& l, forms::Timer& timer) {
 // released the route before his end, which lets the handles go, came. Left pressed, the handle
 // would keep the box's drive counting the line's consent down, and the route-lock handle,
 // released against it, would never be found at rest again: it is let go now, as the end would.
-void letGoBlockHandles(const Line& l) {
-    const int rest = l.deskBase()->top() + RouteLockRest - BlockRestAboveRouteLock;
-    forms::Image& arrival = *l.arrivalHandle();
-    forms::Image& departure = *l.departureHandle();
+void letGoBlockHandles(const Post& l) {
+    const int rest = l.desk.blok()->top() + at::BlockHandleRest;
+    forms::Image& arrival = *l.def.arrival.boxHandle();
+    forms::Image& departure = *l.def.departure.boxHandle();
     if (arrival.top() == rest && departure.top() == rest) return;
     arrival.setTop(rest);
     departure.setTop(rest);
     stopDrive(l);
 }
 
-void setRoute(const Line& l, forms::Timer& timer) {
+void setRoute(const Post& l, forms::Timer& timer) {
     letGoBlockHandles(l);
-    if (l.crossingM) reopenCrossing(l, timer);
+    if (l.crossing) reopenCrossing(l, timer);
     bool keysNeutral = true;
-    for (int k = l.firstRouteKey; k < l.firstRouteKey + 3; ++k) keysNeutral = keysNeutral && neutral(*keyImage(l.box, KeyKind::Route, k));
+    for (int k = 1; k <= l.locking.routeKeys; ++k)
+        if (ownKey(l, k)) keysNeutral = keysNeutral && neutral(*keyImage(l.box(), KeyKind::Route, k));
     if (keysNeutral) {
-        const int64_t track = value(l.route);
+        const int64_t track = value(l.def.route);
         if (settable(track)) leverWork(l, int(track));
         return;
     }
-    const bool consent = value(l.arrivalConsent) == 6 || value(l.departureConsent) == 6;
-    if (!l.crossingM) {
+    const bool consent = value(l.def.arrival.consent) == 6 || value(l.def.departure.consent) == 6;
+    if (!l.crossing) {
         if (consent || officeLockStandsForConsent(l)) pressRouteLock(l, timer);
         return;
     }
-    if (!consent || A1->PZM->text() != "Uzavřený") return;
+    if (!consent || (A1->*l.crossing->state)->text() != "Uzavřený") return;
     // The levers read as another route than the office's: the keys go back and the work starts
     // over (the key reset comes in this same event).
-    if (value(l.readout) == value(l.route))
+    if (value(l.def.readout) == value(l.def.route))
         pressRouteLock(l, timer);
     else
         timer.setInterval(KeyReset);
@@ -504,70 +361,74 @@ void setRoute(const Line& l, forms::Timer& timer) {
 
 // ---- the work step with the route locked: signals, block back, the end
 
-void freeSections(const Line& l) {
-    for (Section s : l.sections)
+// The sections of the station that his line's trains occupy: into the tracks and out beyond the points.
+void freeSections(const Post& l) {
+    auto free = [](Section s) {
         if ((A1->*s)->text() == "Obsazená") (A1->*s)->setText("Volná");
+    };
+    for (Section s : l.def.entrySections) free(s);
+    free(l.def.exitSection);
 }
 
-void end(const Line& l, forms::Timer& timer) {
-    if (!l.crossingM) timer.setOn(false);
-    const int rest = l.routeLockHandle()->top() - BlockRestAboveRouteLock;
-    l.arrivalHandle()->setTop(rest);
-    l.departureHandle()->setTop(rest);
+void end(const Post& l, forms::Timer& timer) {
+    if (!l.crossing) timer.setOn(false);
+    const int rest = l.def.routeLockHandle()->top() - at::RouteLockBelowBlockHandles;
+    l.def.arrival.boxHandle()->setTop(rest);
+    l.def.departure.boxHandle()->setTop(rest);
     freeSections(l);
     stopDrive(l);
 }
 
-void pressBlock(const Line& l, forms::Timer& timer, forms::Image& handle, const forms::Image& partner, int hold) {
-    handle.setTop(partner.top() + BlockPressed);
+void pressBlock(const Post& l, forms::Timer& timer, forms::Image& handle, const forms::Image& partner, int hold) {
+    handle.setTop(partner.top() + at::HandlePressed);
     startDrive(l);
     timer.setInterval(hold);
 }
 
-void arrival(const Line& l, forms::Timer& timer) {
-    forms::Image& key = *l.signalKey();
-    if (value(l.arrivalBlock) <= 1) {
-        turnSignalKey(l, l.entranceTurn);
-        signals::clearEntrance(l.aspects);
+void arrival(const Post& l, forms::Timer& timer) {
+    forms::Image& key = *l.def.signalKey();
+    if (value(l.def.arrival.block) <= 1) {
+        turnSignalKey(l, l.def.entranceTurn);
+        signals::clearEntrance(l.def.line);
     } else if (neutral(key)) {
-        pressBlock(l, timer, *l.arrivalHandle(), *l.departureHandle(), ArrivalHold);
-    } else if ((A1->*l.lineEnd)->text() == "Volná") {
+        pressBlock(l, timer, *l.def.arrival.boxHandle(), *l.def.departure.boxHandle(), ArrivalHold);
+    } else if ((A1->*l.def.lineEnd)->text() == "Volná") {
         turnSignalKey(l, Key::Neutral);
-        signals::returnEntrance(l.aspects);
+        signals::returnEntrance(l.def.line);
     }
 }
 
-void departure(const Line& l, forms::Timer& timer) {
-    forms::Image& key = *l.signalKey();
-    const int track = int(value(l.route));
-    if (value(l.departureBlock) <= 1) {
-        if (l.departureNeedsLineConsent && A1->TSD->value() != 6) return;
-        turnSignalKey(l, l.exitTurn);
-        signals::clearExit(l.aspects, track);
+void departure(const Post& l, forms::Timer& timer) {
+    forms::Image& key = *l.def.signalKey();
+    const int track = int(value(l.def.route));
+    if (value(l.def.departure.block) <= 1) {
+        if (l.def.lineConsent && value(l.def.lineConsent) != 6) return;
+        turnSignalKey(l, l.def.exitTurn());
+        signals::clearExit(l.def.line, track);
     } else if (neutral(key)) {
-        pressBlock(l, timer, *l.departureHandle(), *l.arrivalHandle(), DepartureHold);
-    } else if ((A1->*l.lineEnd)->text() == "Volná") {
+        pressBlock(l, timer, *l.def.departure.boxHandle(), *l.def.arrival.boxHandle(), DepartureHold);
+    } else if ((A1->*l.def.lineEnd)->text() == "Volná") {
         turnSignalKey(l, Key::Neutral);
-        signals::returnExit(l.aspects, track);
+        signals::returnExit(l.def.line, track);
     }
 }
 
-void workRouteLocked(const Line& l, forms::Timer& timer) {
-    forms::Image& lockHandle = *l.routeLockHandle();
-    if (lockHandle.top() != l.deskBase()->top() + RouteLockRest) {
-        lockHandle.setTop(l.arrivalHandle()->top() + RouteLockReleased);
+void workRouteLocked(const Post& l, forms::Timer& timer) {
+    forms::Image& lockHandle = *l.def.routeLockHandle();
+    if (lockHandle.top() != l.desk.blok()->top() + at::RouteLockRest) {
+        lockHandle.setTop(l.def.arrival.boxHandle()->top() + RouteLockReleased);
         stopDrive(l);
         return;
     }
     bool atRest = true;
-    for (Cell c : {l.arrivalConsent, l.arrivalBlock, l.departureConsent, l.departureBlock}) atRest = atRest && value(c) == 1;
+    for (Cell c : {l.def.arrival.consent, l.def.arrival.block, l.def.departure.consent, l.def.departure.block}) atRest = atRest && value(c) == 1;
     if (atRest) end(l, timer);
-    if (value(l.arrivalConsent) == 6) arrival(l, timer);
-    if (value(l.departureConsent) == 6) departure(l, timer);
+    if (value(l.def.arrival.consent) == 6) arrival(l, timer);
+    if (value(l.def.departure.consent) == 6) departure(l, timer);
 }
 
-void event(const Line& l) {
-    forms::Timer& timer = *(A1->*l.timer);
+void event(const Post& l) {
+    forms::Timer& timer = *(A1->*l.def.signalman);
     const bool blockHold = timer.interval() == ArrivalHold || timer.interval() == DepartureHold;
     holds(l, timer);
     // The block is back, but the office released the route while he held the block handle: the
@@ -575,12 +436,12 @@ void event(const Line& l) {
     // run on with his route key turned. He ends now, as when the release comes after his end, so
     // that nothing waits on him: the other line of his box returns his route key where it needs
     // the levers (lockedByOtherLine).
-    if (blockHold && timer.interval() == Work && value(l.routeLock) != 5) {
+    if (blockHold && timer.interval() == Work && value(l.def.routeLock) != 5) {
         end(l, timer);
         if (!timer.on()) return;
     }
     if (timer.interval() == Work) {
-        if (value(l.routeLock) == 5)
+        if (value(l.def.routeLock) == 5)
             workRouteLocked(l, timer);
         else
             setRoute(l, timer);
@@ -592,15 +453,15 @@ void event(const Line& l) {
 }  // namespace
 }  // namespace signalmen
 
-void signalmanEvent(SignalmanLine line) {
-    const signalmen::Line& l = signalmen::lineOf(line);
-    forms::guardGated(l.error, A1->NCK->checked(), A1->NCD->checked(), [&] { signalmen::event(l); });
+void signalmanEvent(core::Line line) {
+    const signalmen::Post l(line);
+    forms::guardGated(l.man.error, A1->NCK->checked(), A1->NCD->checked(), [&] { signalmen::event(l); });
 }
 
 void registerSignalmen(forms::HandlerRegistry& r) {
-    r.onNotify("TA1.SignalistaATimer", [](forms::Control&) { signalmanEvent(SignalmanLine::A); });
-    r.onNotify("TA1.SignalistaBTimer", [](forms::Control&) { signalmanEvent(SignalmanLine::B); });
-    r.onNotify("TA1.SignalistaCTimer", [](forms::Control&) { signalmanEvent(SignalmanLine::C); });
+    r.onNotify("TA1.SignalistaATimer", [](forms::Control&) { signalmanEvent(core::Line::A); });
+    r.onNotify("TA1.SignalistaBTimer", [](forms::Control&) { signalmanEvent(core::Line::B); });
+    r.onNotify("TA1.SignalistaCTimer", [](forms::Control&) { signalmanEvent(core::Line::C); });
 }
 
 }  // namespace interlocking

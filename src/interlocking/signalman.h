@@ -13,16 +13,17 @@
 // (signal_rules.h); he makes none of the frames' locking tests and ignores the stuck counters,
 // except that he leaves a lever alone while a turned route key of the other line of his box locks
 // it (and returns that key once the other line's route is released and its signalman has ended).
-// One routine serves the three lines; a table holds what differs.
+// One routine serves the three lines: their cells and controls are the table of lines
+// (core/lines.h), the route key a track's route turns is the box's locking table's, and only his
+// working order of the levers is his own.
+#include "core/lines.h"
 #include "forms/handlers.h"
 
 namespace interlocking {
 
-enum class SignalmanLine { A, B, C };
-
 // TA1.SignalistaATimer, SignalistaBTimer, SignalistaCTimer: one event of a line's signalman.
 // Guarded with "Error 10SigA" ("10SigB", "10SigC") as the options A1.NCK and A1.NCD say.
-void signalmanEvent(SignalmanLine line);
+void signalmanEvent(core::Line line);
 
 void registerSignalmen(forms::HandlerRegistry& r);
 

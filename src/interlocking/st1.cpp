@@ -33,14 +33,14 @@ constexpr std::array<LeverLock, 14> Levers = {{
 }};
 
 constexpr std::array<RoutePosition, 4> Routes = {{
-    {.key = 1, .position = Key::Right, .line = 'A', .track = 4,
-     .when = {.normal = levers(7), .reversed = levers(3, 5, 10, 14), .shuntingNeutral = keys(1, 2, 3)}, .routeLock = &T::ZavDSt},
-    {.key = 2, .position = Key::Right, .line = 'A', .track = 1,
-     .when = {.normal = levers(3, 7), .reversed = levers(11, 14)}, .routeLock = &T::ZavDSt},
-    {.key = 2, .position = Key::Left, .line = 'A', .track = 2,
-     .when = {.normal = levers(3, 7), .reversed = levers(4, 10, 14)}, .routeLock = &T::ZavDSt},
-    {.key = 3, .position = Key::Left, .line = 'A', .track = 3,
-     .when = {.normal = levers(3), .reversed = levers(8, 13), .shuntingNeutral = keys(2, 3)}, .routeLock = &T::ZavDSt},
+    {.key = 1, .position = Key::Right, .line = Line::A, .track = 4,
+     .when = {.normal = levers(7), .reversed = levers(3, 5, 10, 14), .shuntingNeutral = keys(1, 2, 3)}},
+    {.key = 2, .position = Key::Right, .line = Line::A, .track = 1,
+     .when = {.normal = levers(3, 7), .reversed = levers(11, 14)}},
+    {.key = 2, .position = Key::Left, .line = Line::A, .track = 2,
+     .when = {.normal = levers(3, 7), .reversed = levers(4, 10, 14)}},
+    {.key = 3, .position = Key::Left, .line = Line::A, .track = 3,
+     .when = {.normal = levers(3), .reversed = levers(8, 13), .shuntingNeutral = keys(2, 3)}},
 }};
 
 constexpr std::array<DragNeeds, 1> RouteDrags = {{

@@ -37,24 +37,23 @@ constexpr std::array<LeverLock, 18> Levers = {{
 }};
 
 constexpr std::array<RoutePosition, 8> Routes = {{
-    {.key = 1, .position = Key::Right, .line = 'B', .track = 4,
-     .when = {.normal = levers(7, 10, 15, 18), .reversed = levers(3, 8, 16), .shuntingNeutral = keys(1, 2, 3)},
-     .routeLock = &T::ZavKSt},
-    {.key = 2, .position = Key::Right, .line = 'B', .track = 1,
-     .when = {.normal = levers(7, 10, 15), .reversed = levers(3, 8, 17)}, .routeLock = &T::ZavKSt},
-    {.key = 2, .position = Key::Left, .line = 'B', .track = 2,
-     .when = {.normal = levers(7, 10, 15), .reversed = levers(3, 8, 16, 18)}, .routeLock = &T::ZavKSt},
-    {.key = 3, .position = Key::Left, .line = 'B', .track = 3,
-     .when = {.normal = levers(7), .reversed = levers(1, 4, 9, 13), .shuntingNeutral = keys(3)}, .routeLock = &T::ZavKSt},
-    {.key = 4, .position = Key::Right, .line = 'C', .track = 4,
-     .when = {.normal = levers(2, 18), .reversed = levers(9, 13, 16), .shuntingNeutral = keys(1, 2)}, .routeLock = &T::ZavFSt},
-    {.key = 5, .position = Key::Right, .line = 'C', .track = 1,
-     .when = {.normal = levers(2), .reversed = levers(9, 13, 17)}, .routeLock = &T::ZavFSt},
-    {.key = 5, .position = Key::Left, .line = 'C', .track = 2,
-     .when = {.normal = levers(2), .reversed = levers(9, 13, 16, 18)}, .routeLock = &T::ZavFSt},
+    {.key = 1, .position = Key::Right, .line = Line::B, .track = 4,
+     .when = {.normal = levers(7, 10, 15, 18), .reversed = levers(3, 8, 16), .shuntingNeutral = keys(1, 2, 3)}},
+    {.key = 2, .position = Key::Right, .line = Line::B, .track = 1,
+     .when = {.normal = levers(7, 10, 15), .reversed = levers(3, 8, 17)}},
+    {.key = 2, .position = Key::Left, .line = Line::B, .track = 2,
+     .when = {.normal = levers(7, 10, 15), .reversed = levers(3, 8, 16, 18)}},
+    {.key = 3, .position = Key::Left, .line = Line::B, .track = 3,
+     .when = {.normal = levers(7), .reversed = levers(1, 4, 9, 13), .shuntingNeutral = keys(3)}},
+    {.key = 4, .position = Key::Right, .line = Line::C, .track = 4,
+     .when = {.normal = levers(2, 18), .reversed = levers(9, 13, 16), .shuntingNeutral = keys(1, 2)}},
+    {.key = 5, .position = Key::Right, .line = Line::C, .track = 1,
+     .when = {.normal = levers(2), .reversed = levers(9, 13, 17)}},
+    {.key = 5, .position = Key::Left, .line = Line::C, .track = 2,
+     .when = {.normal = levers(2), .reversed = levers(9, 13, 16, 18)}},
     // With lever 11 reversed this key turns while the levers read no route from line C.
-    {.key = 6, .position = Key::Left, .line = 'C', .track = 3,
-     .when = {.normal = levers(2), .reversed = levers(5, 12), .shuntingNeutral = keys(1, 2, 3)}, .routeLock = &T::ZavFSt},
+    {.key = 6, .position = Key::Left, .line = Line::C, .track = 3,
+     .when = {.normal = levers(2), .reversed = levers(5, 12), .shuntingNeutral = keys(1, 2, 3)}},
 }};
 
 // Every drag of these keys, turning or returning, is ignored unless the row holds.

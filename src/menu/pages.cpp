@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/lines.h"
 #include "core/state_window.h"
 #include "core/windows.h"
 #include "menu/highlight.h"
@@ -181,8 +182,9 @@ void mainCommand(TA0& a, const MenuRow& r) {
 void releaseLatches() {
     if (A1->PHDOd->value() < 6) A1->PHDOd->setValue(1);
     if (A1->TSD->value() > 1) A1->TSD->setValue(6);
-    for (forms::SpinEdit* consent : {A1->NavDOdSt, A1->NavDDoSt, A1->NavKOdSt, A1->NavKDoSt, A1->NavFOdSt, A1->NavFDoSt})
-        if (consent->value() > 1) consent->setValue(6);
+    for (const core::LineDef& l : core::lines())
+        for (core::Cell c : {l.arrival.consent, l.departure.consent})
+            if ((A1->*c)->value() > 1) (A1->*c)->setValue(6);
     for (forms::SpinEdit* post : {A1->TSB, A1->NavBOd, A1->NavBDo})
         if (post->value() < 6) post->setValue(1);
     if (A1->NavDOd->value() == 1) A1->PHDOd->setValue(1);

@@ -5,6 +5,7 @@
 
 #include "core/countdown.h"
 #include "core/desk.h"
+#include "core/lines.h"
 #include "core/refs.h"
 #include "core/sound.h"
 #include "core/windows.h"
@@ -27,7 +28,8 @@ using core::Ref;
 
 // A handle counts as held while it stands lower than its reference (another picture's Top plus
 // an offset): in St.1 a block handle against the box's other block handle and the route-lock
-// handle against a hidden picture at its rest, in St.2 every handle against the frame picture.
+// handle against a hidden picture at its rest, in St.2 every handle against its rest on the block
+// panel.
 struct Handle {
     Ref<forms::Image> image;
     Ref<forms::Image> reference;
@@ -40,57 +42,25 @@ struct Handle {
     }
 };
 
-// A block given back: the office's field, the box's consent field and the box's train block run
-// down to 1.
-struct GiveBack {
+// One part of a box's step, on one of its lines (core/lines.h): a block given back (the office's
+// consent window, the box's consent and its block window of the movement run down to 1), or the
+// line's route locked. A route is locked while its handle is held, the office's direction lock
+// names the route the levers set, and a consent stands: a box consent at 6 or the line's office
+// lock in its position 3 (where the line has one); and, where the line needs one, its level
+// crossing closed. The office's route lock runs up to 5 first, then the box's follows and the
+// label of the locked track shows.
+struct Part {
+    core::Line line;
+    enum What { GiveBackArrival, RouteLock, GiveBackDeparture } what;
     Handle handle;
-    std::array<Field, 3> fields;
     void (*after)() = nullptr;  // what else the step does
 };
 
-// A route locked: the office's route lock runs up to 5 first, then the box's follows and the
-// label of the locked track shows. It needs the handle held, the office's direction lock on the
-// route the levers set, and a consent: a box consent field at 6 or the office's lock key in its
-// position 3 (where the line has one), and on some lines a closed level crossing.
-struct RouteLock {
-    Handle handle;
-    Field office, box;
-    Field cesta, kolej;
-    std::array<Field, 2> consents;
-    Ref<forms::Image> key{};  // none where the line has no key
-    int keyLeft = 0;          // the key's Left against the office desk's frame in position 3
-    bool needsCrossingM = false;
-    std::array<forms::Label*, 4> (*labels)();
-
-    bool consent() const {
-        for (Field f : consents)
-            if ((A1->*f)->value() == 6) return true;
-        const forms::Image* k = key();
-        return k && A6 && k->left() == A6->Blok->left() + keyLeft && k->top() == A6->Blok->top() + core::desk::KlicPosition3Top;
-    }
-};
-
-struct Bell {
-    Ref<forms::Image> bell;
-    Ref<forms::Label> plate;  // the office desk plate it raises
-};
-
-// One step of a box is its blocks and route locks in the box's order, then its bells.
-struct Part {
-    const GiveBack* giveBack = nullptr;
-    const RouteLock* lock = nullptr;
-};
-
 struct Box {
-    forms::Timer* TA1::*timer;
+    core::Box box;
     const char* error;
-    const char* rewind;
-    const char* play;
-    Ref<forms::Image> inductor;
-    Ref<forms::Image> frame;  // the box's frame picture: the bells' reference
     bool giveBackNeedsLineEnd;  // St.1 gives a block back only while line A's end section is free
-    std::vector<Part> parts;
-    std::vector<Bell> bells;
+    std::vector<Part> parts;    // in the order of the box's step, which then rings its bells
 };
 
 // St.1's arrival block given back with the office's arrival block at rest: the block post's field
@@ -116,144 +86,119 @@ void st1ArrivalGivenBack() {
     }
 }
 
-std::array<forms::Label*, 4> labelsD() { return A7 ? A7->RouteLabels[0].Labels : std::array<forms::Label*, 4>{}; }
-std::array<forms::Label*, 4> labelsK() { return A8 ? A8->RouteLabels[0].Labels : std::array<forms::Label*, 4>{}; }
-std::array<forms::Label*, 4> labelsF() { return A8 ? A8->RouteLabels[1].Labels : std::array<forms::Label*, 4>{}; }
-
-Handle st1(forms::Image* TA7::*h, forms::Image* TA7::*reference) { return {{&A7, h}, {&A7, reference}, 0}; }
-Handle st2(forms::Image* TA8::*h, int offset) { return {{&A8, h}, {&A8, &TA8::Blok}, offset}; }
+Handle st1(const Ref<forms::Image>& h, forms::Image* TA7::*reference) { return {h, {&A7, reference}, 0}; }
+Handle st2(const Ref<forms::Image>& h, int rest) { return {h, {&A8, &TA8::Blok}, rest}; }
 
 const Box& st1Box() {
-    static const GiveBack departure{.handle = st1(&TA7::PakaNavDDo, &TA7::PakaNavDOd),
-                                    .fields = {&TA1::NavDDo, &TA1::NavDDoSt, &TA1::HrDDo}};
-    static const GiveBack arrival{.handle = st1(&TA7::PakaNavDOd, &TA7::PakaNavDDo),
-                                  .fields = {&TA1::NavDOd, &TA1::NavDOdSt, &TA1::HrDOd},
-                                  .after = st1ArrivalGivenBack};
-    static const RouteLock lock{.handle = st1(&TA7::PakaZavD, &TA7::PakaVl),
-                                .office = &TA1::ZavD,
-                                .box = &TA1::ZavDSt,
-                                .cesta = &TA1::CestaA,
-                                .kolej = &TA1::KolejA,
-                                .consents = {&TA1::NavDOdSt, &TA1::NavDDoSt},
-                                .key = {&A6, &TA6::KlicA},
-                                .keyLeft = core::desk::KlicAPosition3,
-                                .labels = labelsD};
-    static const Box box{.timer = &TA1::ZaverSt1,
+    using core::Line;
+    const core::LineDef& a = core::line(Line::A);
+    static const Box box{.box = core::Box::St1,
                          .error = "A1ZSt1",
-                         .rewind = "ZaverSt1Rewind",
-                         .play = "ZaverSt1Play",
-                         .inductor = {&A7, &TA7::Induktor},
-                         .frame = {&A7, &TA7::Blok},
                          .giveBackNeedsLineEnd = true,
-                         .parts = {{.giveBack = &departure}, {.lock = &lock}, {.giveBack = &arrival}},
-                         .bells = {{.bell = {&A7, &TA7::ZvonekA}, .plate = {&A6, &TA6::DestickaB}},
-                                   {.bell = {&A7, &TA7::ZvonekB}, .plate = {&A6, &TA6::DestickaA}}}};
+                         .parts = {{.line = Line::A, .what = Part::GiveBackDeparture, .handle = st1(a.departure.boxHandle, &TA7::PakaNavDOd)},
+                                   {.line = Line::A, .what = Part::RouteLock, .handle = st1(a.routeLockHandle, &TA7::PakaVl)},
+                                   {.line = Line::A, .what = Part::GiveBackArrival, .handle = st1(a.arrival.boxHandle, &TA7::PakaNavDDo),
+                                    .after = st1ArrivalGivenBack}}};
     return box;
 }
 
 const Box& st2Box() {
-    static const GiveBack arrivalB{.handle = st2(&TA8::PakaNavKOd, core::desk::St2BlockHandlePressed),
-                                   .fields = {&TA1::NavKOd, &TA1::NavKOdSt, &TA1::HrKOd}};
-    static const GiveBack departureB{.handle = st2(&TA8::PakaNavKDo, core::desk::St2BlockHandlePressed),
-                                     .fields = {&TA1::NavKDo, &TA1::NavKDoSt, &TA1::HrKDo}};
-    static const GiveBack arrivalC{.handle = st2(&TA8::PakaNavFOd, core::desk::St2BlockHandlePressed),
-                                   .fields = {&TA1::NavFOd, &TA1::NavFOdSt, &TA1::HrFOd}};
-    static const GiveBack departureC{.handle = st2(&TA8::PakaNavFDo, core::desk::St2BlockHandlePressed),
-                                     .fields = {&TA1::NavFDo, &TA1::NavFDoSt, &TA1::HrFDo}};
-    static const RouteLock lockB{.handle = st2(&TA8::PakaZavK, core::desk::St2RouteLockHandlePressed),
-                                 .office = &TA1::ZavK,
-                                 .box = &TA1::ZavKSt,
-                                 .cesta = &TA1::CestaB,
-                                 .kolej = &TA1::KolejB,
-                                 .consents = {&TA1::NavKOdSt, &TA1::NavKDoSt},
-                                 .needsCrossingM = true,
-                                 .labels = labelsK};
-    static const RouteLock lockC{.handle = st2(&TA8::PakaZavF, core::desk::St2RouteLockHandlePressed),
-                                 .office = &TA1::ZavF,
-                                 .box = &TA1::ZavFSt,
-                                 .cesta = &TA1::CestaC,
-                                 .kolej = &TA1::KolejC,
-                                 .consents = {&TA1::NavFOdSt, &TA1::NavFDoSt},
-                                 .key = {&A6, &TA6::KlicB},
-                                 .keyLeft = core::desk::KlicBPosition3,
-                                 .labels = labelsF};
-    static const Box box{.timer = &TA1::ZaverSt2,
+    using core::Line;
+    namespace at = core::desk::box;
+    const core::LineDef& b = core::line(Line::B);
+    const core::LineDef& c = core::line(Line::C);
+    static const Box box{.box = core::Box::St2,
                          .error = "A1ZSt2",
-                         .rewind = "ZaverSt2Rewind",
-                         .play = "ZaverSt2Play",
-                         .inductor = {&A8, &TA8::Induktor},
-                         .frame = {&A8, &TA8::Blok},
                          .giveBackNeedsLineEnd = false,
-                         .parts = {{.giveBack = &arrivalB}, {.lock = &lockB}, {.giveBack = &departureB},
-                                   {.giveBack = &arrivalC}, {.lock = &lockC}, {.giveBack = &departureC}},
-                         .bells = {{.bell = {&A8, &TA8::ZvonekA}, .plate = {&A6, &TA6::DestickaG}},
-                                   {.bell = {&A8, &TA8::ZvonekB}, .plate = {&A6, &TA6::DestickaF}},
-                                   {.bell = {&A8, &TA8::ZvonekC}, .plate = {&A6, &TA6::DestickaE}},
-                                   {.bell = {&A8, &TA8::ZvonekD}, .plate = {&A6, &TA6::DestickaD}}}};
+                         .parts = {{.line = Line::B, .what = Part::GiveBackArrival, .handle = st2(b.arrival.boxHandle, at::BlockHandleRest)},
+                                   {.line = Line::B, .what = Part::RouteLock, .handle = st2(b.routeLockHandle, at::RouteLockRest)},
+                                   {.line = Line::B, .what = Part::GiveBackDeparture, .handle = st2(b.departure.boxHandle, at::BlockHandleRest)},
+                                   {.line = Line::C, .what = Part::GiveBackArrival, .handle = st2(c.arrival.boxHandle, at::BlockHandleRest)},
+                                   {.line = Line::C, .what = Part::RouteLock, .handle = st2(c.routeLockHandle, at::RouteLockRest)},
+                                   {.line = Line::C, .what = Part::GiveBackDeparture, .handle = st2(c.departure.boxHandle, at::BlockHandleRest)}}};
     return box;
 }
 
-bool bellHeld(const Box& b, const Bell& bell) {
-    const forms::Image* i = bell.bell();
-    const forms::Image* f = b.frame();
-    return i && f && i->top() == f->top() + core::desk::BellHeld;
+void giveBack(const Box& b, const Part& p) {
+    if (!p.handle.held() || (b.giveBackNeedsLineEnd && (A1->*core::line(p.line).lineEnd)->text() != Volna)) return;
+    const core::LineMovement& m = core::line(p.line).of(p.what == Part::GiveBackArrival ? core::Movement::Arrival : core::Movement::Departure);
+    for (Field f : {m.office, m.consent, m.block}) core::countDown(*(A1->*f));
+    if (p.after) p.after();
 }
 
-void giveBack(const Box& b, const GiveBack& g) {
-    if (!g.handle.held() || (b.giveBackNeedsLineEnd && A1->IKA->text() != Volna)) return;
-    for (Field f : g.fields) core::countDown(*(A1->*f));
-    if (g.after) g.after();
+bool consent(const core::LineDef& l) {
+    for (Field f : {l.arrival.consent, l.departure.consent})
+        if ((A1->*f)->value() == 6) return true;
+    const forms::Image* k = l.officeLock();
+    return k && A6 && k->left() == A6->Blok->left() + l.officeLockPlaces->turnedLeft &&
+           k->top() == A6->Blok->top() + core::desk::KlicPosition3Top;
 }
 
-void lockRoute(const RouteLock& l) {
-    if (!l.handle.held() || (l.needsCrossingM && A1->PZM->text() != "Uzavřený")) return;
-    const int64_t route = (A1->*l.cesta)->value();
-    if (route != (A1->*l.kolej)->value() || !l.consent()) return;
-    forms::SpinEdit& office = *(A1->*l.office);
+void lockRoute(const Part& p) {
+    const core::LineDef& l = core::line(p.line);
+    if (!p.handle.held() || (l.routeLockCrossing && (A1->*l.routeLockCrossing->state)->text() != "Uzavřený")) return;
+    const int64_t route = (A1->*l.route)->value();
+    if (route != (A1->*l.readout)->value() || !consent(l)) return;
+    forms::SpinEdit& office = *(A1->*l.officeRouteLock);
     if (office.value() == 5) {
-        core::countUp(*(A1->*l.box), 5);
+        core::countUp(*(A1->*l.routeLock), 5);
         if (route >= 1 && route <= 4)
-            if (forms::Label* label = l.labels()[size_t(route - 1)]) label->setVisible(true);
+            if (forms::Label* label = core::routeNumber(p.line, int(route))) label->setVisible(true);
     }
     core::countUp(office, 5);
 }
 
-void step(const Box& b) {
-    for (const Part& p : b.parts) {
-        if (p.giveBack) giveBack(b, *p.giveBack);
-        if (p.lock) lockRoute(*p.lock);
-    }
-    for (const Bell& bell : b.bells) {
-        if (!bellHeld(b, bell)) continue;
-        if (forms::Label* plate = bell.plate()) {
-            plate->setHeight(85);
-            plate->setColor(forms::colors::White);
+// A box's bell held opens the office's plate it rings: each line's two bells of the box, the
+// line's two plates.
+void ringOffice(const Box& b) {
+    const forms::Image* frame = core::boxDesk(b.box).blok();
+    if (!frame) return;
+    for (core::Line line : core::linesOf(b.box)) {
+        const core::LineDef& l = core::line(line);
+        for (size_t i = 0; i < l.boxBells.size(); ++i) {
+            const forms::Image* bell = l.boxBells[i]();
+            if (!bell || bell->top() != frame->top() + core::desk::BellHeld) continue;
+            if (forms::Label* plate = l.officePlates[i]()) {
+                plate->setHeight(85);
+                plate->setColor(forms::colors::White);
+            }
         }
     }
 }
 
+void step(const Box& b) {
+    for (const Part& p : b.parts) {
+        if (p.what == Part::RouteLock)
+            lockRoute(p);
+        else
+            giveBack(b, p);
+    }
+    ringOffice(b);
+}
+
 bool anyHandleHeld(const Box& b) {
     for (const Part& p : b.parts)
-        if ((p.giveBack && p.giveBack->handle.held()) || (p.lock && p.lock->handle.held())) return true;
+        if (p.handle.held()) return true;
     return false;
 }
 
 // The first tick after a press arms the drive: from now on a step every 200 ms, the drive's sound
 // (not for a bell alone), and the current source: the inductor pressed down, or the crank turned.
 void drive(const Box& b) {
-    forms::Timer& timer = *(A1->*b.timer);
+    const core::BoxDesk& desk = core::boxDesk(b.box);
+    forms::Timer& timer = *(A1->*desk.drive);
     if (timer.interval() == 200) {
         step(b);
         return;
     }
     timer.setInterval(200);
     if (anyHandleHeld(b)) {
-        core::Zvuk(b.rewind);
-        core::Zvuk(b.play);
+        core::Zvuk(desk.driveRewind);
+        core::Zvuk(desk.drivePlay);
     }
     const std::string& source = A1->Proud->text();
     if (source == "I") {
-        if (forms::Image* inductor = b.inductor()) inductor->setTop(inductor->top() + 2);
+        if (forms::Image* inductor = desk.inductor()) inductor->setTop(inductor->top() + 2);
         A1->Induktor->setOn(true);
     } else if (source == "K") {
         core::Zvuk("KlikaPlay");

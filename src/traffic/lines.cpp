@@ -1,8 +1,9 @@
 // The table of the three lines.
 #include "traffic/lines.h"
 
+#include "core/lines.h"
+
 using layouts::TA1;
-using layouts::TA6;
 using layouts::TA7;
 using layouts::TA8;
 
@@ -31,11 +32,40 @@ void passedBlockPost() { A1->NavBDo->setValue(6); }
 // station returns to rest.
 void passedBlockPostOut() { A1->NavBOd->setValue(1); }
 
+// What a line's station end takes from the table of lines: the cells of its route, signal, block
+// windows and sections, the box and its signal key, the office's departure lamp, and the lines at
+// the other end of the station, where a train through the station leaves (by their letters).
+Stanice stationEnd(core::Line line, Stanice st) {
+    const core::LineDef& l = core::line(line);
+    const core::BoxDesk& box = core::boxDesk(l.box);
+    st.route = l.readout;
+    st.entranceAspect = l.entrance;
+    st.blockIn = l.arrival.block;
+    st.blockOut = l.departure.block;
+    st.lineEnd = l.lineEnd;
+    st.exitSection = l.exitSection;
+    st.entrySections = l.entrySections;
+    st.box = box.window;
+    st.key = l.signalKey;
+    st.keyFrame = box.ram;
+    st.keyNeutral = l.signalKeyNeutral;
+    st.keyEntry = l.entranceTurn;
+    st.keyExit = l.exitTurn();
+    st.departureLamp = l.departureLamp;
+    static std::array<std::string, 3> onward;
+    std::string& letters = onward[size_t(line)];
+    letters.clear();
+    for (const core::LineDef& x : core::lines())
+        if (core::atOtherEnd(line, x.line)) letters += x.letter;
+    st.onward = letters.c_str();
+    return st;
+}
+
 }  // namespace
 
 const std::array<Linka, 3>& linky() {
     static const std::array<Linka, 3> lines = {{
-        {.name = 'A',
+        {.name = core::line(core::Line::A).letter,
          .factor = 15,
          .sections = {{.usek = {&TA1::TratA1, &TA1::StavVlakA1, &TA1::CasVlakA1}, .pictures = vlakA1},
                       {.usek = {&TA1::TratA2, &TA1::StavVlakA2, &TA1::CasVlakA2},
@@ -56,37 +86,22 @@ const std::array<Linka, 3>& linky() {
          .entranceList = &TA1::C04,
          .entryTimer = &TA1::TimerVlakAOd,
          .entrySpeed = &TA1::VlakAOd,
-         .station = {.entryDirection = -1,
-                     .exitTimer = &TA1::TimerVlakADo,
-                     .exitSpeed = &TA1::VlakADo,
-                     .route = &TA1::KolejA,
-                     .entryTrack = &TA1::KolejVlakA,
-                     .entryNumber = &TA1::KolejCisloA,
-                     .entryPhase = &TA1::KolejStavA,
-                     .exitTrack = &TA1::KolejVlakADo,
-                     .entranceAspect = &TA1::C03,
-                     .blockIn = &TA1::HrDOd,
-                     .blockOut = &TA1::HrDDo,
-                     .lineEnd = &TA1::IKA,
-                     .exitSection = &TA1::IK1,
-                     .entrySections = {&TA1::IK2, &TA1::IK4, &TA1::IK3, &TA1::IK5},
-                     .engineSlot = "1",
-                     .box = [] { return static_cast<forms::Form*>(A7); },
-                     .overview = {&A7, &TA7::Nahled},
-                     .key = {&A7, &TA7::NavD},
-                     .keyFrame = {&A7, &TA7::Ram},
-                     .keyNeutral = core::desk::NavD,
-                     .keyEntry = core::desk::Key::Right,
-                     .keyExit = core::desk::Key::Left,
-                     .departureLamp = {&A6, &TA6::OdjD},
-                     .arrivalField = &TA1::PHDOd,
-                     .onward = "BC",
-                     .onwardByRoute = true,
-                     .entryError = "A1TAO"},
+         .station = stationEnd(core::Line::A, {.entryDirection = -1,
+                                               .exitTimer = &TA1::TimerVlakADo,
+                                               .exitSpeed = &TA1::VlakADo,
+                                               .entryTrack = &TA1::KolejVlakA,
+                                               .entryNumber = &TA1::KolejCisloA,
+                                               .entryPhase = &TA1::KolejStavA,
+                                               .exitTrack = &TA1::KolejVlakADo,
+                                               .engineSlot = "1",
+                                               .overview = {&A7, &TA7::Nahled},
+                                               .arrivalField = &TA1::PHDOd,
+                                               .onwardByRoute = true,
+                                               .entryError = "A1TAO"}),
          .lastTrain = {&A1, &TA1::PosledniVlakA},
          .arrivalHold = -6,
          .finishesAtArrival = false},
-        {.name = 'B',
+        {.name = core::line(core::Line::B).letter,
          .factor = 30,
          .sections = {{.usek = {&TA1::TratB2, &TA1::StavVlakB2, &TA1::CasVlakB2}, .pictures = vlakB2},
                       {.usek = {&TA1::TratB1, &TA1::StavVlakB1, &TA1::CasVlakB1},
@@ -100,37 +115,22 @@ const std::array<Linka, 3>& linky() {
          .entranceList = &TA1::C07,
          .entryTimer = &TA1::TimerVlakBOd,
          .entrySpeed = &TA1::VlakBOd,
-         .station = {.entryDirection = +1,
-                     .exitTimer = &TA1::TimerVlakBDo,
-                     .exitSpeed = &TA1::VlakBDo,
-                     .route = &TA1::KolejB,
-                     .entryTrack = &TA1::KolejVlakB,
-                     .entryNumber = &TA1::KolejCisloB,
-                     .entryPhase = &TA1::KolejStavB,
-                     .exitTrack = &TA1::KolejVlakBDo,
-                     .entranceAspect = &TA1::C06,
-                     .blockIn = &TA1::HrKOd,
-                     .blockOut = &TA1::HrKDo,
-                     .lineEnd = &TA1::IKB,
-                     .exitSection = &TA1::IK11,
-                     .entrySections = {&TA1::IK9, &TA1::IK7, &TA1::IK8, &TA1::IK6},
-                     .engineSlot = "10",
-                     .box = [] { return static_cast<forms::Form*>(A8); },
-                     .overview = {&A8, &TA8::Nahled},
-                     .key = {&A8, &TA8::NavK},
-                     .keyFrame = {&A8, &TA8::Ram},
-                     .keyNeutral = core::desk::NavK,
-                     .keyEntry = core::desk::Key::Left,
-                     .keyExit = core::desk::Key::Right,
-                     .departureLamp = {&A6, &TA6::OdjK},
-                     .onward = "A",
-                     .onwardByRoute = false,
-                     .putsBackVolno = {false, false, true, false},
-                     .entryError = "A1TBO"},
+         .station = stationEnd(core::Line::B, {.entryDirection = +1,
+                                               .exitTimer = &TA1::TimerVlakBDo,
+                                               .exitSpeed = &TA1::VlakBDo,
+                                               .entryTrack = &TA1::KolejVlakB,
+                                               .entryNumber = &TA1::KolejCisloB,
+                                               .entryPhase = &TA1::KolejStavB,
+                                               .exitTrack = &TA1::KolejVlakBDo,
+                                               .engineSlot = "10",
+                                               .overview = {&A8, &TA8::Nahled},
+                                               .onwardByRoute = false,
+                                               .putsBackVolno = {false, false, true, false},
+                                               .entryError = "A1TBO"}),
          .lastTrain = {&A1, &TA1::PosledniVlakB},
          .arrivalHold = -6,
          .finishesAtArrival = true},
-        {.name = 'C',
+        {.name = core::line(core::Line::C).letter,
          .factor = 60,
          .sections = {{.usek = {&TA1::TratC, &TA1::StavVlakC}, .pictures = vlakC}},
          .zprava = &TA1::ZpravaC,
@@ -141,34 +141,19 @@ const std::array<Linka, 3>& linky() {
          .entranceList = &TA1::C10,
          .entryTimer = &TA1::TimerVlakCOd,
          .entrySpeed = &TA1::VlakCOd,
-         .station = {.entryDirection = +1,
-                     .exitTimer = &TA1::TimerVlakCDo,
-                     .exitSpeed = &TA1::VlakCDo,
-                     .route = &TA1::KolejC,
-                     .entryTrack = &TA1::KolejVlakC,
-                     .entryNumber = &TA1::KolejCisloC,
-                     .entryPhase = &TA1::KolejStavC,
-                     .exitTrack = &TA1::KolejVlakCDo,
-                     .entranceAspect = &TA1::C09,
-                     .blockIn = &TA1::HrFOd,
-                     .blockOut = &TA1::HrFDo,
-                     .lineEnd = &TA1::IKC,
-                     .exitSection = &TA1::IK10,
-                     .entrySections = {&TA1::IK9, &TA1::IK7, &TA1::IK8, &TA1::IK6},
-                     .engineSlot = "10",
-                     .box = [] { return static_cast<forms::Form*>(A8); },
-                     .overview = {&A8, &TA8::Nahled},
-                     .key = {&A8, &TA8::NavF},
-                     .keyFrame = {&A8, &TA8::Ram},
-                     .keyNeutral = core::desk::NavF,
-                     .keyEntry = core::desk::Key::Left,
-                     .keyExit = core::desk::Key::Right,
-                     .departureLamp = {&A6, &TA6::OdjF},
-                     .onward = "A",
-                     .onwardByRoute = false,
-                     .putsBackVolno = {false, false, true, false},
-                     .crossingStart = &TA1::OdjezdVlakC,
-                     .entryError = "A1TCO"},
+         .station = stationEnd(core::Line::C, {.entryDirection = +1,
+                                               .exitTimer = &TA1::TimerVlakCDo,
+                                               .exitSpeed = &TA1::VlakCDo,
+                                               .entryTrack = &TA1::KolejVlakC,
+                                               .entryNumber = &TA1::KolejCisloC,
+                                               .entryPhase = &TA1::KolejStavC,
+                                               .exitTrack = &TA1::KolejVlakCDo,
+                                               .engineSlot = "10",
+                                               .overview = {&A8, &TA8::Nahled},
+                                               .onwardByRoute = false,
+                                               .putsBackVolno = {false, false, true, false},
+                                               .crossingStart = &TA1::OdjezdVlakC,
+                                               .entryError = "A1TCO"}),
          .arrivalHold = -4,
          .finishesAtArrival = true},
     }};

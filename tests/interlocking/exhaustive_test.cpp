@@ -104,9 +104,8 @@ private:
     std::array<std::array<int, 2>, 18> offsets_{};  // each lever's handle offset at its normal and reversed end
 };
 
-std::optional<int> readout(const FrameState& s, char line) {
-    const auto list = line == 'A' ? core::routeOfA() : line == 'B' ? core::routeOfB() : core::routeOfC();
-    return core::walkRoute(list, [&s](int n) { return s.lever(n); });
+std::optional<int> readout(const FrameState& s, core::Line line) {
+    return core::walkRoute(core::routeOf(line), [&s](int n) { return s.lever(n); });
 }
 
 class ExhaustiveSearch : public testing_support::AtTheBoxes {

@@ -264,7 +264,7 @@ TEST_F(Frames, EveryRouteKeyPositionSetsItsTrackAndHoldsItsLevers) {
             for (uint32_t r = found; r != 0; r = from[r].first) throws.insert(throws.begin(), from[r].second);
             for (int n : throws) ((stateOf(0).lever(n) == Lever::Normal) == (((found >> n) & 1) != 0) ? pull(b, n) : putBack(b, n));
             turnKey(b, p.key, p.position);
-            EXPECT_EQ(routeOf(p.line), p.track) << frame(b);
+            EXPECT_EQ(routeOf(core::line(p.line).letter), p.track) << frame(b);
             for (int n = 1; n <= levers; ++n)
                 if (p.when.normal.has(n) || p.when.reversed.has(n)) assertLocked(b, n);
             turnKey(b, p.key, Neutral);

@@ -9,7 +9,7 @@
 
 namespace {
 
-using interlocking::signals::Line;
+using core::Line;
 namespace sig = interlocking::signals;
 
 // The eleven signals by their names on the desk.

@@ -1,11 +1,13 @@
 #include "route_book.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <sstream>
 #include <stdexcept>
 
+#include "core/lines.h"
 #include "core/routes.h"
 #include "interlocking/locking.h"
 
@@ -49,15 +51,11 @@ bool mayThrow(Box b, int lever, uint32_t reversed) {
     return interlocking::holds(interlocking::locking(b).leverNeeds(lever), frameWith(b, reversed));
 }
 
-std::span<const core::RouteStep> readout(char line) {
-    return line == 'A' ? core::routeOfA() : line == 'B' ? core::routeOfB() : core::routeOfC();
-}
-
 // The levers reversed lets the route key turn, and the clock tick reads the route's track from them.
 bool routeSet(const interlocking::RoutePosition& p, Box b, uint32_t reversed) {
     const FrameState s = frameWith(b, reversed);
     if (!interlocking::holds(p.when, s)) return false;
-    return core::walkRoute(readout(p.line), [&s](int n) { return s.lever(n); }) == std::optional<int>(p.track);
+    return core::walkRoute(core::routeOf(p.line), [&s](int n) { return s.lever(n); }) == std::optional<int>(p.track);
 }
 
 // The fewest levers to throw from the frame at rest, each throw allowed by the locking: a search
@@ -88,7 +86,7 @@ Throw throwOf(Box b, int n, Lever to) {
 
 Route routeFor(const interlocking::RoutePosition& p, Box b) {
     const uint32_t target = fewestLevers(p, b);
-    Route r{.box = b, .line = p.line, .track = p.track, .key = p.key, .way = p.position, .set = {}, .back = {}};
+    Route r{.box = b, .line = core::line(p.line).letter, .track = p.track, .key = p.key, .way = p.position, .set = {}, .back = {}};
     // The levers in the order a player takes them along the frame: the first from the left that the
     // locking lets go, again and again.
     uint32_t at = 0;
@@ -153,20 +151,51 @@ void lineTable(std::ostringstream& o, Box b) {
     }
 }
 
+// What the page says of a line beyond the table of lines.
+struct Words {
+    core::Line line;
+    const char* neighbour;
+    const char* signalKeyPlate;
+    const char* entrance;
+    const char* exitPrefix;
+};
+
+constexpr std::array<Words, 3> LineWords = {{
+    {.line = core::Line::A, .neighbour = "Kralín východ", .signalKeyPlate = "S1-4  L", .entrance = "L", .exitPrefix = "S"},
+    {.line = core::Line::B, .neighbour = "Česká Hutnice", .signalKeyPlate = "S   L", .entrance = "S", .exitPrefix = "L"},
+    {.line = core::Line::C, .neighbour = "Viktorín", .signalKeyPlate = "FS   L", .entrance = "FS", .exitPrefix = "L"},
+}};
+
+// A line's block instruments are captioned by its letter at the box ("VJEZD K"); St.1 stands at the
+// other end of the station, and its desk has the departure's instrument left of "ZÁVĚR", St.2's
+// the arrival's. St.1's route-key plates show the track alone, St.2's the line's letter too.
+Line lineFrom(const Words& w) {
+    const core::LineDef& l = core::line(w.line);
+    const std::string letter(1, l.boxLetter);
+    const std::string arrival = "VJEZD " + letter, departure = "ODJEZD " + letter;
+    const bool st1 = l.box == Box::St1;
+    return {.line = l.letter,
+            .box = l.box,
+            .neighbour = w.neighbour,
+            .keyPlate = st1 ? "" : letter,
+            .lockHandle = "\"ZÁVĚR\" between \"" + (st1 ? departure : arrival) + "\" and \"" + (st1 ? arrival : departure) + "\"",
+            .arrivalHandle = arrival,
+            .departureHandle = departure,
+            .signalKeyPlate = w.signalKeyPlate,
+            .entranceWay = l.entranceTurn,
+            .entrance = w.entrance,
+            .exitPrefix = w.exitPrefix,
+            .crossing = l.routeLockCrossing ? l.routeLockCrossing->name : '\0'};
+}
+
 }  // namespace
 
 const std::vector<Line>& lines() {
-    static const std::vector<Line> table = {
-        {.line = 'A', .box = Box::St1, .neighbour = "Kralín východ", .keyPlate = "",
-         .lockHandle = "\"ZÁVĚR\" between \"ODJEZD D\" and \"VJEZD D\"", .arrivalHandle = "VJEZD D", .departureHandle = "ODJEZD D", .signalKeyPlate = "S1-4  L",
-         .entranceWay = Key::Right, .entrance = "L", .exitPrefix = "S", .crossing = 0},
-        {.line = 'B', .box = Box::St2, .neighbour = "Česká Hutnice", .keyPlate = "K",
-         .lockHandle = "\"ZÁVĚR\" between \"VJEZD K\" and \"ODJEZD K\"", .arrivalHandle = "VJEZD K", .departureHandle = "ODJEZD K", .signalKeyPlate = "S   L",
-         .entranceWay = Key::Left, .entrance = "S", .exitPrefix = "L", .crossing = 'M'},
-        {.line = 'C', .box = Box::St2, .neighbour = "Viktorín", .keyPlate = "F",
-         .lockHandle = "\"ZÁVĚR\" between \"VJEZD F\" and \"ODJEZD F\"", .arrivalHandle = "VJEZD F", .departureHandle = "ODJEZD F", .signalKeyPlate = "FS   L",
-         .entranceWay = Key::Left, .entrance = "FS", .exitPrefix = "L", .crossing = 0},
-    };
+    static const std::vector<Line> table = [] {
+        std::vector<Line> t;
+        for (const Words& w : LineWords) t.push_back(lineFrom(w));
+        return t;
+    }();
     return table;
 }
 

@@ -5,10 +5,10 @@
 // st2.cpp), the levers' captions and ends (core/levers.h) and the routes the clock tick reads from
 // the levers (core/routes.h). `page()` writes it as the Markdown page docs/signal-boxes.md.
 //
-// What the tables do not hold (which neighbour a line leads to, the plates over its handle and
-// keys, which way its signal key turns for the entrance, the crossing its route lock needs) is the
-// small table of lines in route_book.cpp; the test that plays every route by hand
-// (tests/routebook) holds both against the game.
+// A line's box, letters, signal key and crossing are its row of the table of lines (core/lines.h);
+// what that table does not hold (which neighbour the line leads to, the plates over its signal
+// key, the names of its signals) is the small table of words in route_book.cpp. The test that
+// plays every route by hand (tests/routebook) holds both against the game.
 #include <string>
 #include <vector>
 
@@ -28,15 +28,15 @@ struct Throw {
 struct Line {
     char line;              // 'A', 'B', 'C'
     core::Box box;
-    const char* neighbour;  // where the line leads
-    const char* keyPlate;   // the letter on the route keys' plates ("K", "F"; St.1's plates show the track alone)
-    const char* lockHandle;       // where the route-lock handle stands on the desk
-    const char* arrivalHandle;    // the block handles that give the office's consents back
-    const char* departureHandle;
-    const char* signalKeyPlate;   // the plate over the line's signal key
+    std::string neighbour;  // where the line leads
+    std::string keyPlate;   // the letter on the route keys' plates ("K", "F"; St.1's plates show the track alone)
+    std::string lockHandle;       // where the route-lock handle stands on the desk
+    std::string arrivalHandle;    // the block handles that give the office's consents back
+    std::string departureHandle;
+    std::string signalKeyPlate;   // the plate over the line's signal key
     core::desk::Key entranceWay;  // the signal key turned this way clears the entrance, the other way an exit
-    const char* entrance;         // the entrance signal
-    const char* exitPrefix;       // the exits towards the line: prefix + track
+    std::string entrance;         // the entrance signal
+    std::string exitPrefix;       // the exits towards the line: prefix + track
     char crossing;                // the level crossing that must be closed before the route locks; 0 none
 };
 
@@ -46,7 +46,7 @@ const Line& lineOf(char line);
 // One route: its route key's position and the levers that let it turn.
 struct Route {
     core::Box box;
-    char line;
+    char line;  // as the office names it
     int track;
     int key;               // route key 1 to 6 (St.2) or 1 to 3 (St.1), counted from the left
     core::desk::Key way;   // Left or Right
