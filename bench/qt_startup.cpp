@@ -1,7 +1,10 @@
-// Start-up: from before the program's process is started to its first painted frame, on the
-// offscreen platform with a 1920 x 1080 screen, or on the platform QT_QPA_PLATFORM names (an X
-// server: bench/real_window.sh). The process is bench_first_frame, which starts as the program
-// does and reports the time of its first frame.
+// Start-up: from before the program's process is started, in the bundled data directory as a
+// player starts it, to its first frame sent, on the platform QT_QPA_PLATFORM names (an X server:
+// bench/real_window.sh; the figure that counts) or else on the offscreen platform with a
+// 1920 x 1080 screen (where no server is waited for). The process is bench_first_frame, which
+// runs the program's own body (its window icon included) and reports the time its first frame
+// was sent. Seven starts, each reported; also the processor time the process took up to that
+// frame, which depends less on the machine's load, and the load average.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -12,6 +15,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+
+#include "measure.h"
 
 extern char** environ;
 
@@ -26,10 +31,7 @@ int64_t monotonicNs() {
 void BM_FirstFrame(benchmark::State& state) {
     setenv("QT_QPA_PLATFORM", "offscreen:size=1920x1080", 0);  // unless a platform is chosen (xcb: bench/real_window.sh)
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    if (std::string(LORENOV_FIRST_FRAME).empty()) {
-        state.SkipWithError("built without the sound backend");
-        return;
-    }
+    const std::string data = std::string(LORENOV_SOURCE_DIR) + "/data";
     double childCpu = 0;
     for (auto _ : state) {
         int out[2];
@@ -41,6 +43,7 @@ void BM_FirstFrame(benchmark::State& state) {
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_adddup2(&actions, out[1], 1);
         posix_spawn_file_actions_addclose(&actions, out[0]);
+        posix_spawn_file_actions_addchdir_np(&actions, data.c_str());
         char path[] = LORENOV_FIRST_FRAME;
         char* argv[] = {path, nullptr};
         pid_t pid = 0;
@@ -68,9 +71,10 @@ void BM_FirstFrame(benchmark::State& state) {
         }
         state.SetIterationTime(double(frame - start) / 1e9);
     }
-    // The processor time the process took to its first frame (and its exit): less subject to the
-    // load of the machine than the time it took.
+    // The processor time the process took up to its first frame sent (it ends there): less subject
+    // to the load of the machine than the time it took.
     state.counters["process_cpu_ms"] = benchmark::Counter(childCpu * 1000, benchmark::Counter::kAvgIterations);
+    state.counters["load"] = bench::loadAverage();
 }
 BENCHMARK(BM_FirstFrame)->Iterations(1)->Repetitions(7)->UseManualTime()->Unit(benchmark::kMillisecond);
 

@@ -1,11 +1,19 @@
 #include "app/qt_start.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QIcon>
+#include <QImage>
+#include <QPixmap>
 #include <QScreen>
+#include <cstdio>
+#include <string>
 
 #include "app/program.h"
+#include "forms/audio/sdl_sound.h"
 #include "forms/layout.h"
 #include "forms/qt/first_frame.h"
+#include "forms/qt/session.h"
 
 namespace lorenov {
 
@@ -35,16 +43,61 @@ void startScreenIn(forms::Application& app, forms::qt::Screen& window, QSize siz
 }
 
 bool showFullScreen(forms::Application& app, forms::qt::Screen& window, std::jthread& decoder,
-                    const std::function<void()>& afterFirstFrame) {
+                    const std::function<void()>& afterFirstFrame, const std::function<void()>& firstFrameShown) {
     window.showFullScreen();
     window.sync();
     if (app.terminated()) return false;
-    forms::qt::afterFirstFrame(window, [&app, &window, &decoder, afterFirstFrame] {
+    forms::qt::afterFirstFrame(window, [&app, &window, &decoder, afterFirstFrame, firstFrameShown] {
+        if (firstFrameShown) firstFrameShown();
         window.runEvent([&app] { createOtherWindows(app); });
         afterFirstFrame();
         decoder = forms::decodeOnWorker(forms::embeddedPicturesToDecode());
     });
     return true;
+}
+
+namespace {
+
+// The window icon, drawn by the artwork generator: its key colour (the bottom-left pixel) is
+// left out, as in every transparent picture of the program.
+QIcon windowIcon() {
+    QImage img(QStringLiteral(":/Ikona.bmp"));
+    if (img.isNull()) return {};
+    img = img.convertToFormat(QImage::Format_ARGB32);
+    const QRgb key = img.pixel(0, img.height() - 1);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == key) img.setPixel(x, y, qRgba(0, 0, 0, 0));
+    return QIcon(QPixmap::fromImage(img));
+}
+
+}  // namespace
+
+int HlavniProgram(int argc, char** argv, const std::function<void()>& firstFrameShown) {
+    forms::qt::nameRuntimeDirectory();
+    QApplication qapp(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(Title));
+    QApplication::setWindowIcon(windowIcon());
+
+    forms::SdlSoundSystem sound;
+    forms::Application app(&sound);
+    const QSize screen = primaryScreenSize();
+    prepareApplication(app, screen);
+    forms::qt::Screen window(app);
+    QObject::connect(&window, &forms::qt::Screen::quitRequestedSignal, &qapp, &QApplication::quit, Qt::QueuedConnection);
+    startScreenIn(app, window, screen);
+    // The game plays on in silence without a sound output, and one line says so.
+    std::jthread decoder;
+    const bool running = showFullScreen(
+        app, window, decoder,
+        [&] {
+            sound.openInBackground([](const std::string& reason) {
+                std::fprintf(stderr, "%s: no sound output (%s); the game runs silent.\n", Title, reason.c_str());
+            });
+        },
+        firstFrameShown);
+    if (!running) return 0;
+    return qapp.exec();
 }
 
 }  // namespace lorenov

@@ -34,7 +34,16 @@ void startScreenIn(forms::Application& app, forms::qt::Screen& window, QSize siz
 // yet are built, `afterFirstFrame` runs (the sound output opens there) and the windows' pictures,
 // decoded when first drawn, are decoded ahead on a worker kept in `decoder`. False when the
 // program ended during its start.
+// `firstFrameShown`, when given, runs first, once the first frame has been painted and handed to
+// the window system.
 bool showFullScreen(forms::Application& app, forms::qt::Screen& window, std::jthread& decoder,
-                    const std::function<void()>& afterFirstFrame);
+                    const std::function<void()>& afterFirstFrame, const std::function<void()>& firstFrameShown = {});
+
+// HlavniProgram: the program body. Initialises Qt and the application, sets the title and the
+// window icon, opens the full-screen window with the start screen, builds the other windows and
+// opens the sound output once it is on screen, and runs the event loop until the main window
+// closes. `firstFrameShown` as for showFullScreen: the first-frame benchmark starts the program
+// through here and ends it there.
+int HlavniProgram(int argc, char** argv, const std::function<void()>& firstFrameShown = {});
 
 }  // namespace lorenov
