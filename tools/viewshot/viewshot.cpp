@@ -9,9 +9,7 @@
 // It runs on Qt's offscreen platform unless QT_QPA_PLATFORM says otherwise; sound is silent, but
 // every picture saved is followed by the sounds the game played since the one before.
 #include <QApplication>
-#include <QInputMethodEvent>
-#include <QKeyEvent>
-#include <QMouseEvent>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -25,6 +23,7 @@
 #include "forms/headless/steps.h"
 #include "forms/qt/screen.h"
 #include "forms/qt/session.h"
+#include "screen_driver.h"
 
 namespace {
 
@@ -34,65 +33,20 @@ int fail(const std::string& why) {
 }
 
 // The steps carried out through the real window: its events, its clock and its renderer.
-class ScreenDriver : public forms::headless::StepDriver {
+class ScreenDriver : public viewshot::ScreenInput {
 public:
     ScreenDriver(forms::Application& app, forms::qt::Screen& screen, forms::FakeSoundSystem& sound, int64_t& clock)
-        : app_(app), screen_(screen), sound_(sound), clock_(clock) {}
-    forms::Application& app() override { return app_; }
-    void run(const std::function<void()>& action) override { screen_.runEvent(action); }
+        : ScreenInput(app, screen), sound_(sound), clock_(clock) {}
     void advance(int64_t ms) override {
         // Small slices, as the real clock would pass, so that frames and timers interleave.
         for (int64_t t = 0; t < ms; t += 10) {
             clock_ += std::min<int64_t>(10, ms - t);
-            screen_.runDueTimers();
+            screen().runDueTimers();
         }
     }
-    void key(uint16_t vk, uint8_t ch) override {
-        const QString text = ch ? QString(QChar(ch)) : QString();
-        const int k = qtKey(vk, ch);
-        QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier, text);
-        QApplication::sendEvent(&screen_, &down);
-        QKeyEvent up(QEvent::KeyRelease, k, Qt::NoModifier, text);
-        QApplication::sendEvent(&screen_, &up);
-    }
-    // A plain character comes as a key with its text, as the keyboard gives it; a letter with its
-    // accent as the input method commits it once the dead key and the letter are composed.
-    void typeChar(const std::string& utf8) override {
-        const QString text = QString::fromStdString(utf8);
-        if (utf8.size() > 1) {
-            QInputMethodEvent composed;
-            composed.setCommitString(text);
-            QApplication::sendEvent(&screen_, &composed);
-            return;
-        }
-        const int k = int(text.at(0).toUpper().unicode());
-        QKeyEvent down(QEvent::KeyPress, k, Qt::NoModifier, text);
-        QApplication::sendEvent(&screen_, &down);
-        QKeyEvent up(QEvent::KeyRelease, k, Qt::NoModifier, text);
-        QApplication::sendEvent(&screen_, &up);
-    }
-    void click(int x, int y) override {
-        press(x, y);
-        release(x, y);
-    }
-    void dblClick(int x, int y) override {
-        click(x, y);
-        held_ = true;
-        send(QEvent::MouseButtonDblClick, x, y);
-        release(x, y);
-    }
-    void press(int x, int y) override {
-        held_ = true;
-        send(QEvent::MouseButtonPress, x, y);
-    }
-    void release(int x, int y) override {
-        held_ = false;
-        send(QEvent::MouseButtonRelease, x, y);
-    }
-    void move(int x, int y) override { send(QEvent::MouseMove, x, y); }
     bool shot(const std::string& file) override {
-        screen_.sync();
-        if (!screen_.renderToImage().save(QString::fromStdString(file), "PNG")) return false;
+        screen().sync();
+        if (!screen().renderToImage().save(QString::fromStdString(file), "PNG")) return false;
         std::printf("viewshot: saved %s\n", file.c_str());
         std::string played;
         for (const std::string& line : sound_.log())
@@ -103,34 +57,8 @@ public:
     }
 
 private:
-    // The Qt key of a virtual key the steps name.
-    static int qtKey(uint16_t vk, uint8_t ch) {
-        namespace v = forms::vk;
-        if (vk >= v::F1 && vk <= v::F12) return Qt::Key_F1 + (vk - v::F1);
-        switch (vk) {
-            case v::Escape: return Qt::Key_Escape;
-            case v::Return: return Qt::Key_Return;
-            case v::Left: return Qt::Key_Left;
-            case v::Up: return Qt::Key_Up;
-            case v::Right: return Qt::Key_Right;
-            case v::Down: return Qt::Key_Down;
-            default: return ch ? int(QChar(ch).toUpper().unicode()) : int(vk);
-        }
-    }
-    // The steps name points of the logical screen; the window may draw it scaled up or zoomed.
-    void send(QEvent::Type type, int x, int y) {
-        const QPointF p = screen_.toWindow(QPoint(x, y));
-        Qt::MouseButton b = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
-        Qt::MouseButtons held = held_ ? Qt::MouseButtons(Qt::LeftButton) : Qt::NoButton;
-        QMouseEvent e(type, p, screen_.mapToGlobal(p), b, held, Qt::NoModifier);
-        QApplication::sendEvent(&screen_, &e);
-    }
-
-    forms::Application& app_;
-    forms::qt::Screen& screen_;
     forms::FakeSoundSystem& sound_;
     int64_t& clock_;
-    bool held_ = false;  // the left button is down
 };
 
 }  // namespace
