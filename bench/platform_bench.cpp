@@ -1,9 +1,10 @@
 // The form library's costs that every tick pays: timer events through the scheduler and
-// property writes that run change handlers.
+// property writes that run change handlers. Rates per wall-second and per CPU-second.
 #include <benchmark/benchmark.h>
 
 #include "forms/form.h"
 #include "forms/headless/harness.h"
+#include "measure.h"
 
 using namespace forms;
 
@@ -27,8 +28,11 @@ void BM_SchedulerTimerEvents(benchmark::State& state) {
     headless::Harness h;
     uint64_t fired = 0;
     formWithTimers(h, int(state.range(0)), 1, fired);
+    bench::Stopwatch w;
+    w.start();
     for (auto _ : state) h.advance(1000);
-    state.counters["events/s"] = benchmark::Counter(double(fired), benchmark::Counter::kIsRate);
+    w.stop();
+    bench::reportRates(state, "events", double(fired), w);
 }
 BENCHMARK(BM_SchedulerTimerEvents)->Arg(1)->Arg(20)->Arg(40);
 
@@ -42,8 +46,11 @@ void BM_SpinEditWriteWithHandler(benchmark::State& state) {
     // A change handler that writes another cell, as the aspect and block handlers do.
     a.onChange = [&](Control&) { b.setText(a.text()); };
     h.app().addForm(std::move(owned));
+    bench::Stopwatch w;
+    w.start();
     for (auto _ : state) a.setValue(++n);
-    state.SetItemsProcessed(int64_t(state.iterations()));
+    w.stop();
+    bench::reportRates(state, "writes", double(state.iterations()), w);
 }
 BENCHMARK(BM_SpinEditWriteWithHandler);
 
@@ -55,8 +62,11 @@ void BM_UnchangedWrite(benchmark::State& state) {
     int calls = 0;
     e.onChange = [&](Control&) { ++calls; };
     h.app().addForm(std::move(owned));
+    bench::Stopwatch w;
+    w.start();
     for (auto _ : state) e.setText("Volná");
-    state.SetItemsProcessed(int64_t(state.iterations()));
+    w.stop();
+    bench::reportRates(state, "writes", double(state.iterations()), w);
     if (calls) state.SkipWithError("an unchanged write ran the handler");
 }
 BENCHMARK(BM_UnchangedWrite);

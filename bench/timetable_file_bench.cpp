@@ -1,6 +1,7 @@
 // The largest of our own timetables: reading and checking it as the game page does when it is
 // chosen, and entering its trains into the timetable grid with their vehicle pictures, as the row
-// filler does when they fall due.
+// filler does when they fall due; and the clock ticking with it loaded and nobody playing. Costs
+// per train line are given in wall and CPU microseconds, rates per wall-second and per CPU-second.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include "core/windows.h"
 #include "forms/files.h"
 #include "forms/headless/harness.h"
+#include "measure.h"
 #include "timetable/file_feed.h"
 #include "timetable/grid.h"
 #include "timetable/file/timetable_file.h"
@@ -29,6 +31,12 @@ std::string largestTimetable() {
     return best;
 }
 
+// Wall and CPU microseconds per train line, over the stretches of `w`.
+void perTrainLine(benchmark::State& state, double lines, const bench::Stopwatch& w) {
+    state.counters["wall_us_per_train_line"] = w.wall / lines * 1e6;
+    state.counters["cpu_us_per_train_line"] = w.cpu / lines * 1e6;
+}
+
 // The program's windows with the largest timetable loaded as its choice loads it, and its train
 // lines in the file-train list.
 std::vector<std::string> loadLargest(forms::headless::Harness& h) {
@@ -46,15 +54,17 @@ std::vector<std::string> loadLargest(forms::headless::Harness& h) {
 void BM_ReadTheTimetableFile(benchmark::State& state) {
     const std::string file = largestTimetable();
     size_t trains = 0;
+    bench::Stopwatch w;
+    w.start();
     for (auto _ : state) {
         const std::vector<std::string> lines = timetable::readTimetableFile(file);
         benchmark::DoNotOptimize(timetable::headerProblem(lines));
         trains = timetable::trainCount(lines.size());
         benchmark::DoNotOptimize(timetable::readVehicleList(kData, lines[5]));
     }
+    w.stop();
     state.SetLabel(file.substr(file.rfind('/') + 1) + ", " + std::to_string(trains) + " trains");
-    state.counters["per train line"] =
-        benchmark::Counter(double(state.iterations()) * double(trains), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    perTrainLine(state, double(state.iterations()) * double(trains), w);
 }
 BENCHMARK(BM_ReadTheTimetableFile)->Unit(benchmark::kMicrosecond);
 
@@ -64,6 +74,8 @@ void BM_EnterEveryTrain(benchmark::State& state) {
     forms::headless::Harness h;
     const std::vector<std::string> lines = loadLargest(h);
     const size_t trains = timetable::RadkyVlaku.size();
+    bench::Stopwatch w;
+    w.start();
     for (auto _ : state) {
         timetable::fillFileTrains(lines);
         std::fill(timetable::StavyVlaku.begin(), timetable::StavyVlaku.end(), timetable::state::Due);
@@ -72,32 +84,37 @@ void BM_EnterEveryTrain(benchmark::State& state) {
             for (const timetable::Row& r : timetable::rows()) r.setText(timetable::col::Number, "");
         }
     }
+    w.stop();
     if (!std::all_of(timetable::StavyVlaku.begin(), timetable::StavyVlaku.end(),
                      [](uint8_t s) { return s == timetable::state::Entered; }))
         state.SkipWithError("a train was not entered");
-    state.counters["per train line"] =
-        benchmark::Counter(double(state.iterations()) * double(trains), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    perTrainLine(state, double(state.iterations()) * double(trains), w);
     timetable::clearFileTrains();
 }
 BENCHMARK(BM_EnterEveryTrain)->Unit(benchmark::kMillisecond);
 
-// The clock at full speed through the morning of the file's day: every tick runs the due marker
-// over all its lines, and the filler enters each train as it falls due.
-void BM_ClockTicksWithTheFile(benchmark::State& state) {
+// The clock at full speed through the morning of the file's day with the file loaded but no game
+// started and nobody at the desk: every tick runs the due marker over all its lines, and the
+// filler enters each train as it falls due, but the calls ring unanswered and no train comes in.
+// A floor, not a game's cost: bench_day_bench plays this file's day.
+void BM_ClockTicksWithTheFileAndNobodyPlaying(benchmark::State& state) {
     forms::headless::Harness h;
     loadLargest(h);
     A1->KodRychTel->setChecked(false);
     A1->Rychlost->setText("1024");
     h.advance(1000);
     int64_t ticks = 0;
+    bench::Stopwatch w;
+    w.start();
     for (auto _ : state) {
         h.advance(1000);
         ticks += 1000;
     }
-    state.counters["ticks/s"] = benchmark::Counter(double(ticks), benchmark::Counter::kIsRate);
+    w.stop();
+    bench::reportRates(state, "ticks", double(ticks), w);
     if (!h.messages().empty()) state.SkipWithError(h.messages().front().c_str());
     timetable::clearFileTrains();
 }
-BENCHMARK(BM_ClockTicksWithTheFile)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ClockTicksWithTheFileAndNobodyPlaying)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,7 +1,9 @@
 // The clock tick headless with every row of the timetable grid and every section of the three
-// lines holding a train: how many simulated seconds run per real second, and how long a simulated
-// day takes. With the grid full the timetable's feed has nothing to enter; bench_day_bench plays a
-// realistic day.
+// lines holding a train, held there by the benchmark: a state no game stays in (the trains never
+// reach the station, no route is set, no signalman works and the timetable's feed has nothing to
+// enter), kept as the line traffic's heaviest load per tick; bench_day_bench plays a day as a
+// player does. Reported as ticks per wall-second and per CPU-second, and as the wall and CPU
+// seconds 86,400 such ticks would take.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,6 +11,7 @@
 #include "app/program.h"
 #include "core/windows.h"
 #include "forms/headless/harness.h"
+#include "measure.h"
 #include "timetable/grid.h"
 #include "traffic/lines.h"
 
@@ -61,14 +64,17 @@ void BM_TicksWithTheGridAndEverySectionFull(benchmark::State& state) {
     A1->Rychlost->setText("1024");
     h.advance(1000);  // the first tick takes the speed's interval of 1 ms
     int64_t ticks = 0;
+    bench::Stopwatch w;
+    w.start();
     for (auto _ : state) {
         h.advance(1000);
         ticks += 1000;
         keepRunning();
     }
-    state.counters["ticks/s"] = benchmark::Counter(double(ticks), benchmark::Counter::kIsRate);
-    state.counters["s/day"] = benchmark::Counter(double(ticks) / 86400.0, benchmark::Counter::kIsRate |
-                                                                                   benchmark::Counter::kInvert);
+    w.stop();
+    bench::reportRates(state, "ticks", double(ticks), w);
+    state.counters["wall_s_per_86400_ticks"] = w.wall / double(ticks) * 86400.0;
+    state.counters["cpu_s_per_86400_ticks"] = w.cpu / double(ticks) * 86400.0;
     if (A1->StavVlakB1->value() != 60 || A1->TratA2->text() == traffic::Volna)
         state.SkipWithError("the trains did not stay where the benchmark put them");
     if (!h.messages().empty()) state.SkipWithError(h.messages().front().c_str());
