@@ -66,7 +66,10 @@ case "$what" in
   bench)
     cmake --preset default -DLORENOV_BENCH=ON >/dev/null
     cmake --build --preset default -j "$jobs"
-    for b in build/default/bench/bench_*; do [ -x "$b" ] && "$b"; done
+    # bench_first_frame is the program started by bench_qt_startup, not a benchmark of its own.
+    for b in build/default/bench/bench_*; do
+      if [ -x "$b" ] && [ "${b##*/}" != bench_first_frame ]; then "$b"; fi
+    done
     ;;
   *)
     echo "usage: bash setup.sh play|test|bench" >&2
