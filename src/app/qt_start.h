@@ -34,8 +34,8 @@ void startScreenIn(forms::Application& app, forms::qt::Screen& window, QSize siz
 // yet are built, `afterFirstFrame` runs (the sound output opens there) and the windows' pictures,
 // decoded when first drawn, are decoded ahead on a worker kept in `decoder`. False when the
 // program ended during its start.
-// `firstFrameShown`, when given, runs first, once the first frame has been painted and handed to
-// the window system.
+// `firstFrameShown`, when given, runs before all that, once the first frame has been painted and
+// handed to the window system (or, like the rest, at input that comes before it).
 bool showFullScreen(forms::Application& app, forms::qt::Screen& window, std::jthread& decoder,
                     const std::function<void()>& afterFirstFrame, const std::function<void()>& firstFrameShown = {});
 
