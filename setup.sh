@@ -66,6 +66,8 @@ case "$what" in
   bench)
     cmake --preset default -DLORENOV_BENCH=ON >/dev/null
     cmake --build --preset default -j "$jobs"
+    # A benchmark that is gone leaves no binary behind to be run below.
+    ninja -C build/default -t cleandead >/dev/null
     # bench_first_frame is the program started by bench_qt_startup, not a benchmark of its own.
     for b in build/default/bench/bench_*; do
       if [ -x "$b" ] && [ "${b##*/}" != bench_first_frame ]; then "$b"; fi
