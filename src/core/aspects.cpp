@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "core/cell_words.h"
 #include "core/refs.h"
 #include "core/scenery.h"
 #include "core/windows.h"
@@ -62,31 +63,31 @@ struct AspectRow {
 
 // Entrance signals L, S and FS; the list is lime for any text without a row.
 const std::vector<AspectRow> entranceAspects = {
-    {.aspect = "Stůj", .item = 0, .itemShort = 0, .first = Red, .box = Red, .repeatersDark = true, .list = colors::Red},
-    {.aspect = "Volno", .item = 1, .itemShort = -1, .first = Green, .box = Green, .list = colors::Lime},
-    {.aspect = "Výstraha", .item = 2, .itemShort = 1, .first = Green, .box = Yellow, .list = colors::Lime},
-    {.aspect = "40 a volno", .item = 3, .itemShort = -1, .first = Green, .box = Green, .list = colors::Lime},
-    {.aspect = "40 a výstraha", .item = 4, .itemShort = 2, .first = Green, .box = Yellow, .list = colors::Lime},
-    {.aspect = "40 a 40", .item = 5, .itemShort = 3, .first = Green, .box = Yellow, .list = colors::Lime},
-    {.aspect = "PN", .item = 6, .itemShort = 4, .first = Red, .box = Red, .repeatersDark = true, .list = colors::Lime},
-    {.aspect = "Porucha", .item = 7, .itemShort = 5, .first = None, .box = None, .repeatersDark = true, .list = colors::Red},
+    {.aspect = words::Stop, .item = 0, .itemShort = 0, .first = Red, .box = Red, .repeatersDark = true, .list = colors::Red},
+    {.aspect = words::Clear, .item = 1, .itemShort = -1, .first = Green, .box = Green, .list = colors::Lime},
+    {.aspect = words::Caution, .item = 2, .itemShort = 1, .first = Green, .box = Yellow, .list = colors::Lime},
+    {.aspect = words::FortyClear, .item = 3, .itemShort = -1, .first = Green, .box = Green, .list = colors::Lime},
+    {.aspect = words::FortyCaution, .item = 4, .itemShort = 2, .first = Green, .box = Yellow, .list = colors::Lime},
+    {.aspect = words::FortyForty, .item = 5, .itemShort = 3, .first = Green, .box = Yellow, .list = colors::Lime},
+    {.aspect = words::CallingOn, .item = 6, .itemShort = 4, .first = Red, .box = Red, .repeatersDark = true, .list = colors::Lime},
+    {.aspect = words::OutOfOrder, .item = 7, .itemShort = 5, .first = None, .box = None, .repeatersDark = true, .list = colors::Red},
 };
 
 // Exit signals L1 to L4 and S1 to S4; lime for any text without a row.
 const std::vector<AspectRow> exitAspects = {
-    {.aspect = "Stůj", .item = 0, .itemShort = 0, .first = Red, .box = None, .list = colors::Red},
-    {.aspect = "Volno", .item = 1, .itemShort = 1, .first = Green, .box = Green, .list = colors::Lime},
-    {.aspect = "40 a volno", .item = 2, .itemShort = 2, .first = Green | Yellow, .box = Green, .list = colors::Lime},
-    {.aspect = "Posun dovolen", .item = 3, .itemShort = 3, .first = White, .box = White, .list = colors::White},
-    {.aspect = "PN", .item = 4, .itemShort = 4, .first = Red, .box = None, .list = colors::Lime},
-    {.aspect = "Porucha", .item = 5, .itemShort = 5, .first = None, .box = None, .list = colors::Red},
+    {.aspect = words::Stop, .item = 0, .itemShort = 0, .first = Red, .box = None, .list = colors::Red},
+    {.aspect = words::Clear, .item = 1, .itemShort = 1, .first = Green, .box = Green, .list = colors::Lime},
+    {.aspect = words::FortyClear, .item = 2, .itemShort = 2, .first = Green | Yellow, .box = Green, .list = colors::Lime},
+    {.aspect = words::ShuntingAllowed, .item = 3, .itemShort = 3, .first = White, .box = White, .list = colors::White},
+    {.aspect = words::CallingOn, .item = 4, .itemShort = 4, .first = Red, .box = None, .list = colors::Lime},
+    {.aspect = words::OutOfOrder, .item = 5, .itemShort = 5, .first = None, .box = None, .list = colors::Red},
 };
 
 // The shunting signal Se 1; white for any text without a row.
 const std::vector<AspectRow> shuntingAspects = {
-    {.aspect = "Posun zakázán", .item = 0, .itemShort = 0, .first = Blue, .box = None, .list = colors::Blue},
-    {.aspect = "Posun dovolen", .item = 1, .itemShort = 1, .first = White, .box = White, .list = colors::White},
-    {.aspect = "Porucha", .item = 2, .itemShort = 2, .first = None, .box = None, .list = colors::Blue},
+    {.aspect = words::ShuntingForbidden, .item = 0, .itemShort = 0, .first = Blue, .box = None, .list = colors::Blue},
+    {.aspect = words::ShuntingAllowed, .item = 1, .itemShort = 1, .first = White, .box = White, .list = colors::White},
+    {.aspect = words::OutOfOrder, .item = 2, .itemShort = 2, .first = None, .box = None, .list = colors::Blue},
 };
 
 // The kinds of signal as the preview tells them apart.
@@ -194,15 +195,15 @@ struct PreviewRow {
 
 // "Porucha" and any text without a row light nothing.
 const std::vector<PreviewRow> previewAspects = {
-    {"Stůj", C53, AllKinds},
-    {"Volno", C52, AllKinds & ~unsigned(EntranceFS)},
-    {"Výstraha", C51, Entrances},
-    {"40 a volno", C52 | C55, AllKinds & ~unsigned(EntranceFS)},
-    {"40 a výstraha", C51 | C55, Entrances},
-    {"40 a 40", C55, Entrances},
-    {"PN", C53, AllKinds & ~unsigned(Shunting)},
-    {"Posun dovolen", C54, Exit | Shunting},
-    {"Posun zakázán", C53, Shunting},
+    {words::Stop, C53, AllKinds},
+    {words::Clear, C52, AllKinds & ~unsigned(EntranceFS)},
+    {words::Caution, C51, Entrances},
+    {words::FortyClear, C52 | C55, AllKinds & ~unsigned(EntranceFS)},
+    {words::FortyCaution, C51 | C55, Entrances},
+    {words::FortyForty, C55, Entrances},
+    {words::CallingOn, C53, AllKinds & ~unsigned(Shunting)},
+    {words::ShuntingAllowed, C54, Exit | Shunting},
+    {words::ShuntingForbidden, C53, Shunting},
 };
 
 void aspectChanged(const Signal& s) {
@@ -250,8 +251,8 @@ HeadLamps headLamps(const std::string& name) {
         const std::string& aspect = s.cell()->text();
         for (const PreviewRow& row : previewAspects)
             if (aspect == row.aspect && (row.kinds & s.kind)) h.lit |= row.lamps;
-        if (aspect == "PN") h.blinking |= C54;
-        if (aspect == "40 a 40" && (s.kind & Entrances)) h.blinking |= C51;
+        if (aspect == words::CallingOn) h.blinking |= C54;
+        if (aspect == words::FortyForty && (s.kind & Entrances)) h.blinking |= C51;
     }
     return h;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/cell_words.h"
 #include "core/refs.h"
 #include "core/scenery.h"
 #include "core/speed.h"
@@ -35,21 +36,21 @@ bool previewNames(const char* name) { return A1->C49->text() == name; }
 const std::vector<BlinkRow>& blinkRows() {
     static const std::vector<BlinkRow> rows = [] {
         std::vector<BlinkRow> t = {
-            {[] { return aspectIs(A1->C03, "Porucha"); }, {{&A6, &TA6::LZelena}, {&A7, &TA7::ER}}},
-            {[] { return aspectIs(A1->C06, "Porucha"); }, {{&A6, &TA6::SZelena}, {&A8, &TA8::SZelena}}},
-            {[] { return aspectIs(A1->C09, "Porucha"); }, {{&A6, &TA6::FSZelena}, {&A8, &TA8::FSZelena}}},
+            {[] { return aspectIs(A1->C03, words::OutOfOrder); }, {{&A6, &TA6::LZelena}, {&A7, &TA7::ER}}},
+            {[] { return aspectIs(A1->C06, words::OutOfOrder); }, {{&A6, &TA6::SZelena}, {&A8, &TA8::SZelena}}},
+            {[] { return aspectIs(A1->C09, words::OutOfOrder); }, {{&A6, &TA6::FSZelena}, {&A8, &TA8::FSZelena}}},
             {[] { return A1->C12->checked(); }, {{&A6, &TA6::PrL}, {&A7, &TA7::EU}}},
             {[] { return A1->C13->checked(); }, {{&A6, &TA6::PrS}, {&A8, &TA8::PrS}}},
             {[] { return A1->C14->checked(); }, {{&A6, &TA6::PrFS}, {&A8, &TA8::PrFS}}},
-            {[] { return aspectIs(A1->C16, "Porucha"); }, {{&A8, &TA8::Se1Bila}}},
-            {[] { return aspectIs(A1->C19, "Porucha"); }, {{&A8, &TA8::L1Zelena}}},
-            {[] { return aspectIs(A1->C22, "Porucha"); }, {{&A8, &TA8::L2Zelena}}},
-            {[] { return aspectIs(A1->C25, "Porucha"); }, {{&A8, &TA8::L3Zelena}}},
-            {[] { return aspectIs(A1->C28, "Porucha"); }, {{&A8, &TA8::L4Zelena}}},
-            {[] { return aspectIs(A1->C31, "Porucha"); }, {{&A7, &TA7::EE}}},
-            {[] { return aspectIs(A1->C34, "Porucha"); }, {{&A7, &TA7::EA}}},
-            {[] { return aspectIs(A1->C37, "Porucha"); }, {{&A7, &TA7::EI}}},
-            {[] { return aspectIs(A1->C40, "Porucha"); }, {{&A7, &TA7::E5}}},
+            {[] { return aspectIs(A1->C16, words::OutOfOrder); }, {{&A8, &TA8::Se1Bila}}},
+            {[] { return aspectIs(A1->C19, words::OutOfOrder); }, {{&A8, &TA8::L1Zelena}}},
+            {[] { return aspectIs(A1->C22, words::OutOfOrder); }, {{&A8, &TA8::L2Zelena}}},
+            {[] { return aspectIs(A1->C25, words::OutOfOrder); }, {{&A8, &TA8::L3Zelena}}},
+            {[] { return aspectIs(A1->C28, words::OutOfOrder); }, {{&A8, &TA8::L4Zelena}}},
+            {[] { return aspectIs(A1->C31, words::OutOfOrder); }, {{&A7, &TA7::EE}}},
+            {[] { return aspectIs(A1->C34, words::OutOfOrder); }, {{&A7, &TA7::EA}}},
+            {[] { return aspectIs(A1->C37, words::OutOfOrder); }, {{&A7, &TA7::EI}}},
+            {[] { return aspectIs(A1->C40, words::OutOfOrder); }, {{&A7, &TA7::E5}}},
         };
         // Calling-on aspects: the white lamps, and the preview's white lamp while it shows that signal.
         struct Pn {
@@ -72,15 +73,15 @@ const std::vector<BlinkRow>& blinkRows() {
         };
         for (const Pn& p : pn) {
             auto cell = p.cell;
-            t.push_back({[cell] { return aspectIs(A1->*cell, "PN"); }, p.lamps});
+            t.push_back({[cell] { return aspectIs(A1->*cell, words::CallingOn); }, p.lamps});
             const char* name = p.name;
-            t.push_back({[cell, name] { return aspectIs(A1->*cell, "PN") && previewNames(name); }, {{&A1, &TA1::C54}}});
+            t.push_back({[cell, name] { return aspectIs(A1->*cell, words::CallingOn) && previewNames(name); }, {{&A1, &TA1::C54}}});
         }
         // "40 a 40" of an entrance signal: the preview's upper yellow lamp while it shows that signal.
         for (auto [cell, name] : {std::pair{&TA1::C03, "L"}, std::pair{&TA1::C06, "S"}, std::pair{&TA1::C09, "FS"}})
-            t.push_back({[cell, name] { return aspectIs(A1->*cell, "40 a 40") && previewNames(name); }, {{&A1, &TA1::C51}}});
+            t.push_back({[cell, name] { return aspectIs(A1->*cell, words::FortyForty) && previewNames(name); }, {{&A1, &TA1::C51}}});
         // Level crossings closing or opening.
-        auto moving = [](forms::Edit* cell) { return cell->text() == "Uzavíraný" || cell->text() == "Otevíraný"; };
+        auto moving = [](forms::Edit* cell) { return cell->text() == words::CrossingClosing || cell->text() == words::CrossingOpening; };
         t.push_back({[moving] { return moving(A1->PZM); }, {{&A6, &TA6::PZZM}, {&A8, &TA8::PZZM2}}});
         t.push_back({[moving] { return moving(A1->PZA); }, {{&A6, &TA6::PZZA}, {&A8, &TA8::PZZA2}}});
         t.push_back({[moving] { return moving(A1->PZX); }, {{&A6, &TA6::PZZX}, {&A8, &TA8::PZZX2}}});
@@ -131,7 +132,7 @@ void kmitacTimer(forms::Control&) {
     if (!A7) return;
     A7->Kmitac->setVisible(false);
     const std::string& a = A1->C03->text();
-    if (a == "40 a volno" || a == "40 a výstraha" || a == "40 a 40" || a == "PN") A7->Kmitac->setVisible(true);
+    if (a == words::FortyClear || a == words::FortyCaution || a == words::FortyForty || a == words::CallingOn) A7->Kmitac->setVisible(true);
 }
 
 void varovaniChange(forms::Control&) {

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "core/block_post.h"
+#include "core/cell_words.h"
 #include "core/countdown.h"
 #include "core/phases.h"
 #include "core/routes.h"
@@ -143,12 +144,12 @@ void dialling() {
 void levelCrossing(forms::SpinEdit& delay, forms::Edit& state) {
     countDown(delay);
     if (delay.value() == 1) {
-        if (state.text() == "Uzavíraný") state.setText("Uzavřený");
+        if (state.text() == words::CrossingClosing) state.setText(words::CrossingClosed);
         delay.setValue(0);
     }
     if (delay.value() < -1) delay.setValue(delay.value() + 1);
     if (delay.value() == -1) {
-        if (state.text() == "Otevíraný") state.setText("Otevřený");
+        if (state.text() == words::CrossingOpening) state.setText(words::CrossingOpen);
         delay.setValue(0);
     }
 }
@@ -247,18 +248,18 @@ struct FaultCell {
 // The twelve aspect cells in the order of their fault numbers.
 const std::array<FaultCell, 12>& faultCells() {
     static const std::array<FaultCell, 12> cells = {{
-        {[] { return A1->C03; }, "Stůj"},
-        {[] { return A1->C06; }, "Stůj"},
-        {[] { return A1->C09; }, "Stůj"},
-        {[] { return A1->C16; }, "Posun zakázán"},
-        {[] { return A1->C19; }, "Stůj"},
-        {[] { return A1->C22; }, "Stůj"},
-        {[] { return A1->C25; }, "Stůj"},
-        {[] { return A1->C28; }, "Stůj"},
-        {[] { return A1->C31; }, "Stůj"},
-        {[] { return A1->C34; }, "Stůj"},
-        {[] { return A1->C37; }, "Stůj"},
-        {[] { return A1->C40; }, "Stůj"},
+        {[] { return A1->C03; }, words::Stop},
+        {[] { return A1->C06; }, words::Stop},
+        {[] { return A1->C09; }, words::Stop},
+        {[] { return A1->C16; }, words::ShuntingForbidden},
+        {[] { return A1->C19; }, words::Stop},
+        {[] { return A1->C22; }, words::Stop},
+        {[] { return A1->C25; }, words::Stop},
+        {[] { return A1->C28; }, words::Stop},
+        {[] { return A1->C31; }, words::Stop},
+        {[] { return A1->C34; }, words::Stop},
+        {[] { return A1->C37; }, words::Stop},
+        {[] { return A1->C40; }, words::Stop},
     }};
     return cells;
 }
@@ -266,17 +267,17 @@ const std::array<FaultCell, 12>& faultCells() {
 
 void startFault(int64_t number) {
     const auto& cells = faultCells();
-    if (number >= 1 && number <= 3) cells[size_t(number - 1)].cell()->setText("Porucha");
+    if (number >= 1 && number <= 3) cells[size_t(number - 1)].cell()->setText(words::OutOfOrder);
     else if (number == 4) A1->C12->setChecked(true);
     else if (number == 5) A1->C13->setChecked(true);
     else if (number == 6) A1->C14->setChecked(true);
-    else if (number >= 7 && number <= 15) cells[size_t(number - 4)].cell()->setText("Porucha");
+    else if (number >= 7 && number <= 15) cells[size_t(number - 4)].cell()->setText(words::OutOfOrder);
 }
 
 void endFaults() {
     for (const FaultCell& f : faultCells()) {
         forms::Edit* cell = f.cell();
-        if (cell->text() == "Porucha") cell->setText(f.endText);
+        if (cell->text() == words::OutOfOrder) cell->setText(f.endText);
     }
     A1->C12->setChecked(false);
     A1->C13->setChecked(false);

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "core/cell_words.h"
 #include "core/refs.h"
 #include "core/windows.h"
 
@@ -76,21 +77,18 @@ struct CrossingRow {
     Office office;
 };
 const CrossingRow crossingStates[] = {
-    {"Otevřený", Office::Dark},
-    {"Uzavíraný", Office::Unchanged},
-    {"Uzavřený", Office::Lit},
-    {"Otevíraný", Office::Unchanged},
+    {words::CrossingOpen, Office::Dark},
+    {words::CrossingClosing, Office::Unchanged},
+    {words::CrossingClosed, Office::Lit},
+    {words::CrossingOpening, Office::Unchanged},
 };
-
-// A track or section lamp is dark at this text and lit at any other.
-constexpr const char* Free = "Volná";
 
 }  // namespace
 
 void registerIndicatorHandlers(forms::HandlerRegistry& r) {
     for (const Indicator& i : occupancy()) {
         r.onNotify(std::string("TA1.") + i.cell + "Change", [&i](forms::Control&) {
-            bool lit = i.text()->text() != Free;
+            bool lit = i.text()->text() != words::Free;
             for (const Ref<>& lamp : i.lamps) show(lamp, lit);
         });
     }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/aspects.h"
+#include "core/cell_words.h"
 #include "core/refs.h"
 #include "core/windows.h"
 
@@ -122,9 +123,9 @@ const std::vector<OverviewSignal>& overviewSignals() {
 enum class Announce { Dark, Yellow, Green, Forty };
 
 Announce announced(const std::string& aspect) {
-    if (aspect == "Volno" || aspect == "Výstraha") return Announce::Green;
-    if (aspect == "40 a volno" || aspect == "40 a výstraha" || aspect == "40 a 40") return Announce::Forty;
-    if (aspect == "Stůj" || aspect == "PN" || aspect == "Porucha") return Announce::Yellow;
+    if (aspect == words::Clear || aspect == words::Caution) return Announce::Green;
+    if (aspect == words::FortyClear || aspect == words::FortyCaution || aspect == words::FortyForty) return Announce::Forty;
+    if (aspect == words::Stop || aspect == words::CallingOn || aspect == words::OutOfOrder) return Announce::Yellow;
     return Announce::Dark;
 }
 

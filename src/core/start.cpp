@@ -4,6 +4,7 @@
 
 #include <initializer_list>
 
+#include "core/cell_words.h"
 #include "core/guard.h"
 #include "core/levers.h"
 #include "core/sound.h"
@@ -43,8 +44,8 @@ void Start() {
 
 void signalsAtStart() {
     for (forms::Edit* signal : {A1->C03, A1->C06, A1->C09, A1->C19, A1->C22, A1->C25, A1->C28, A1->C31, A1->C34, A1->C37, A1->C40})
-        signal->setText("Stůj");
-    A1->C16->setText("Posun zakázán");
+        signal->setText(words::Stop);
+    A1->C16->setText(words::ShuntingForbidden);
 }
 
 }  // namespace core

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cell_words.h"
 #include "core/desk.h"
 #include "core/lines.h"
 #include "core/refs.h"
@@ -18,6 +19,8 @@ using layouts::TA7;
 using layouts::TA8;
 
 namespace interlocking {
+
+namespace words = core::words;
 
 namespace {
 
@@ -163,7 +166,7 @@ void releaseBlockHandle(Box b, size_t i) {
         letGo(boxDesk(b), *m.boxHandle(), *partnerOf(h).boxHandle(), [&] {
             if ((A1->*m.consent)->value() != 1) return;
             for (Section s : sectionsOf(h))
-                if ((A1->*s)->text() == "Obsazená") (A1->*s)->setText("Volná");
+                if ((A1->*s)->text() == words::Occupied) (A1->*s)->setText(words::Free);
         });
         tagFollows(h);
     });
@@ -198,7 +201,7 @@ void pressBoxInductor(Box b) {
     forms::guardError(d.inductorPressCode, [&] {
         d.inductor()->setTop(d.blok()->top() + at::InductorDown);
         A1->Induktor->setOn(true);
-        A1->Proud->setText("I");
+        A1->Proud->setText(words::InductorCurrent);
         core::Zvuk("InduktorOnPlay");
     });
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "core/cell_words.h"
 #include "core/guard.h"
 #include "core/windows.h"
 #include "tracks/shunting.h"
@@ -11,6 +12,8 @@ using layouts::TA1;
 using layouts::TA8;
 
 namespace interlocking {
+
+namespace words = core::words;
 
 namespace {
 
@@ -43,17 +46,17 @@ void pressCrossing(size_t i) {
     forms::Edit& cell = *(A1->*c.cell);
     forms::SpinEdit& counter = *(A1->*c.counter);
     const int rest = A8->PNS->top();
-    if (cell.text() == "Otevřený") {
+    if (cell.text() == words::CrossingOpen) {
         button.setTop(rest + ButtonTravel);
-        cell.setText("Uzavíraný");
+        cell.setText(words::CrossingClosing);
         counter.setValue(Closing);
         return;
     }
     button.setTop(rest - ButtonTravel);
     if ((A1->*c.routeLock)->value() != 1) return;
-    for (const char* from : {"Uzavřený", "Uzavíraný"})
+    for (const char* from : {words::CrossingClosed, words::CrossingClosing})
         if (cell.text() == from) {
-            cell.setText("Otevíraný");
+            cell.setText(words::CrossingOpening);
             counter.setValue(Opening);
         }
 }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/block_post.h"
+#include "core/cell_words.h"
 #include "core/countdown.h"
 #include "core/desk.h"
 #include "core/guard.h"
@@ -14,6 +15,8 @@
 using layouts::TA6;
 
 namespace interlocking {
+
+namespace words = core::words;
 
 namespace {
 
@@ -257,14 +260,14 @@ void arm() {
         core::Zvuk("ZaverDKPlay");
     }
     const std::string& source = A1->Proud->text();
-    if (source == "I") {
+    if (source == words::InductorCurrent) {
         if (held) {
             forms::Image& inductor = *(A6->*held->inductor);
             inductor.setTop(inductor.top() + 2);
         }
         A1->Induktor->setOn(true);
     }
-    if (source == "K") {
+    if (source == words::CrankCurrent) {
         core::Zvuk("KlikaPlay");
         A1->Klika->setOn(true);
     }
@@ -285,7 +288,7 @@ void showRouteNumber(const forms::Image& knob, core::Line line) {
 
 void stopDrive(forms::Timer& drive, forms::Image* inductor) {
     drive.setOn(false);
-    if (drive.interval() == 200 && A1->Proud->text() == "I" && inductor) inductor->setTop(inductor->top() - 2);
+    if (drive.interval() == 200 && A1->Proud->text() == words::InductorCurrent && inductor) inductor->setTop(inductor->top() - 2);
     drive.setInterval(300);
     stopInductor();
     A1->Klika->setOn(false);
@@ -347,7 +350,7 @@ void pressInductor(size_t i) {
     forms::guardError(std::string("A6I") + InductorLetters.at(i) + "-A", [&] {
         (A6->*inductorOf(i))->setTop(A6->Blok->top() + InductorDown);
         A1->Induktor->setOn(true);
-        A1->Proud->setText("I");
+        A1->Proud->setText(words::InductorCurrent);
         core::Zvuk("InduktorOnPlay");
     });
 }
@@ -362,7 +365,7 @@ void releaseInductor(size_t i) {
 
 void pressCrank() {
     A1->Klika->setOn(true);
-    A1->Proud->setText("K");
+    A1->Proud->setText(words::CrankCurrent);
 }
 
 void releaseCrank() {

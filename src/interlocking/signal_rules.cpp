@@ -3,6 +3,7 @@
 #include <array>
 #include <initializer_list>
 
+#include "core/cell_words.h"
 #include "core/windows.h"
 
 using layouts::TA1;
@@ -11,13 +12,7 @@ namespace interlocking::signals {
 
 namespace {
 
-constexpr const char* Stop = "Stůj";
-constexpr const char* Clear = "Volno";
-constexpr const char* Caution = "Výstraha";
-constexpr const char* FortyClear = "40 a volno";
-constexpr const char* FortyCaution = "40 a výstraha";
-constexpr const char* FortyForty = "40 a 40";
-constexpr const char* CallingOn = "PN";
+namespace words = core::words;
 
 using Cell = forms::Edit* TA1::*;
 
@@ -44,9 +39,9 @@ forms::Edit& exitOf(Line towards, int n) { return *(A1->*of(towards).exits[size_
 // The aspect of an exit cleared towards a line, of an entrance announcing stop at the exit, and
 // of an entrance announcing a cleared exit: full speed where the route runs straight.
 bool straight(Line l, int n) { return isTrack(n) && of(l).straightTrack == n; }
-const char* exitProceed(Line towards, int n) { return straight(towards, n) ? Clear : FortyClear; }
-const char* announcingStop(Line from, int n) { return straight(from, n) ? Caution : FortyCaution; }
-const char* announcingExit(Line towards, int n) { return straight(towards, n) ? FortyClear : FortyForty; }
+const char* exitProceed(Line towards, int n) { return straight(towards, n) ? words::Clear : words::FortyClear; }
+const char* announcingStop(Line from, int n) { return straight(from, n) ? words::Caution : words::FortyCaution; }
+const char* announcingExit(Line towards, int n) { return straight(towards, n) ? words::FortyClear : words::FortyForty; }
 
 void rewrite(forms::Edit& cell, std::initializer_list<const char*> from, const char* to) {
     for (const char* f : from)
@@ -73,26 +68,26 @@ int lockedTrack(Line l) { return int((A1->*core::line(l).route)->value()); }
 
 void clearEntrance(Line from) {
     forms::Edit& e = entrance(from);
-    if (e.text() != Stop) return;
+    if (e.text() != words::Stop) return;
     e.setText(announcingStop(from, lockedTrack(from)));
     // Every exit of a line at the other end is looked at, not only the route's own.
     for (Line to : core::AllLines) {
         if (!core::atOtherEnd(from, to) || !throughRoute(from, to)) continue;
         for (int i = 1; i <= 4; ++i)
-            if (exitOf(to, i).text() == exitProceed(to, i)) e.setText(FortyForty);
+            if (exitOf(to, i).text() == exitProceed(to, i)) e.setText(words::FortyForty);
     }
 }
 
-void returnEntrance(Line from) { rewrite(entrance(from), {Clear, Caution, FortyClear, FortyCaution, FortyForty}, Stop); }
+void returnEntrance(Line from) { rewrite(entrance(from), {words::Clear, words::Caution, words::FortyClear, words::FortyCaution, words::FortyForty}, words::Stop); }
 
-void showCallingOn(Line from) { rewrite(entrance(from), {Stop}, CallingOn); }
-void endCallingOn(Line from) { rewrite(entrance(from), {CallingOn}, Stop); }
+void showCallingOn(Line from) { rewrite(entrance(from), {words::Stop}, words::CallingOn); }
+void endCallingOn(Line from) { rewrite(entrance(from), {words::CallingOn}, words::Stop); }
 
 void clearExit(Line towards, int n) {
     departureLamp(towards, true);
     if (!isTrack(n)) return;
     forms::Edit& exit = exitOf(towards, n);
-    rewrite(exit, {Stop}, exitProceed(towards, n));
+    rewrite(exit, {words::Stop}, exitProceed(towards, n));
     // An exit that did not clear (in a fault, or allowing shunting) is not announced.
     if (exit.text() != exitProceed(towards, n)) return;
     for (Line from : core::AllLines)
@@ -103,12 +98,12 @@ void clearExit(Line towards, int n) {
 void returnExit(Line towards, int n) {
     departureLamp(towards, false);
     if (!isTrack(n)) return;
-    rewrite(exitOf(towards, n), {exitProceed(towards, n)}, Stop);
+    rewrite(exitOf(towards, n), {exitProceed(towards, n)}, words::Stop);
     // Whatever the order in which the keys were turned, an entrance announcing this exit now
     // announces stop: "40 a 40" and "40 a volno" alike.
     for (Line from : core::AllLines)
         if (core::atOtherEnd(from, towards) && lockedTrack(from) == n)
-            rewrite(entrance(from), {FortyForty, FortyClear}, announcingStop(from, n));
+            rewrite(entrance(from), {words::FortyForty, words::FortyClear}, announcingStop(from, n));
 }
 
 }  // namespace interlocking::signals

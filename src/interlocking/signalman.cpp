@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/block_post.h"
+#include "core/cell_words.h"
 #include "core/desk.h"
 #include "core/levers.h"
 #include "core/lines.h"
@@ -17,6 +18,8 @@
 using layouts::TA1;
 
 namespace interlocking {
+
+namespace words = core::words;
 
 // The signalmen's posts and phases, in a namespace of their own: a unity batch compiles this file
 // with its neighbours, whose file-local names would otherwise meet these.
@@ -191,8 +194,8 @@ void answer(const Post& l, forms::Timer& timer) {
     plate.setColor(forms::colors::White);
     if (A6->visible()) core::Zvuk(l.desk.plateSound);
     // Crossing M starts closing (again, where it was closing); the clock tick closes it.
-    if (l.crossing && (A1->*l.crossing->state)->text() != "Uzavřený") {
-        (A1->*l.crossing->state)->setText("Uzavíraný");
+    if (l.crossing && (A1->*l.crossing->state)->text() != words::CrossingClosed) {
+        (A1->*l.crossing->state)->setText(words::CrossingClosing);
         (A1->*l.crossing->counter)->setValue(41);
     }
 }
@@ -313,7 +316,7 @@ void reopenCrossing(const Post& l, forms::Timer& timer) {
         if (value(c) != 1) return;
     forms::SpinEdit& delay = *(A1->*l.crossing->reopenDelay);
     if (delay.value() != 1) return;
-    (A1->*l.crossing->state)->setText("Otevíraný");
+    (A1->*l.crossing->state)->setText(words::CrossingOpening);
     (A1->*l.crossing->counter)->setValue(-6);
     delay.setValue(0);
     timer.setOn(false);
@@ -350,7 +353,7 @@ void setRoute(const Post& l, forms::Timer& timer) {
         if (consent || officeLockStandsForConsent(l)) pressRouteLock(l, timer);
         return;
     }
-    if (!consent || (A1->*l.crossing->state)->text() != "Uzavřený") return;
+    if (!consent || (A1->*l.crossing->state)->text() != words::CrossingClosed) return;
     // The levers read as another route than the office's: the keys go back and the work starts
     // over (the key reset comes in this same event).
     if (value(l.def.readout) == value(l.def.route))
@@ -364,7 +367,7 @@ void setRoute(const Post& l, forms::Timer& timer) {
 // The sections of the station that his line's trains occupy: into the tracks and out beyond the points.
 void freeSections(const Post& l) {
     auto free = [](Section s) {
-        if ((A1->*s)->text() == "Obsazená") (A1->*s)->setText("Volná");
+        if ((A1->*s)->text() == words::Occupied) (A1->*s)->setText(words::Free);
     };
     for (Section s : l.def.entrySections) free(s);
     free(l.def.exitSection);
@@ -392,7 +395,7 @@ void arrival(const Post& l, forms::Timer& timer) {
         signals::clearEntrance(l.def.line);
     } else if (neutral(key)) {
         pressBlock(l, timer, *l.def.arrival.boxHandle(), *l.def.departure.boxHandle(), ArrivalHold);
-    } else if ((A1->*l.def.lineEnd)->text() == "Volná") {
+    } else if ((A1->*l.def.lineEnd)->text() == words::Free) {
         turnSignalKey(l, Key::Neutral);
         signals::returnEntrance(l.def.line);
     }
@@ -407,7 +410,7 @@ void departure(const Post& l, forms::Timer& timer) {
         signals::clearExit(l.def.line, track);
     } else if (neutral(key)) {
         pressBlock(l, timer, *l.def.departure.boxHandle(), *l.def.arrival.boxHandle(), DepartureHold);
-    } else if ((A1->*l.def.lineEnd)->text() == "Volná") {
+    } else if ((A1->*l.def.lineEnd)->text() == words::Free) {
         turnSignalKey(l, Key::Neutral);
         signals::returnExit(l.def.line, track);
     }

@@ -4,9 +4,12 @@
 // reversed) has no route key.
 #include <array>
 
+#include "core/cell_words.h"
 #include "interlocking/frame.h"
 
 namespace interlocking {
+
+namespace words = core::words;
 
 // St.1's tables, in a namespace of their own: a unity batch may compile them beside St.2's.
 namespace st1_frame {
@@ -48,10 +51,10 @@ constexpr std::array<DragNeeds, 1> RouteDrags = {{
 }};
 
 constexpr std::array<ShuntingPosition, 4> Shunting = {{
-    {.key = 1, .position = Key::Left, .when = {.notRight = keys(1)}, .cell = &T::C40, .from = "Stůj", .to = "Posun dovolen"},
-    {.key = 2, .position = Key::Left, .when = {.neutral = keys(1, 2, 3)}, .cell = &T::C34, .from = "Stůj", .to = "Posun dovolen"},
-    {.key = 3, .position = Key::Right, .when = {}, .cell = &T::C37, .from = "Stůj", .to = "Posun dovolen"},
-    {.key = 3, .position = Key::Left, .when = {}, .cell = &T::C31, .from = "Stůj", .to = "Posun dovolen"},
+    {.key = 1, .position = Key::Left, .when = {.notRight = keys(1)}, .cell = &T::C40, .from = words::Stop, .to = words::ShuntingAllowed},
+    {.key = 2, .position = Key::Left, .when = {.neutral = keys(1, 2, 3)}, .cell = &T::C34, .from = words::Stop, .to = words::ShuntingAllowed},
+    {.key = 3, .position = Key::Right, .when = {}, .cell = &T::C37, .from = words::Stop, .to = words::ShuntingAllowed},
+    {.key = 3, .position = Key::Left, .when = {}, .cell = &T::C31, .from = words::Stop, .to = words::ShuntingAllowed},
 }};
 
 constexpr std::array<DragNeeds, 1> ShuntingDrags = {{

@@ -3,9 +3,12 @@
 // towards lines B and C and the shunting signal of track 5), with their complete locking.
 #include <array>
 
+#include "core/cell_words.h"
 #include "interlocking/frame.h"
 
 namespace interlocking {
+
+namespace words = core::words;
 
 // St.2's tables, in a namespace of their own: a unity batch may compile them beside St.1's.
 namespace st2_frame {
@@ -63,11 +66,11 @@ constexpr std::array<DragNeeds, 2> RouteDrags = {{
 }};
 
 constexpr std::array<ShuntingPosition, 5> Shunting = {{
-    {.key = 1, .position = Key::Right, .when = {}, .cell = &T::C22, .from = "Stůj", .to = "Posun dovolen"},
-    {.key = 1, .position = Key::Left, .when = {}, .cell = &T::C28, .from = "Stůj", .to = "Posun dovolen"},
-    {.key = 2, .position = Key::Right, .when = {.neutral = keys(1, 2, 4, 5, 6)}, .cell = &T::C19, .from = "Stůj", .to = "Posun dovolen"},
-    {.key = 3, .position = Key::Right, .when = {.neutral = keys(1, 2, 3, 6)}, .cell = &T::C25, .from = "Stůj", .to = "Posun dovolen"},
-    {.key = 4, .position = Key::Right, .when = {}, .cell = &T::C16, .from = "Posun zakázán", .to = "Posun dovolen"},
+    {.key = 1, .position = Key::Right, .when = {}, .cell = &T::C22, .from = words::Stop, .to = words::ShuntingAllowed},
+    {.key = 1, .position = Key::Left, .when = {}, .cell = &T::C28, .from = words::Stop, .to = words::ShuntingAllowed},
+    {.key = 2, .position = Key::Right, .when = {.neutral = keys(1, 2, 4, 5, 6)}, .cell = &T::C19, .from = words::Stop, .to = words::ShuntingAllowed},
+    {.key = 3, .position = Key::Right, .when = {.neutral = keys(1, 2, 3, 6)}, .cell = &T::C25, .from = words::Stop, .to = words::ShuntingAllowed},
+    {.key = 4, .position = Key::Right, .when = {}, .cell = &T::C16, .from = words::ShuntingForbidden, .to = words::ShuntingAllowed},
 }};
 
 constexpr std::array<DragNeeds, 1> ShuntingDrags = {{

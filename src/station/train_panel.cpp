@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/cell_words.h"
 #include "core/guard.h"
 #include "core/windows.h"
 #include "timetable/grid.h"
@@ -21,8 +22,7 @@ namespace {
 using forms::colors::Green;
 using forms::colors::Lime;
 namespace col = timetable::col;
-
-const std::string Volna = "Volná";
+namespace words = core::words;
 
 // The track choice: five labels, left to right, and the failure code of each one's click.
 struct Volba {
@@ -93,7 +93,7 @@ void place(forms::Image* tracks::KolejPeronu::*picture, const forms::ScrollBar& 
 void renumber() {
     forms::Edit& edit = *A5->PA12;
     if (!edit.visible()) {
-        if (A5->PA07->caption() == Volna) return;
+        if (A5->PA07->caption() == words::Free) return;
         A5->PA11->setCaption("ok");
         A5->PA11->setColor(Lime);
         edit.setText(A5->PA07->caption());
@@ -108,7 +108,7 @@ void renumber() {
     const std::string& number = A5->PA07->caption();
     if (const int n = chosenTrack()) {
         forms::TextControl& occupant = *tracks::kolej(n).occupant;
-        if (occupant.text() != Volna) occupant.setText(number);
+        if (occupant.text() != words::Free) occupant.setText(number);
     }
     if (number.empty()) return;
     for (timetable::Row r : timetable::rowsOf(number)) r.setColor(col::Number, Lime);

@@ -62,8 +62,4 @@ const std::array<PhoneLine, 3>& phoneLines();
 // The player's own surname, which signs the player's answers.
 const std::string& playerSurname();
 
-// The two workings of a line.
-inline const std::string Poloautoblok = "Poloautoblok";
-inline const std::string Telefonika = "Telefonika";
-
 }  // namespace telephone

@@ -1,6 +1,7 @@
 // The neighbours' replies.
 #include "telephone/replies.h"
 
+#include "core/cell_words.h"
 #include "forms/guards.h"
 #include "forms/text.h"
 #include "telephone/composer.h"
@@ -18,6 +19,7 @@ using forms::colors::Orange;
 using forms::colors::Yellow;
 using timetable::Row;
 namespace col = timetable::col;
+namespace words = core::words;
 
 void say(const std::string& s) { A6->CallDisplay->addLine(s); }
 
@@ -76,7 +78,7 @@ void cancel(const PhoneLine& l, const std::string& signature) {
         if (number != VybranyVlak() || near.occupant() != number || (departure != Yellow && departure != Aqua))
             continue;
         say(signature);
-        near.setOccupant(traffic::Volna);
+        near.setOccupant(words::Free);
         near.setCount(0);
         r.setColor(col::Departure, Orange);
         r.setText(col::CasOdjezdu, "");
@@ -103,7 +105,7 @@ void arrivalReport(const PhoneLine& l) {
         released = true;
     }
     if (released) {
-        near.setOccupant(traffic::Volna);
+        near.setOccupant(words::Free);
         near.setCount(0);
     }
 }
@@ -122,17 +124,17 @@ void departureNotice(const PhoneLine& l) {
 void OdpovedSouseda(const PhoneLine& l) {
     forms::guardError(l.replyCode, [&] {
         say("");
-        if (l.working() == Poloautoblok) {
+        if (l.working() == words::Poloautoblok) {
             const std::string kind = vybranyDruh();
-            if (kind == zpravy::ZavedeniTelefoniky) switchWorking(l, Telefonika);
+            if (kind == zpravy::ZavedeniTelefoniky) switchWorking(l, words::Telefonika);
             if (kind == zpravy::PredvidanyOdjezd) agree(l, true);
             if (kind == zpravy::RuseniPredvidanehoOdjezdu) cancel(l, notedBy(l.neighbour()));
         }
         // Read again: a line just switched to telephone dispatching answers nothing more here.
-        if (l.working() == Telefonika) {
+        if (l.working() == words::Telefonika) {
             const std::string kind = vybranyDruh();
             if (kind == zpravy::OdvolaniTelefoniky && (!l.revocationOption || (A1->*l.revocationOption)->checked()))
-                switchWorking(l, Poloautoblok);
+                switchWorking(l, words::Poloautoblok);
             if (kind == zpravy::NabidkaVlaku) agree(l, false);
             if (kind == zpravy::RuseniNabidky) cancel(l, understood(l.dispatcherSurname()));
             if (kind == zpravy::TelefonickaOdhlaska) arrivalReport(l);

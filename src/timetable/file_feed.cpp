@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "core/cell_words.h"
 #include "core/start.h"
 #include "core/windows.h"
 #include "forms/guards.h"
@@ -13,6 +14,8 @@
 #include "timetable/file/timetable_file.h"
 
 namespace timetable {
+
+namespace words = core::words;
 
 namespace {
 
@@ -62,7 +65,7 @@ void fill(const Row& row, const TrainLine& t, const std::array<forms::PicturePtr
         row.setText(col::NeighbourArrival, t.neighbourArrival);
         row.setText(col::RunningTimeOut, t.runningOut);
     }
-    if (t.passesThrough) row.setText(col::Departure, "pr.");
+    if (t.passesThrough) row.setText(col::Departure, words::PassesThrough);
     // The remark is added to what the row's note still holds from its last train.
     if (!t.remark.empty()) row.setText(col::Note, row.text(col::Note) + t.remark);
     for (size_t k = 0; k < pictures.size(); ++k) row.vehicle(int(k)).setPicture(pictures[k]);

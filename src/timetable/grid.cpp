@@ -2,11 +2,14 @@
 // window's close handler.
 #include "timetable/grid.h"
 
+#include "core/cell_words.h"
 #include "core/windows.h"
 #include "forms/guards.h"
 #include "forms/text.h"
 
 namespace timetable {
+
+namespace words = core::words;
 
 namespace {
 
@@ -42,7 +45,7 @@ void Row::clearInbound() const {
 void Row::fallDue() const {
     setText(col::MinutyDoOdjezdu, "5");
     setColor(col::NeighbourDeparture, Orange);
-    if (text(col::Departure) == "pr." && color(col::Departure) == White) setColor(col::Departure, Orange);
+    if (text(col::Departure) == words::PassesThrough && color(col::Departure) == White) setColor(col::Departure, Orange);
 }
 
 void Row::clearOutbound(Note note) const {

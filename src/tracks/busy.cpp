@@ -1,10 +1,11 @@
 #include "tracks/busy.h"
 
-#include <string>
-
+#include "core/cell_words.h"
 #include "tracks/shunting.h"
 
 namespace tracks {
+
+namespace words = core::words;
 
 namespace {
 
@@ -21,8 +22,7 @@ Busy busy(int n) {
     const HnaciVozidlo v = hnaciVozidlo(n);
     if (v.state().value() != 0 || v.timer(-1).on() || v.timer(1).on()) return Busy::Shunting;
     // A track's engine is away only while its vehicles stand there: a free track has no engine.
-    static const std::string volna = "Volná";
-    if (v.position() == "0" && v.kolej.occupant->text() != volna) return Busy::EngineAway;
+    if (v.position() == "0" && v.kolej.occupant->text() != core::words::Free) return Busy::EngineAway;
     return Busy::No;
 }
 

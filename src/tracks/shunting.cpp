@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/cell_words.h"
 #include "core/windows.h"
 #include "forms/application.h"
 #include "tracks/busy.h"
@@ -17,9 +18,7 @@ namespace {
 using forms::colors::Lime;
 using forms::colors::Red;
 using forms::colors::White;
-
-const std::string Volna = "Volná";
-const std::string PosunDil = "posun.díl";
+namespace words = core::words;
 
 constexpr int64_t FullSpeed = 300;
 
@@ -206,7 +205,7 @@ void arrive(const Konec& k, const HnaciVozidlo& v, int n) {
         v.state().setColor(Red);
         v.kolej.engine->setText("0");
         if (v.coupled())
-            v.kolej.occupant->setText(Volna);
+            v.kolej.occupant->setText(words::Free);
         else
             clear(*v.kolej.slots[front(k.out)]);
     }
@@ -223,7 +222,7 @@ void handBack(const Konec& k, const HnaciVozidlo& v, int n) {
         if (v.coupled()) {
             core::Chain(v.kolej.slots, d).takePictures(r.slots);
             enter(v.kolej.slots, d);
-            v.kolej.occupant->setText(PosunDil);
+            v.kolej.occupant->setText(words::ShuntingSet);
             v.kolej.engine->setText(r.engine->text());
         } else {
             forms::Image& engine = *v.kolej.slots[front(k.out)];
@@ -343,7 +342,7 @@ bool SouhlasKPosunu(char name) {
     // only onto a free track; a lone engine takes the end slot of the vehicles standing there,
     // which must be empty.
     const bool several = vehicles(r.slots) > 1;
-    const bool onFree = v.kolej.occupant->text() == Volna;
+    const bool onFree = v.kolej.occupant->text() == words::Free;
     const bool coupled = several || onFree || v.coupled();
     if (coupled ? !onFree : !isEmpty(*v.kolej.slots[front(k.out)])) return false;
     if (coupled) v.kolej.engine->setColor(White);

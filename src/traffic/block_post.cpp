@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/block_post.h"
+#include "core/cell_words.h"
 #include "core/countdown.h"
 #include "core/sound.h"
 #include "core/windows.h"
@@ -13,6 +14,8 @@
 using layouts::TA1;
 
 namespace traffic {
+
+namespace words = core::words;
 
 namespace {
 
@@ -65,7 +68,7 @@ void drive() {
         // Under the semi-automatic block the lever reports the train of ours that has arrived at
         // Kralín. Whatever else stands at line A's end keeps its section and count: a train of
         // Kralín still coming in, or one of ours still counting out before it is handed on.
-        if (A1->SmerA->text() == "Poloautoblok" && heldAtNeighbour(linka('A'))) finishArrival(linka('A'));
+        if (A1->SmerA->text() == words::Poloautoblok && heldAtNeighbour(linka('A'))) finishArrival(linka('A'));
     }
     if (NavBDo.held()) core::countUp(*A1->NavBDo, 6);
 }

@@ -1,6 +1,7 @@
 // The neighbours' offers and departure notices.
 #include "traffic/calls.h"
 
+#include "core/cell_words.h"
 #include "core/sound.h"
 #include "core/speed.h"
 #include "forms/guards.h"
@@ -9,6 +10,8 @@
 #include "traffic/messages.h"
 
 namespace traffic {
+
+namespace words = core::words;
 
 namespace {
 
@@ -38,8 +41,8 @@ void offer(const Linka& l) {
         if (r.color(col::NeighbourDeparture) != Orange || r.text(col::From) != neighbour || !zprava.text().empty())
             continue;
         const std::string& working = (A1->*l.smer)->text();
-        if (working == "Telefonika") zprava.setText(message(kinds::NabidkaVlaku, r.text(col::Number)));
-        if (working == "Poloautoblok") zprava.setText(message(kinds::PredvidanyOdjezd, r.text(col::Number)));
+        if (working == words::Telefonika) zprava.setText(message(kinds::NabidkaVlaku, r.text(col::Number)));
+        if (working == words::Poloautoblok) zprava.setText(message(kinds::PredvidanyOdjezd, r.text(col::Number)));
         zprava.setColor(Red);
     }
 }

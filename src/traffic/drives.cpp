@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "core/cell_words.h"
 #include "core/countdown.h"
 #include "core/desk.h"
 #include "core/lines.h"
@@ -20,6 +21,8 @@ using layouts::TA7;
 using layouts::TA8;
 
 namespace traffic {
+
+namespace words = core::words;
 
 namespace {
 
@@ -75,13 +78,13 @@ void st1ArrivalGivenBack() {
     if (A1->PHDOd->value() != 1) return;
     core::countDown(*A1->NavBDo);
     if (A1->NavBDo->value() == 2) A1->NavBDo->setValue(1);
-    if (A1->SmerA->text() != "Poloautoblok") return;
+    if (A1->SmerA->text() != words::Poloautoblok) return;
     const UsekTrati& end = linka('A').stationEnd().usek;
     if (end.inbound() || end.outbound() || end.count() < 0) return;
     const std::vector<timetable::Row> rows = timetable::rowsOf(end.occupant());
     for (timetable::Row r : rows) r.clearInbound();
     if (!rows.empty()) {
-        end.setOccupant(Volna);
+        end.setOccupant(words::Free);
         end.setCount(0);
     }
 }
@@ -120,7 +123,7 @@ const Box& st2Box() {
 }
 
 void giveBack(const Box& b, const Part& p) {
-    if (!p.handle.held() || (b.giveBackNeedsLineEnd && (A1->*core::line(p.line).lineEnd)->text() != Volna)) return;
+    if (!p.handle.held() || (b.giveBackNeedsLineEnd && (A1->*core::line(p.line).lineEnd)->text() != words::Free)) return;
     const core::LineMovement& m = core::line(p.line).of(p.what == Part::GiveBackArrival ? core::Movement::Arrival : core::Movement::Departure);
     for (Field f : {m.office, m.consent, m.block}) core::countDown(*(A1->*f));
     if (p.after) p.after();
@@ -136,7 +139,7 @@ bool consent(const core::LineDef& l) {
 
 void lockRoute(const Part& p) {
     const core::LineDef& l = core::line(p.line);
-    if (!p.handle.held() || (l.routeLockCrossing && (A1->*l.routeLockCrossing->state)->text() != "Uzavřený")) return;
+    if (!p.handle.held() || (l.routeLockCrossing && (A1->*l.routeLockCrossing->state)->text() != words::CrossingClosed)) return;
     const int64_t route = (A1->*l.route)->value();
     if (route != (A1->*l.readout)->value() || !consent(l)) return;
     forms::SpinEdit& office = *(A1->*l.officeRouteLock);
@@ -197,10 +200,10 @@ void drive(const Box& b) {
         core::Zvuk(desk.drivePlay);
     }
     const std::string& source = A1->Proud->text();
-    if (source == "I") {
+    if (source == words::InductorCurrent) {
         if (forms::Image* inductor = desk.inductor()) inductor->setTop(inductor->top() + 2);
         A1->Induktor->setOn(true);
-    } else if (source == "K") {
+    } else if (source == words::CrankCurrent) {
         core::Zvuk("KlikaPlay");
         A1->Klika->setOn(true);
     }

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/cell_words.h"
 #include "core/chain.h"
 #include "core/countdown.h"
 #include "core/sound.h"
@@ -18,6 +19,8 @@
 using layouts::TA1;
 
 namespace traffic {
+
+namespace words = core::words;
 
 namespace {
 
@@ -80,7 +83,7 @@ void dueNumbersAndRefusals() {
 void departureCountdown(const Linka& l) {
     forms::SpinEdit& countdown = *(A1->*l.odjezd);
     if (!core::countDown(countdown)) return;
-    const bool held = countdown.value() < 120 && (A1->*l.smer)->text() == "Poloautoblok" &&
+    const bool held = countdown.value() < 120 && (A1->*l.smer)->text() == words::Poloautoblok &&
                       (!l.blockPost || A1->TSB->value() > 1);
     if (held) {
         countdown.setValue(l.departureHold);
@@ -186,19 +189,19 @@ void stationEnd(const Linka& l) {
 // value, less the train's length where it frees what the train's tail leaves.
 const std::array<LineCMark, 13>& lineCMarks() {
     static const std::array<LineCMark, 13> marks = {{
-        {.at = 60, .lengthSign = -1, .cell = &TA1::PZX, .text = "Otevíraný", .delay = &TA1::PZX2, .delayValue = -6},
-        {.at = 90, .cell = &TA1::PZA, .text = "Uzavíraný", .delay = &TA1::PZA2, .delayValue = 31},
-        {.at = 54, .lengthSign = -1, .cell = &TA1::PZA, .text = "Otevíraný", .delay = &TA1::PZA2, .delayValue = -6},
-        {.at = 66, .cell = &TA1::KO5, .when = "Volná", .text = "Obsazená"},
-        {.at = 60, .lengthSign = -1, .cell = &TA1::KO5, .when = "Obsazená", .text = "Volná"},
-        {.at = 60, .cell = &TA1::KO4, .when = "Volná", .text = "Obsazená"},
-        {.at = 54, .lengthSign = -1, .cell = &TA1::KO4, .when = "Obsazená", .text = "Volná"},
-        {.at = 54, .cell = &TA1::KO3, .when = "Volná", .text = "Obsazená"},
-        {.at = 48, .lengthSign = -1, .cell = &TA1::KO3, .when = "Obsazená", .text = "Volná"},
-        {.at = 48, .cell = &TA1::KO2, .when = "Volná", .text = "Obsazená"},
-        {.at = 42, .lengthSign = -1, .cell = &TA1::KO2, .when = "Obsazená", .text = "Volná"},
-        {.at = 42, .cell = &TA1::KO1, .when = "Volná", .text = "Obsazená"},
-        {.at = 36, .lengthSign = -1, .cell = &TA1::KO1, .when = "Obsazená", .text = "Volná"},
+        {.at = 60, .lengthSign = -1, .cell = &TA1::PZX, .text = words::CrossingOpening, .delay = &TA1::PZX2, .delayValue = -6},
+        {.at = 90, .cell = &TA1::PZA, .text = words::CrossingClosing, .delay = &TA1::PZA2, .delayValue = 31},
+        {.at = 54, .lengthSign = -1, .cell = &TA1::PZA, .text = words::CrossingOpening, .delay = &TA1::PZA2, .delayValue = -6},
+        {.at = 66, .cell = &TA1::KO5, .when = words::Free, .text = words::Occupied},
+        {.at = 60, .lengthSign = -1, .cell = &TA1::KO5, .when = words::Occupied, .text = words::Free},
+        {.at = 60, .cell = &TA1::KO4, .when = words::Free, .text = words::Occupied},
+        {.at = 54, .lengthSign = -1, .cell = &TA1::KO4, .when = words::Occupied, .text = words::Free},
+        {.at = 54, .cell = &TA1::KO3, .when = words::Free, .text = words::Occupied},
+        {.at = 48, .lengthSign = -1, .cell = &TA1::KO3, .when = words::Occupied, .text = words::Free},
+        {.at = 48, .cell = &TA1::KO2, .when = words::Free, .text = words::Occupied},
+        {.at = 42, .lengthSign = -1, .cell = &TA1::KO2, .when = words::Occupied, .text = words::Free},
+        {.at = 42, .cell = &TA1::KO1, .when = words::Free, .text = words::Occupied},
+        {.at = 36, .lengthSign = -1, .cell = &TA1::KO1, .when = words::Occupied, .text = words::Free},
     }};
     return marks;
 }
@@ -211,7 +214,7 @@ void lineCCrossings() {
     const int64_t length = delkaVlakuC();
     if (A1->StavVlakC->value() == 110) {
         counter.setValue(position = 110);
-        A1->PZX->setText("Uzavíraný");
+        A1->PZX->setText(words::CrossingClosing);
         A1->PZX2->setValue(41);
     }
     // Every mark lies at or below the highest one's place (a tail mark lower by the length): a

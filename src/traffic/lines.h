@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cell_words.h"
 #include "core/chain.h"
 #include "core/desk.h"
 #include "core/refs.h"
@@ -17,7 +18,8 @@
 
 namespace traffic {
 
-inline const std::string Volna = "Volná";  // a free section's occupant
+// The benchmarks' name for a free section's occupant, core::words::Free.
+inline constexpr const auto& Volna = core::words::Free;
 
 // One section of an open line: three cells of A1. The occupant is "Volná" or a train number; the
 // counter is counted only while its colour is lime (a train coming in, counted down) or aqua (a
@@ -32,7 +34,7 @@ public:
 
     const std::string& occupant() const { return (A1->*occupant_)->text(); }
     void setOccupant(const std::string& number) const { (A1->*occupant_)->setText(number); }
-    bool isFree() const { return forms::text::same(occupant(), Volna); }
+    bool isFree() const { return forms::text::same(occupant(), core::words::Free); }
 
     int64_t count() const { return (A1->*counter_)->value(); }
     forms::Color countColor() const { return (A1->*counter_)->color(); }
@@ -53,7 +55,7 @@ public:
 
     // "Volná", counter 0 and white.
     void release() const {
-        setOccupant(Volna);
+        setOccupant(core::words::Free);
         setCount(0, forms::colors::White);
     }
 

@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "core/cell_words.h"
 #include "forms/guards.h"
 #include "forms/text.h"
 #include "timetable/grid.h"
@@ -16,6 +17,8 @@
 using layouts::TA1;
 
 namespace traffic {
+
+namespace words = core::words;
 
 namespace {
 
@@ -115,13 +118,13 @@ void arrived(const Linka& l) {
     if (!end.outbound()) return;
     forms::TextControl& zprava = *(A1->*l.zprava);
     const std::string& working = (A1->*l.smer)->text();
-    if (working == "Telefonika" && zprava.color() == White) {
+    if (working == words::Telefonika && zprava.color() == White) {
         zprava.setText(message(kinds::TelefonickaOdhlaska, end.occupant()));
         zprava.setColor(Red);
         ring();
     }
     if (l.blockPost) keeperPressesNavBOd();
-    if (l.finishesAtArrival && working == "Poloautoblok") finishArrival(l);
+    if (l.finishesAtArrival && working == words::Poloautoblok) finishArrival(l);
 }
 
 void runLine(const Linka& l) {
@@ -140,20 +143,20 @@ void runLine(const Linka& l) {
 // timer starts the position counter at 1; from then on it counts every tick up to the train's
 // length + 31, where the tail has left the last track circuit.
 constexpr std::array<LineCMark, 14> kLineCMarks = {{
-    {.at = 2, .cell = &TA1::PZA, .text = "Uzavíraný", .delay = &TA1::PZA2, .delayValue = 18},
-    {.at = 25, .lengthSign = +1, .cell = &TA1::PZA, .text = "Otevíraný", .delay = &TA1::PZA2, .delayValue = -6},
-    {.at = 5, .cell = &TA1::PZX, .text = "Uzavíraný", .delay = &TA1::PZX2, .delayValue = 20},
-    {.at = 31, .lengthSign = +1, .cell = &TA1::PZX, .text = "Otevíraný", .delay = &TA1::PZX2, .delayValue = -6},
-    {.at = 2, .cell = &TA1::KO1, .when = "Volná", .text = "Obsazená"},
-    {.at = 7, .lengthSign = +1, .cell = &TA1::KO1, .when = "Obsazená", .text = "Volná"},
-    {.at = 7, .cell = &TA1::KO2, .when = "Volná", .text = "Obsazená"},
-    {.at = 13, .lengthSign = +1, .cell = &TA1::KO2, .when = "Obsazená", .text = "Volná"},
-    {.at = 13, .cell = &TA1::KO3, .when = "Volná", .text = "Obsazená"},
-    {.at = 19, .lengthSign = +1, .cell = &TA1::KO3, .when = "Obsazená", .text = "Volná"},
-    {.at = 19, .cell = &TA1::KO4, .when = "Volná", .text = "Obsazená"},
-    {.at = 25, .lengthSign = +1, .cell = &TA1::KO4, .when = "Obsazená", .text = "Volná"},
-    {.at = 25, .cell = &TA1::KO5, .when = "Volná", .text = "Obsazená"},
-    {.at = 31, .lengthSign = +1, .cell = &TA1::KO5, .when = "Obsazená", .text = "Volná"},
+    {.at = 2, .cell = &TA1::PZA, .text = words::CrossingClosing, .delay = &TA1::PZA2, .delayValue = 18},
+    {.at = 25, .lengthSign = +1, .cell = &TA1::PZA, .text = words::CrossingOpening, .delay = &TA1::PZA2, .delayValue = -6},
+    {.at = 5, .cell = &TA1::PZX, .text = words::CrossingClosing, .delay = &TA1::PZX2, .delayValue = 20},
+    {.at = 31, .lengthSign = +1, .cell = &TA1::PZX, .text = words::CrossingOpening, .delay = &TA1::PZX2, .delayValue = -6},
+    {.at = 2, .cell = &TA1::KO1, .when = words::Free, .text = words::Occupied},
+    {.at = 7, .lengthSign = +1, .cell = &TA1::KO1, .when = words::Occupied, .text = words::Free},
+    {.at = 7, .cell = &TA1::KO2, .when = words::Free, .text = words::Occupied},
+    {.at = 13, .lengthSign = +1, .cell = &TA1::KO2, .when = words::Occupied, .text = words::Free},
+    {.at = 13, .cell = &TA1::KO3, .when = words::Free, .text = words::Occupied},
+    {.at = 19, .lengthSign = +1, .cell = &TA1::KO3, .when = words::Occupied, .text = words::Free},
+    {.at = 19, .cell = &TA1::KO4, .when = words::Free, .text = words::Occupied},
+    {.at = 25, .lengthSign = +1, .cell = &TA1::KO4, .when = words::Occupied, .text = words::Free},
+    {.at = 25, .cell = &TA1::KO5, .when = words::Free, .text = words::Occupied},
+    {.at = 31, .lengthSign = +1, .cell = &TA1::KO5, .when = words::Occupied, .text = words::Free},
 }};
 
 void lineCCrossings() {

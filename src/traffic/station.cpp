@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cell_words.h"
 #include "core/sound.h"
 #include "forms/application.h"
 #include "forms/guards.h"
@@ -16,6 +17,8 @@
 
 namespace traffic {
 
+namespace words = core::words;
+
 namespace {
 
 using forms::colors::Aqua;
@@ -24,15 +27,13 @@ using forms::colors::Lime;
 using timetable::Row;
 namespace col = timetable::col;
 
-const std::string Obsazena = "Obsazená";
-
 // An isolated section is occupied only from "Volná" and freed only from "Obsazená"; any other
 // text (one edited by hand) is left as it is.
 void occupy(forms::Edit& section) {
-    if (section.text() == Volna) section.setText(Obsazena);
+    if (section.text() == words::Free) section.setText(words::Occupied);
 }
 void release(forms::Edit& section) {
-    if (section.text() == Obsazena) section.setText(Volna);
+    if (section.text() == words::Occupied) section.setText(words::Free);
 }
 
 void zarazkaWhenShown(const forms::Form* view) {
@@ -91,7 +92,7 @@ void passEntranceSignal(const Linka& l) {
     const Stanice& st = l.station;
     if (!st.keyTurned(st.keyEntry)) return;
     forms::Edit& aspect = *(A1->*st.entranceAspect);
-    if ((A1->*l.entranceList)->color() == Lime && aspect.text() != "PN") aspect.setText("Stůj");
+    if ((A1->*l.entranceList)->color() == Lime && aspect.text() != words::CallingOn) aspect.setText(words::Stop);
     (A1->*st.blockIn)->setValue(5);
     occupy(*(A1->*st.lineEnd));
     zarazkaWhenShown(st.box());
@@ -102,7 +103,7 @@ void passEntranceSignal(const Linka& l) {
 std::vector<const Linka*> throughExits(const Linka& l, const tracks::KolejPeronu& k, const std::string& number) {
     std::vector<std::string> directions;
     for (Row r : timetable::rowsOf(number))
-        if (r.text(col::Departure) == "pr.") directions.push_back(r.text(col::Direction));
+        if (r.text(col::Departure) == words::PassesThrough) directions.push_back(r.text(col::Direction));
     if (directions.empty()) return {};
     const tracks::Navestidlo* signal = exitSignal(k, l.station.entryDirection);
     if (!signal || signal->list->color() != Lime) return {};
@@ -142,7 +143,7 @@ void handToExit(const Linka& x, int n) {
 // train is on its way onto it or off it, a set is being shunted off it or brought back onto it.
 // Its ten vehicle images carry one train: a second one entering would take them over, and the
 // first would vanish from the platform and its row.
-bool trackTaken(int n) { return tracks::kolej(n).occupant->text() != Volna || tracks::busy(n) != tracks::Busy::No; }
+bool trackTaken(int n) { return tracks::kolej(n).occupant->text() != words::Free || tracks::busy(n) != tracks::Busy::No; }
 
 void entry(const Linka& l) {
     const Stanice& st = l.station;
@@ -234,8 +235,8 @@ void putBackExitSignal(const Linka& l, const tracks::KolejPeronu& k) {
     const tracks::Navestidlo* signal = exitSignal(k, -l.station.entryDirection);
     if (!signal) return;
     const std::string& aspect = signal->aspect->text();
-    if (aspect == "40 a volno" || (aspect == "Volno" && l.station.putsBackVolno[size_t(k.number - 1)]))
-        signal->aspect->setText("Stůj");
+    if (aspect == words::FortyClear || (aspect == words::Clear && l.station.putsBackVolno[size_t(k.number - 1)]))
+        signal->aspect->setText(words::Stop);
 }
 
 // The train has left the overview: the station-end section counts it out along the line for the
@@ -254,7 +255,7 @@ void exitEnd(const Linka& l, const std::optional<tracks::KolejPeronu>& k) {
     // The track was freed when the tail left the platform, and a train waiting for it may have
     // entered it since: only a cell still naming the leaving train is freed again.
     auto trackFree = [&] {
-        if (k && k->occupant->text() == u.occupant()) k->occupant->setText(Volna);
+        if (k && k->occupant->text() == u.occupant()) k->occupant->setText(words::Free);
         (A1->*st.exitTrack)->setValue(0);
     };
     std::string minutes;
@@ -329,7 +330,7 @@ void exit(const Linka& l) {
     // The tail has left the platform: the track is free.
     if (u.count() == -2 && row && row->wholePast(platformEdge)) {
         u.setCount(-3);
-        k->occupant->setText(Volna);
+        k->occupant->setText(words::Free);
         k->engine->setText("0");
     }
     if (u.count() == -3 && lineTrain.wholePast(overview.line)) {

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cell_words.h"
 #include "core/levers.h"
 #include "core/windows.h"
 #include "forms/application.h"
@@ -199,13 +200,13 @@ protected:
     void closeCrossing(char crossing) {
         pressCrossingButton(crossing);
         forms::Edit* cell = crossing == 'M' ? A1->PZM : A1->PZA;
-        this->h.until(std::string("crossing ") + crossing + " to close", [cell] { return cell->text() == "Uzavřený"; }, 60'000);
+        this->h.until(std::string("crossing ") + crossing + " to close", [cell] { return cell->text() == core::words::CrossingClosed; }, 60'000);
     }
     // The crossing opened again, where its line's route lock lets it.
     void openCrossing(char crossing) {
         pressCrossingButton(crossing);
         forms::Edit* cell = crossing == 'M' ? A1->PZM : A1->PZA;
-        this->h.until(std::string("crossing ") + crossing + " to open", [cell] { return cell->text() == "Otevřený"; }, 60'000);
+        this->h.until(std::string("crossing ") + crossing + " to open", [cell] { return cell->text() == core::words::CrossingOpen; }, 60'000);
     }
 
     // "souhlas k posunu" clicked on the overview row 'A' (St.1), 'B' or 'C' (St.2); the desk is

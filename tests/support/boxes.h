@@ -23,6 +23,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "core/cell_words.h"
 #include "core/routes.h"
 #include "core/start.h"
 #include "interlocking/frame.h"
@@ -229,8 +230,8 @@ protected:
             core::Start();
             // The signals as a game's start sets them.
             for (forms::Edit* signal : {A1->C03, A1->C06, A1->C09, A1->C19, A1->C22, A1->C25, A1->C28, A1->C31, A1->C34, A1->C37, A1->C40})
-                signal->setText("Stůj");
-            A1->C16->setText("Posun zakázán");
+                signal->setText(core::words::Stop);
+            A1->C16->setText(core::words::ShuntingForbidden);
         });
         h.clearSounds();
     }

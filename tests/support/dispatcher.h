@@ -38,6 +38,7 @@
 #include <string>
 #include <vector>
 
+#include "core/cell_words.h"
 #include "core/windows.h"
 #include "forms/color.h"
 #include "forms/text.h"
@@ -210,7 +211,7 @@ private:
         static const std::array<forms::Edit* layouts::TA1::*, 4> towardsBC{&layouts::TA1::C19, &layouts::TA1::C22, &layouts::TA1::C25, &layouts::TA1::C28};
         if (n < 1 || n > 4) return false;
         const std::string& aspect = (A1->*(line == 'A' ? towardsA : towardsBC)[size_t(n - 1)])->text();
-        return aspect != "Stůj" && aspect != "Porucha" && aspect != "Posun dovolen";
+        return aspect != core::words::Stop && aspect != core::words::OutOfOrder && aspect != core::words::ShuntingAllowed;
     }
     // The exit signal of track n towards a line: "S1" .. "S4" towards line A, "L1" .. "L4" towards
     // lines B and C.
@@ -218,7 +219,7 @@ private:
     static bool exitFaulty(char line, int n) {
         static const std::array<forms::Edit* layouts::TA1::*, 4> towardsA{&layouts::TA1::C31, &layouts::TA1::C34, &layouts::TA1::C37, &layouts::TA1::C40};
         static const std::array<forms::Edit* layouts::TA1::*, 4> towardsBC{&layouts::TA1::C19, &layouts::TA1::C22, &layouts::TA1::C25, &layouts::TA1::C28};
-        return n >= 1 && n <= 4 && (A1->*(line == 'A' ? towardsA : towardsBC)[size_t(n - 1)])->text() == "Porucha";
+        return n >= 1 && n <= 4 && (A1->*(line == 'A' ? towardsA : towardsBC)[size_t(n - 1)])->text() == core::words::OutOfOrder;
     }
     // A written order has taken the exit signal of track n towards a line out of use (for the rest
     // of the game).
@@ -243,7 +244,7 @@ private:
     bool trackTaken(int n) const {
         for (const Job& j : jobs_)
             if (j.kind != Job::None && j.track == n) return true;
-        return occupant(n) != traffic::Volna;
+        return occupant(n) != core::words::Free;
     }
     int64_t now() const { return h.now(); }
     // The game clock in seconds since midnight.
@@ -311,7 +312,7 @@ private:
             // A train standing here reported to the neighbour it came from.
             const char from = lineTo(r.text(timetable::col::From));
             if (from && r.color(timetable::col::NeighbourDeparture) == forms::colors::Fuchsia &&
-                (A1->*traffic::linka(from).smer)->text() == "Telefonika" && traffic::linka(from).stationEnd().usek.occupant() == number) {
+                (A1->*traffic::linka(from).smer)->text() == core::words::Telefonika && traffic::linka(from).stationEnd().usek.occupant() == number) {
                 dialFor(from, "Telefonická odhláška", number);
                 return;
             }
@@ -319,7 +320,7 @@ private:
             const char to = lineTo(r.text(timetable::col::Direction));
             if (to && r.color(timetable::col::Departure) == forms::colors::Orange && standingAt(number) &&
                 job(to).kind == Job::None && now() >= retryAt_[number]) {
-                const bool predicted = (A1->*traffic::linka(to).smer)->text() == "Poloautoblok";
+                const bool predicted = (A1->*traffic::linka(to).smer)->text() == core::words::Poloautoblok;
                 dialFor(to, predicted ? "Předvídaný odjezd" : "Nabídka vlaku", number);
                 return;
             }
@@ -401,7 +402,7 @@ private:
     // from a neighbour, on their way, or entering).
     static bool roomForAnotherTrain() {
         int free = 0, coming = 0;
-        for (int n = 1; n <= 4; ++n) free += occupant(n) == traffic::Volna;
+        for (int n = 1; n <= 4; ++n) free += occupant(n) == core::words::Free;
         for (const traffic::Linka& l : traffic::linky())
             for (const traffic::Section& s : l.sections)
                 if (!s.usek.isFree() && !s.usek.outbound() && s.usek.count() >= 0) ++coming;
@@ -429,7 +430,7 @@ private:
     }
     // A train standing here whose timetable has ended: no row holds it any more.
     static bool ended(const std::string& occupant) {
-        return occupant != traffic::Volna && occupant != "posun.díl" && timetable::rowsOf(occupant).empty();
+        return occupant != core::words::Free && occupant != core::words::ShuntingSet && timetable::rowsOf(occupant).empty();
     }
     bool trackInJob(int n) const {
         for (const Job& j : jobs_)
@@ -480,7 +481,7 @@ private:
         if (j.kind == Job::In) {
             // The train that comes in is the one nearest the station, which may not be the one the
             // route was set for.
-            if (occupant(j.track) == traffic::Volna || rollingIn(line) || !atRest(line, true) || !boxDone) return;
+            if (occupant(j.track) == core::words::Free || rollingIn(line) || !atRest(line, true) || !boxDone) return;
             ++counts.arrivals;
             ++ran[occupant(j.track)].arrived;
         } else if (!j.departed) {

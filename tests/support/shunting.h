@@ -14,6 +14,7 @@
 
 #include <string>
 
+#include "core/cell_words.h"
 #include "core/lifecycle.h"
 #include "support/game.h"
 #include "timetable/grid.h"
@@ -90,7 +91,7 @@ protected:
         (line == 'A' ? A1->KolejA : line == 'B' ? A1->KolejB : A1->KolejC)->setValue(track);
     }
     // The track's signal at that end shows "Posun dovolen" (or the aspect given).
-    static void allowShunting(int n, Side s, const std::string& aspect = "Posun dovolen") {
+    static void allowShunting(int n, Side s, const std::string& aspect = core::words::ShuntingAllowed) {
         const tracks::KolejPeronu k = tracks::kolej(n);
         (s == Left ? k.left : k.right).aspect->setText(aspect);
     }
@@ -176,7 +177,7 @@ private:
         A1->Hodiny->setOn(false);
         for (char line : {'A', 'B', 'C'}) route(line, 0);
         for (forms::Edit* aspect : {A1->C16, A1->C19, A1->C22, A1->C25, A1->C28, A1->C31, A1->C34, A1->C37, A1->C40})
-            aspect->setText(aspect == A1->C16 ? "Posun zakázán" : "Stůj");
+            aspect->setText(aspect == A1->C16 ? core::words::ShuntingForbidden : core::words::Stop);
         A5->show();
         h.click("A5.TlL2");
     }

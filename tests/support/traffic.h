@@ -4,6 +4,7 @@
 // played at the telephone set.
 #include <string>
 
+#include "core/cell_words.h"
 #include "core/start.h"
 #include "support/game.h"
 #include "support/telephone.h"
@@ -52,7 +53,7 @@ protected:
     // set: lifts the handset if it is not lifted, answers, accepts and hangs up.
     void accept(char lineName, const timetable::Row& row) {
         forms::Edit& cell = lineCell(lineName);
-        const std::string& kind = (A1->*line(lineName).smer)->text() == "Poloautoblok" ? traffic::kinds::PredvidanyOdjezd
+        const std::string& kind = (A1->*line(lineName).smer)->text() == core::words::Poloautoblok ? traffic::kinds::PredvidanyOdjezd
                                                                                        : traffic::kinds::NabidkaVlaku;
         cell.setText(traffic::message(kind, row.text(timetable::col::Number)));
         cell.setColor(forms::colors::Red);
