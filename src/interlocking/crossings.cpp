@@ -5,6 +5,7 @@
 
 #include "core/cell_words.h"
 #include "core/guard.h"
+#include "core/lines.h"
 #include "core/windows.h"
 #include "tracks/shunting.h"
 
@@ -21,12 +22,12 @@ struct Crossing {
     forms::Image* TA8::*button;
     forms::Edit* TA1::*cell;
     forms::SpinEdit* TA1::*counter;
-    forms::SpinEdit* TA1::*routeLock;  // the route lock of the crossing's line must rest for it to open
+    core::Line line;  // the line whose route lock (A1.ZavKSt, A1.ZavFSt) must rest for the crossing to open
 };
 
 constexpr std::array<Crossing, 2> Crossings = {{
-    {.button = &TA8::PZZM, .cell = &TA1::PZM, .counter = &TA1::PZM2, .routeLock = &TA1::ZavKSt},
-    {.button = &TA8::PZZA, .cell = &TA1::PZA, .counter = &TA1::PZA2, .routeLock = &TA1::ZavFSt},
+    {.button = &TA8::PZZM, .cell = &TA1::PZM, .counter = &TA1::PZM2, .line = core::Line::B},
+    {.button = &TA8::PZZA, .cell = &TA1::PZA, .counter = &TA1::PZA2, .line = core::Line::C},
 }};
 
 // The crossing's closing lasts 40 ticks after the press, its opening 5.
@@ -53,7 +54,7 @@ void pressCrossing(size_t i) {
         return;
     }
     button.setTop(rest - ButtonTravel);
-    if ((A1->*c.routeLock)->value() != 1) return;
+    if ((A1->*core::line(c.line).routeLock)->value() != 1) return;
     for (const char* from : {words::CrossingClosed, words::CrossingClosing})
         if (cell.text() == from) {
             cell.setText(words::CrossingOpening);

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "core/cell_words.h"
+#include "core/lines.h"
 #include "core/windows.h"
 #include "forms/application.h"
 #include "tracks/busy.h"
@@ -279,7 +280,6 @@ RadaPosunu radaPosunu(char name) {
             r.slots = A7->ShuntingRows[0].Cars;
             r.consent = A7->ShuntingRows[0].Consent;
             r.engine = A5->PosunA;
-            r.route = A1->KolejA;
             break;
         case 'B':
         case 'C': {
@@ -287,12 +287,13 @@ RadaPosunu radaPosunu(char name) {
             r.slots = row.Cars;
             r.consent = row.Consent;
             r.engine = name == 'B' ? A5->PosunB : A5->PosunC;
-            r.route = name == 'B' ? A1->KolejB : A1->KolejC;
             break;
         }
         default:
             throw std::invalid_argument(std::string("no shunting row ") + name);
     }
+    // A row is named by the letter of the line beyond it, and follows that line's route readout.
+    r.route = A1->*core::lineByLetter(name).readout;
     return r;
 }
 
