@@ -21,6 +21,7 @@ namespace interlocking {
 
 namespace {
 
+using core::Box;
 using core::Line;
 using core::Movement;
 using core::Ref;
@@ -127,8 +128,9 @@ Hand& hand(Box b) {
     return hands[size_t(b)];
 }
 
-}  // namespace
-
+// TA7/TA8.DestickaMouseDown / MouseMove / MouseUp (the plate and its grip alike): plate i of the
+// box (St.2: A for line B, B for line C; St.1: A) dragged open or shut, or clicked. The plates of
+// a box share the pointer's place.
 void pressBoxPlate(Box b, size_t i, int y) {
     pressPlate(hand(b).plateDragging.at(i), hand(b).pointer, y);
 }
@@ -143,11 +145,16 @@ void releaseBoxPlate(Box b, size_t i, int y) {
     core::guardByOptions(p.releaseCode, [&] { releasePlate(*core::line(p.line).boxPlate(), hand(b).plateDragging.at(i), hand(b).pointer, y); });
 }
 
+// TA7/TA8.NVZDblClick: the route-lock release of the box's line i (St.2: K, F; St.1: D).
 void routeLockRelease(Box b, size_t i) {
     const RouteLockRelease& r = apparatus(b).routeLockReleases.at(i);
     stepSealedRelease(*r.release(), *(A1->*core::line(r.line).routeLock), hand(b).releaseUp.at(i), boxDesk(b).blok()->top() + core::desk::ReleaseRest);
 }
 
+// TA7/TA8.NVTDblClick / MouseDown / MouseUp: block release i (St.2: KOd, KDo, FOd, FDo; St.1:
+// DDo, DOd). Its first double click breaks the seal, each later one makes it ready, and the press
+// that follows at once fires it: the block window shows a passed train where the consent stands.
+//
 // A block release: sealed (39 px), seal broken (A3.NVTStop, 35), ready (A3.NVTOff, 34), fired
 // (A3.NVTOn, 34).
 void blockReleaseDblClick(Box b, size_t i) {
@@ -180,6 +187,9 @@ void releaseBlockRelease(Box b, size_t i) {
     });
 }
 
+// TA7/TA8.NVIKDblClick / NVIKClick: section release i (St.2: C, B; St.1: A): the seal and the
+// cover opened by double clicks, the bare button pressed and let out by clicks (closing its cover).
+//
 // A section release: sealed (as A3.Tl5), its cover closed (A3.Tl4, opaque) or open with the bare
 // button (A3.Tl, transparent). The picture's right edge stays where it is as the pictures change.
 void sectionReleaseDblClick(Box b, size_t i) {
@@ -216,15 +226,16 @@ void sectionReleaseClick(Box b, size_t i) {
     });
 }
 
-namespace {
 forms::Image& boxTagOf(Box b, size_t i) {
     const Tag& t = apparatus(b).tags.at(i);
     return *core::line(t.line).of(t.movement).boxTag();
 }
-}  // namespace
 
+// TA7/TA8.CedDblClick and CedulkaDblClick: the warning tag of block handle i hung on and taken off.
 void hangBoxTag(Box b, size_t i) { boxTagOf(b, i).setVisible(true); }
 void takeOffBoxTag(Box b, size_t i) { boxTagOf(b, i).setVisible(false); }
+
+}  // namespace
 
 void registerBoxApparatus(forms::HandlerRegistry& r) {
     using forms::Control, forms::MouseButton, forms::Shift;

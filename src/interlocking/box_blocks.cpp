@@ -24,6 +24,7 @@ namespace words = core::words;
 
 namespace {
 
+using core::Box;
 using core::BoxDesk;
 using core::Ref;
 using core::boxDesk;
@@ -139,8 +140,11 @@ void letGo(const BoxDesk& d, forms::Image& handle, const forms::Image& partner, 
     handle.setTop(partner.top());
 }
 
-}  // namespace
-
+// TA7/TA8.PakaNavMouseDown / MouseUp: block handle i of the box (St.2: KOd, KDo, FOd, FDo; St.1:
+// DDo, DOd). The press goes 2 px down, and 5 more with the drive started where the line's signal
+// key stands at neutral, the office's consent stands (or the option "Nezávislost na NZ" is on) and
+// a train has passed the block window; the consent then drops to 5. The release stops the drive
+// and, after a full press that brought the consent back to rest, frees the line's sections.
 void pressBlockHandle(Box b, size_t i) {
     const BlockHandle& h = blockHandles(b).at(i);
     forms::guardError(h.pressCode, [&] {
@@ -172,6 +176,9 @@ void releaseBlockHandle(Box b, size_t i) {
     });
 }
 
+// TA7/TA8.PakaZavMouseDown / MouseUp: route-lock handle i (St.2: K, F; St.1: D). The press goes 2
+// px down, and 5 more with the drive started where a route key of the line is turned; it shows the
+// route-number label of the track the office's route knob of the line stands on.
 void pressRouteLockHandle(Box b, size_t i) {
     const RouteLockHandle& h = routeLockHandles(b).at(i);
     forms::guardError(h.pressCode, [&] {
@@ -196,6 +203,8 @@ void releaseRouteLockHandle(Box b, size_t i) {
     forms::guardError(h.releaseCode, [&] { letGo(boxDesk(b), *core::line(h.line).routeLockHandle(), *h.partner(), [] {}); });
 }
 
+// TA7/TA8.InduktorMouseDown / MouseUp: the inductor turned by hand, the current source from now
+// on. TA7/TA8.KlikaMouseDown / MouseUp: a crank, the current source from now on.
 void pressBoxInductor(Box b) {
     const BoxDesk& d = boxDesk(b);
     forms::guardError(d.inductorPressCode, [&] {
@@ -215,6 +224,8 @@ void releaseBoxInductor(Box b) {
     });
 }
 
+// TA7/TA8.ZvonekMouseDown / MouseUp: bell i held (St.2: A to D; St.1: A, B); the drive opens an
+// office plate at every step while it is held.
 void pressBoxBell(Box b, size_t i) {
     const Bell& bell = bells(b).at(i);
     forms::guardError(bell.pressCode, [&] {
@@ -235,6 +246,8 @@ void releaseBoxBell(Box b, size_t i) {
         core::Zvuk("KlikaStop");
     });
 }
+
+}  // namespace
 
 void registerBoxBlocks(forms::HandlerRegistry& r) {
     using forms::Control, forms::MouseButton, forms::Shift;

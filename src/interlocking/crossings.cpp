@@ -39,8 +39,9 @@ constexpr int ButtonTravel = 2;
 constexpr int SupplyFaultOut = 120;
 constexpr int SupplyFaultIn = 122;
 
-}  // namespace
-
+// TA8.PZZMouseDown / MouseUp (crossing M, 0; crossing A, 1): an open crossing starts closing (the
+// button 2 px down); otherwise the button goes 2 px up and, while the line's route lock is at
+// rest, a closed or closing crossing starts opening.
 void pressCrossing(size_t i) {
     const Crossing& c = Crossings.at(i);
     forms::Image& button = *(A8->*c.button);
@@ -64,6 +65,7 @@ void pressCrossing(size_t i) {
 
 void releaseCrossing(size_t i) { (A8->*Crossings.at(i).button)->setTop(A8->PNS->top()); }
 
+// TA8.PNKOPZZAClick: the supply-fault button pressed in or let out.
 void supplyFaultButton() {
     core::guardByOptions("80PNKOPZZA", [] {
         forms::Image& button = *A8->PNKOPZZA;
@@ -72,9 +74,13 @@ void supplyFaultButton() {
     });
 }
 
+// TA7.SPClick ('A'), TA8.SPClick ('B', 'C'): the consent "souhlas k posunu" of a row beyond the
+// station's end. Guarded with "Error 70SPA" ("70SPB", "70SPC") as the options say.
 void shuntingConsent(char row) {
     core::guardByOptions(std::string("70SP") + row, [row] { tracks::SouhlasKPosunu(row); });
 }
+
+}  // namespace
 
 void registerCrossings(forms::HandlerRegistry& r) {
     r.onMemberMouse("TA8.PZZMouseDown", [](size_t i, forms::Control&, forms::MouseButton, forms::Shift, int, int) { pressCrossing(i); });

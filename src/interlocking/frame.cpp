@@ -67,6 +67,18 @@ forms::SpinEdit* at(const std::array<forms::SpinEdit*, N>& cells, int i) {
     return i >= 1 && size_t(i) <= N ? cells[size_t(i - 1)] : nullptr;
 }
 
+// A lever's stuck counter (A1.StuckLeversSt1, StuckLeversSt2); null while the state window does
+// not exist.
+forms::SpinEdit* stuckCounter(Box b, int lever) {
+    if (!A1) return nullptr;
+    return b == Box::St1 ? at(A1->StuckLeversSt1, lever) : at(A1->StuckLeversSt2, lever);
+}
+
+// A key's index among its box's dragged keys: the route keys, then the shunting keys.
+size_t dragIndex(Box b, KeyKind kind, int k) {
+    return size_t(k - 1) + (kind == KeyKind::Shunting ? size_t(frameOf(b).locking.routeKeys) : 0);
+}
+
 }  // namespace
 
 const FrameDef& frameOf(Box b) { return b == Box::St1 ? st1Frame() : st2Frame(); }
@@ -81,11 +93,6 @@ int keyNeutralLeft(Box b, KeyKind kind, int k) {
     const forms::Image* ram = core::boxDesk(b).ram();
     if (!ram || k < 1 || size_t(k) > lefts.size()) return 0;
     return ram->left() + lefts[size_t(k - 1)];
-}
-
-forms::SpinEdit* stuckCounter(Box b, int lever) {
-    if (!A1) return nullptr;
-    return b == Box::St1 ? at(A1->StuckLeversSt1, lever) : at(A1->StuckLeversSt2, lever);
 }
 
 forms::SpinEdit* keyThreshold(Box b, KeyKind kind, int k) {
@@ -123,10 +130,6 @@ KeyDrag& keyDrag(Box b) {
     static KeyDrag st1("St.1", 3 + 3 + 1);
     static KeyDrag st2("St.2", 6 + 4 + 2);
     return b == Box::St1 ? st1 : st2;
-}
-
-size_t dragIndex(Box b, KeyKind kind, int k) {
-    return size_t(k - 1) + (kind == KeyKind::Shunting ? size_t(frameOf(b).locking.routeKeys) : 0);
 }
 
 int& throwDirection() {

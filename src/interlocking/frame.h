@@ -24,8 +24,6 @@ struct FrameDef {
     const char* keyCode;    // the key handlers': "A8Zav3-B", "A8Se1-A"
 };
 
-const Locking& st1Locking();
-const Locking& st2Locking();
 const FrameDef& st1Frame();
 const FrameDef& st2Frame();
 const FrameDef& frameOf(Box b);
@@ -35,7 +33,6 @@ enum class KeyKind { Route, Shunting };
 // The frame's images, cells and labels; null while the window does not exist.
 forms::Image* keyImage(Box b, KeyKind kind, int k);
 int keyNeutralLeft(Box b, KeyKind kind, int k);  // on the window, the key frame's Left included
-forms::SpinEdit* stuckCounter(Box b, int lever);
 forms::SpinEdit* keyThreshold(Box b, KeyKind kind, int k);
 
 // The frame's state as its images show it, and the frame put into a state (its levers at their
@@ -46,7 +43,6 @@ void writeFrame(const FrameState& s);
 // The keys of a box dragged by the player share one remembered pointer X: the route keys, the
 // shunting keys and (later) the signal keys.
 KeyDrag& keyDrag(Box b);
-size_t dragIndex(Box b, KeyKind kind, int k);
 
 // The throw direction carried from a lever's press to its release: 0 none, 1 towards the reversed
 // end, 2 towards the normal end.

@@ -26,6 +26,9 @@ using core::Line;
 using core::Movement;
 using core::desk::Key;
 
+// The handles in the order of the drive's rows 1 to 10 (the family BlockHandles of A6).
+enum class OfficeHandle : size_t { NavDOd, ZavD, NavDDo, TSD, NavFDo, ZavF, NavFOd, NavKDo, ZavK, NavKOd };
+
 forms::SpinEdit& field(core::Cell c) { return *(A1->*c); }
 
 // ---- the press conditions --------------------------------------------------------------------
@@ -294,6 +297,11 @@ void stopDrive(forms::Timer& drive, forms::Image* inductor) {
     A1->Klika->setOn(false);
 }
 
+namespace {
+
+// TA6.Paka…MouseDown / MouseUp: a handle pressed (it goes down 2 px, and 5 more and starts the
+// drive when its conditions hold) and let go (the drive stops, the handle goes back to its
+// partner's Top). Guarded with the handle's codes.
 void pressHandle(OfficeHandle which) {
     const BlockHandle& h = handles()[size_t(which)];
     guardHandle(h, h.pressCode, [&] {
@@ -326,6 +334,9 @@ void releaseHandle(OfficeHandle which) {
     });
 }
 
+// TA1.ZaverDKTimer: one tick of the office block drive (ZaverDKKrok). Its first tick after a
+// press arms it (200 ms from then on, the drive's sound, the current source); every later tick
+// carries out the row of the control held. Guarded with "Error 62B0" as the options say.
 void zaverDKKrok() {
     core::guardByOptions("62B0", [] {
         if (!A6) return;
@@ -338,14 +349,14 @@ void zaverDKKrok() {
     });
 }
 
-namespace {
 Image inductorOf(size_t i) {
     static constexpr std::array<Image, 3> inductors = {&TA6::InduktorA, &TA6::InduktorB, &TA6::InduktorC};
     return inductors.at(i);
 }
 constexpr std::array<const char*, 3> InductorLetters = {"A", "B", "C"};
-}  // namespace
 
+// TA6.Induktor{A,B,C}MouseDown / MouseUp: the inductor chosen as the current source (A1.Proud "I")
+// and turned by hand.
 void pressInductor(size_t i) {
     forms::guardError(std::string("A6I") + InductorLetters.at(i) + "-A", [&] {
         (A6->*inductorOf(i))->setTop(A6->Blok->top() + InductorDown);
@@ -362,6 +373,8 @@ void releaseInductor(size_t i) {
         core::Zvuk("InduktorOffPlay");
     });
 }
+
+}  // namespace
 
 void pressCrank() {
     A1->Klika->setOn(true);

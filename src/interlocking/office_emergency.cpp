@@ -127,8 +127,8 @@ forms::Image& officeTagOf(size_t i) {
     return *core::line(t.line).of(t.movement).officeTag();
 }
 
-}  // namespace
-
+// TA6.NR…MouseDown / MouseUp: the button pushed up, the drive started and the counter advanced;
+// let go, the drive stopped. Index in the order NRD, NRFDo, NRFOd, NRKDo, NRKOd.
 void pressEmergency(size_t i) {
     const EmergencyButton& b = EmergencyButtons.at(i);
     forms::guardError(b.pressCode, [&] {
@@ -156,6 +156,8 @@ void releaseEmergency(size_t i) {
     });
 }
 
+// TA6.PN…DblClick (the cover opened or closed) and TA6.PN…MouseDown (the command given or
+// withdrawn). Index in the order PNL, PNS, PNFS.
 void callingOnCover(size_t i) {
     const CallingOn& c = CallingOns.at(i);
     core::guardByOptions(c.coverCode, [&] {
@@ -195,13 +197,20 @@ void callingOnPress(size_t i) {
     });
 }
 
+// TA6.NVZ…DblClick: the seal broken, then the release pressed, then one step of its field per
+// double click. Index in the order of the desk: NavDOd, ZavD, NavDDo, NavFDo, ZavF, NavFOd,
+// NavKDo, ZavK, NavKOd.
 void emergencyRelease(size_t i) {
     const Release& r = Releases.at(i);
     stepSealedRelease(*(A6->*r.release), fieldOf(r), releasingUp().at(i), A6->Blok->top() + core::desk::ReleaseRest);
 }
 
+// TA6.Ced…DblClick and TA6.Cedulka…DblClick: a tag hung on its handle and taken off. Index in
+// the order DOd, DDo, FDo, FOd, KDo, KOd.
 void hangTag(size_t i) { officeTagOf(i).setVisible(true); }
 void takeOffTag(size_t i) { officeTagOf(i).setVisible(false); }
+
+}  // namespace
 
 void registerOfficeEmergency(forms::HandlerRegistry& r) {
     r.onMemberMouse("TA6.NRMouseDown", [](size_t i, forms::Control&, forms::MouseButton, forms::Shift, int, int) { pressEmergency(i); });

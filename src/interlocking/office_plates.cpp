@@ -114,6 +114,18 @@ int lockPosition(size_t i) {
     return 3;
 }
 
+int klicStep(int x, int rememberedX, int position) {
+    int next = position;
+    if (x > rememberedX + 20) next = position + 1;
+    if (x < rememberedX - 20) next = position - 1;
+    // A drag beyond position 1 keeps the lock there; beyond position 3 it gives 4 (dragLock).
+    return std::max(next, 1);
+}
+
+namespace {
+
+// TA6.Desticka{A..G}MouseDown / MouseMove / MouseUp (the plate and its grip alike): the plate
+// dragged open or shut, or clicked. Index 0 to 6 for A to G.
 void pressOfficePlate(size_t i, int y) { pressPlate(plateHand().dragging.at(i), plateHand().pointer, y); }
 
 void dragOfficePlate(size_t i, int y) {
@@ -126,6 +138,8 @@ void releaseOfficePlate(size_t i, int y) {
                          [&] { releasePlate(*(A6->*Plates[i].plate), plateHand().dragging[i], plateHand().pointer, y); });
 }
 
+// TA6.Zvonek{A..D}MouseDown / MouseUp: the bell held (the office block drive rings through it)
+// and let go.
 void pressBell(size_t i) {
     const Bell& b = Bells.at(i);
     forms::guardError(b.pressCode, [&] {
@@ -149,14 +163,8 @@ void releaseBell(size_t i) {
     });
 }
 
-int klicStep(int x, int rememberedX, int position) {
-    int next = position;
-    if (x > rememberedX + 20) next = position + 1;
-    if (x < rememberedX - 20) next = position - 1;
-    // A drag beyond position 1 keeps the lock there; beyond position 3 it gives 4 (dragLock).
-    return std::max(next, 1);
-}
-
+// TA6.Klic{A,B}MouseDown / MouseMove / MouseUp: the lock of line A (0) or line C (1) turned
+// between its positions 1, 2 and 3 while its key is in and its departure block at rest.
 void pressLock(size_t i, int x) {
     lockHand().rememberedX = x;
     lockHand().dragging.at(i) = true;
@@ -192,6 +200,8 @@ void dragLock(size_t i, int x) {
     });
 }
 
+// TA6.Klic{A,B}1DblClick: the key taken from its hook into the lock, or back out of the lock in
+// position 1 or 3.
 void takeKey(size_t i) {
     const Lock& l = locks().at(i);
     core::guardByOptions(l.keyCode, [&] {
@@ -205,6 +215,8 @@ void takeKey(size_t i) {
         }
     });
 }
+
+}  // namespace
 
 void registerOfficePlates(forms::HandlerRegistry& r) {
     r.onMemberMouse("TA6.DestickaMouseDown",

@@ -177,11 +177,8 @@ bool lockMayBeTaken(const Pair& p) {
     return sum == 3 && onTrack;
 }
 
-}  // namespace
-}  // namespace office_knobs
-
+// TA6.Knoflik{A,B,C}MouseDown / MouseMove / MouseUp with the pointer's Y on the knob.
 void pressKnob(size_t i, int y) {
-    using core::desk::Key, office_knobs::Pair, office_knobs::pairs, office_knobs::lockAt, office_knobs::knobHand;
     const Pair& p = pairs().at(i);
     core::guardByOptions(p.codes[0], [&] {
         if (lockAt(p) == Key::Neutral) knobHand().press(i, y);
@@ -189,7 +186,6 @@ void pressKnob(size_t i, int y) {
 }
 
 void dragKnob(size_t i, int y) {
-    using office_knobs::Pair, office_knobs::pairs, office_knobs::knobHand, office_knobs::stepKnob;
     const Pair& p = pairs().at(i);
     core::guardByOptions(p.codes[1], [&] {
         knobHand().move(i, y, (A1->*p.knobThreshold)->value(), true, [i] { return stepKnob(i, +1); },
@@ -198,12 +194,11 @@ void dragKnob(size_t i, int y) {
 }
 
 void releaseKnob(size_t i) {
-    using office_knobs::pairs, office_knobs::knobHand;
     core::guardByOptions(pairs().at(i).codes[2], [&] { knobHand().release(i); });
 }
 
+// TA6.Zavernik{A,B,C}MouseDown / MouseMove / MouseUp with the pointer's X on the lock.
 void pressDirectionLock(size_t i, int x) {
-    using office_knobs::Pair, office_knobs::pairs, office_knobs::lockMayBeTaken, office_knobs::lockHand;
     const Pair& p = pairs().at(i);
     core::guardByOptions(p.codes[3], [&] {
         if (lockMayBeTaken(p)) lockHand().press(i, x);
@@ -211,7 +206,6 @@ void pressDirectionLock(size_t i, int x) {
 }
 
 void dragDirectionLock(size_t i, int x) {
-    using core::desk::Key, office_knobs::Pair, office_knobs::pairs, office_knobs::lockHand, office_knobs::turnLock;
     const Pair& p = pairs().at(i);
     core::guardByOptions(p.codes[4], [&] {
         lockHand().move(i, x, (A1->*p.lockThreshold)->value(), true, [i] { return turnLock(i, Key::Right); },
@@ -220,19 +214,22 @@ void dragDirectionLock(size_t i, int x) {
 }
 
 void releaseDirectionLock(size_t i) {
-    using office_knobs::pairs, office_knobs::lockHand;
     core::guardByOptions(pairs().at(i).codes[5], [&] { lockHand().release(i); });
 }
 
+}  // namespace
+}  // namespace office_knobs
+
 void registerOfficeRoutes(forms::HandlerRegistry& r) {
-    r.onMemberMouse("TA6.KnoflikMouseDown", [](size_t i, forms::Control&, forms::MouseButton, forms::Shift, int, int y) { pressKnob(i, y); });
-    r.onMemberMouseMove("TA6.KnoflikMouseMove", [](size_t i, forms::Control&, forms::Shift, int, int y) { dragKnob(i, y); });
-    r.onMemberMouse("TA6.KnoflikMouseUp", [](size_t i, forms::Control&, forms::MouseButton, forms::Shift, int, int) { releaseKnob(i); });
+    using forms::Control, forms::MouseButton, forms::Shift;
+    r.onMemberMouse("TA6.KnoflikMouseDown", [](size_t i, Control&, MouseButton, Shift, int, int y) { office_knobs::pressKnob(i, y); });
+    r.onMemberMouseMove("TA6.KnoflikMouseMove", [](size_t i, Control&, Shift, int, int y) { office_knobs::dragKnob(i, y); });
+    r.onMemberMouse("TA6.KnoflikMouseUp", [](size_t i, Control&, MouseButton, Shift, int, int) { office_knobs::releaseKnob(i); });
     r.onMemberMouse("TA6.ZavernikMouseDown",
-                    [](size_t i, forms::Control&, forms::MouseButton, forms::Shift, int x, int) { pressDirectionLock(i, x); });
-    r.onMemberMouseMove("TA6.ZavernikMouseMove", [](size_t i, forms::Control&, forms::Shift, int x, int) { dragDirectionLock(i, x); });
+                    [](size_t i, Control&, MouseButton, Shift, int x, int) { office_knobs::pressDirectionLock(i, x); });
+    r.onMemberMouseMove("TA6.ZavernikMouseMove", [](size_t i, Control&, Shift, int x, int) { office_knobs::dragDirectionLock(i, x); });
     r.onMemberMouse("TA6.ZavernikMouseUp",
-                    [](size_t i, forms::Control&, forms::MouseButton, forms::Shift, int, int) { releaseDirectionLock(i); });
+                    [](size_t i, Control&, MouseButton, Shift, int, int) { office_knobs::releaseDirectionLock(i); });
 }
 
 }  // namespace interlocking

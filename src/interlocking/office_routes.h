@@ -8,21 +8,10 @@
 //
 // The pairs are A (knob A, lock A, line A), B (line C) and C (line B): the controls' letters do
 // not follow the lines'.
-#include <cstddef>
 
 #include "forms/handlers.h"
 
 namespace interlocking {
-
-// TA6.Knoflik{A,B,C}MouseDown / MouseMove / MouseUp with the pointer's Y on the knob.
-void pressKnob(size_t pair, int y);
-void dragKnob(size_t pair, int y);
-void releaseKnob(size_t pair);
-
-// TA6.Zavernik{A,B,C}MouseDown / MouseMove / MouseUp with the pointer's X on the lock.
-void pressDirectionLock(size_t pair, int x);
-void dragDirectionLock(size_t pair, int x);
-void releaseDirectionLock(size_t pair);
 
 void registerOfficeRoutes(forms::HandlerRegistry& r);
 

@@ -20,6 +20,7 @@ namespace interlocking {
 
 namespace {
 
+using core::Box;
 using core::Ref;
 using core::desk::Key;
 using Cell = forms::SpinEdit* TA1::*;
@@ -74,8 +75,8 @@ const std::vector<CallingOnButton>& callingOnButtons(Box b) {
     return b == Box::St1 ? st1 : st2;
 }
 
-}  // namespace
-
+// TA7/TA8.PNMouseDown / MouseUp: calling-on button i (St.2: S, FS; St.1: L) pressed, which uses
+// the office's command where it is given, and let go.
 void pressCallingOn(Box b, size_t i) {
     const CallingOnButton& c = callingOnButtons(b).at(i);
     c.button()->setTop(c.reference()->top() + core::desk::CallingOnPressed);
@@ -98,6 +99,12 @@ void releaseCallingOn(Box b, size_t i) {
     signals::endCallingOn(c.line);
 }
 
+// Signal key i of the box (St.2: NavK line B, NavF line C; St.1: NavD line A) turned one step
+// `way` (Left or Right) as the player's drag past its threshold turns it: from neutral it turns
+// only where the office's consent for that way stands (6) and its block window is at rest (1),
+// clearing the entrance (St.2: left, St.1: right) or the exit of the locked track (line A's exits
+// only with the office's line consent); from the other side it comes back to neutral and returns
+// that signal. Whether the key turned.
 bool turnSignalKey(Box b, size_t i, Key way) {
     const SignalKey& s = signalKeys(b).at(i);
     const core::LineDef& l = core::line(s.line);
@@ -124,6 +131,8 @@ bool turnSignalKey(Box b, size_t i, Key way) {
     return true;
 }
 
+// TA7/TA8.NavMouseDown / MouseMove / MouseUp: the player's drag of signal key i, taken only while
+// the box's route lock of the key's line stands locked (5).
 void pressSignalKey(Box b, size_t i, int x) {
     const SignalKey& s = signalKeys(b).at(i);
     forms::guardError(std::string(s.code) + "-A", [&] {
@@ -141,6 +150,8 @@ void moveSignalKey(Box b, size_t i, int x) {
 }
 
 void releaseSignalKey(Box b, size_t i) { keyDrag(b).release(dragIndexOf(b, i)); }
+
+}  // namespace
 
 void registerSignalKeys(forms::HandlerRegistry& r) {
     using forms::Control, forms::MouseButton, forms::Shift;

@@ -453,18 +453,20 @@ void event(const Post& l) {
     if (timer.interval() == Answer) answer(l, timer);
 }
 
+// TA1.SignalistaATimer, SignalistaBTimer, SignalistaCTimer: one event of a line's signalman.
+// Guarded with "Error 10SigA" ("10SigB", "10SigC") as the options A1.NCK and A1.NCD say.
+void signalmanEvent(core::Line line) {
+    const Post l(line);
+    forms::guardGated(l.man.error, A1->NCK->checked(), A1->NCD->checked(), [&] { event(l); });
+}
+
 }  // namespace
 }  // namespace signalmen
 
-void signalmanEvent(core::Line line) {
-    const signalmen::Post l(line);
-    forms::guardGated(l.man.error, A1->NCK->checked(), A1->NCD->checked(), [&] { signalmen::event(l); });
-}
-
 void registerSignalmen(forms::HandlerRegistry& r) {
-    r.onNotify("TA1.SignalistaATimer", [](forms::Control&) { signalmanEvent(core::Line::A); });
-    r.onNotify("TA1.SignalistaBTimer", [](forms::Control&) { signalmanEvent(core::Line::B); });
-    r.onNotify("TA1.SignalistaCTimer", [](forms::Control&) { signalmanEvent(core::Line::C); });
+    r.onNotify("TA1.SignalistaATimer", [](forms::Control&) { signalmen::signalmanEvent(core::Line::A); });
+    r.onNotify("TA1.SignalistaBTimer", [](forms::Control&) { signalmen::signalmanEvent(core::Line::B); });
+    r.onNotify("TA1.SignalistaCTimer", [](forms::Control&) { signalmen::signalmanEvent(core::Line::C); });
 }
 
 }  // namespace interlocking

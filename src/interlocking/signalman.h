@@ -16,14 +16,9 @@
 // One routine serves the three lines: their cells and controls are the table of lines
 // (core/lines.h), the route key a track's route turns is the box's locking table's, and only his
 // working order of the levers is his own.
-#include "core/lines.h"
 #include "forms/handlers.h"
 
 namespace interlocking {
-
-// TA1.SignalistaATimer, SignalistaBTimer, SignalistaCTimer: one event of a line's signalman.
-// Guarded with "Error 10SigA" ("10SigB", "10SigC") as the options A1.NCK and A1.NCD say.
-void signalmanEvent(core::Line line);
 
 void registerSignalmen(forms::HandlerRegistry& r);
 

@@ -65,24 +65,25 @@ constexpr std::array<DragNeeds, 1> ShuntingDrags = {{
 constexpr std::array<int, 3> RouteKeyLefts = {1210, 1306, 1402};
 constexpr std::array<int, 3> ShuntingKeyLefts = {58, 154, 250};
 
-}  // namespace
-}  // namespace st1_frame
-
+// The locking tables of St.1, read through locking(Box::St1).
 const Locking& st1Locking() {
     static const Locking l{.box = Box::St1,
-                           .levers = st1_frame::Levers,
-                           .routes = st1_frame::Routes,
-                           .routeDrags = st1_frame::RouteDrags,
-                           .shunting = st1_frame::Shunting,
-                           .shuntingDrags = st1_frame::ShuntingDrags,
+                           .levers = Levers,
+                           .routes = Routes,
+                           .routeDrags = RouteDrags,
+                           .shunting = Shunting,
+                           .shuntingDrags = ShuntingDrags,
                            .routeKeys = 3,
                            .shuntingKeys = 3};
     return l;
 }
 
+}  // namespace
+}  // namespace st1_frame
+
 const FrameDef& st1Frame() {
     static const FrameDef f{.box = Box::St1,
-                            .locking = st1Locking(),
+                            .locking = st1_frame::st1Locking(),
                             .routeKeyLefts = st1_frame::RouteKeyLefts,
                             .shuntingKeyLefts = st1_frame::ShuntingKeyLefts,
                             .leverCode = "70",

@@ -81,24 +81,25 @@ constexpr std::array<DragNeeds, 1> ShuntingDrags = {{
 constexpr std::array<int, 6> RouteKeyLefts = {2080, 2176, 2272, 2464, 2560, 2656};
 constexpr std::array<int, 4> ShuntingKeyLefts = {3808, 3904, 4000, 4096};
 
-}  // namespace
-}  // namespace st2_frame
-
+// The locking tables of St.2, read through locking(Box::St2).
 const Locking& st2Locking() {
     static const Locking l{.box = Box::St2,
-                           .levers = st2_frame::Levers,
-                           .routes = st2_frame::Routes,
-                           .routeDrags = st2_frame::RouteDrags,
-                           .shunting = st2_frame::Shunting,
-                           .shuntingDrags = st2_frame::ShuntingDrags,
+                           .levers = Levers,
+                           .routes = Routes,
+                           .routeDrags = RouteDrags,
+                           .shunting = Shunting,
+                           .shuntingDrags = ShuntingDrags,
                            .routeKeys = 6,
                            .shuntingKeys = 4};
     return l;
 }
 
+}  // namespace
+}  // namespace st2_frame
+
 const FrameDef& st2Frame() {
     static const FrameDef f{.box = Box::St2,
-                            .locking = st2Locking(),
+                            .locking = st2_frame::st2Locking(),
                             .routeKeyLefts = st2_frame::RouteKeyLefts,
                             .shuntingKeyLefts = st2_frame::ShuntingKeyLefts,
                             .leverCode = "80",
