@@ -206,6 +206,20 @@ const std::vector<PreviewRow> previewAspects = {
     {words::ShuntingForbidden, C53, Shunting},
 };
 
+// TA1.C60Click ("Obnov"): shows the aspect of the signal named by A1.C49 on the preview's lamps.
+void previewRefresh() {
+    forms::Shape* lamps[] = {A1->C51, A1->C52, A1->C53, A1->C54, A1->C55};
+    for (forms::Shape* lamp : lamps) lamp->setVisible(false);
+    A1->C53->setBrushColor(colors::Red);
+    const std::string& chosen = A1->C49->text();
+    const unsigned lit = headLamps(chosen).lit;
+    for (unsigned i = 0; i < 5; ++i)
+        if (lit & (1u << i)) lamps[i]->setVisible(true);
+    // Se 1's stop lamp is blue, whatever its aspect.
+    for (const Signal& s : signalTable())
+        if (chosen == s.name && s.kind == Shunting) A1->C53->setBrushColor(colors::Blue);
+}
+
 void aspectChanged(const Signal& s) {
     s.first.hideAll();
     s.box.hideAll();
@@ -255,19 +269,6 @@ HeadLamps headLamps(const std::string& name) {
         if (aspect == words::FortyForty && (s.kind & Entrances)) h.blinking |= C51;
     }
     return h;
-}
-
-void previewRefresh() {
-    forms::Shape* lamps[] = {A1->C51, A1->C52, A1->C53, A1->C54, A1->C55};
-    for (forms::Shape* lamp : lamps) lamp->setVisible(false);
-    A1->C53->setBrushColor(colors::Red);
-    const std::string& chosen = A1->C49->text();
-    const unsigned lit = headLamps(chosen).lit;
-    for (unsigned i = 0; i < 5; ++i)
-        if (lit & (1u << i)) lamps[i]->setVisible(true);
-    // Se 1's stop lamp is blue, whatever its aspect.
-    for (const Signal& s : signalTable())
-        if (chosen == s.name && s.kind == Shunting) A1->C53->setBrushColor(colors::Blue);
 }
 
 void registerAspectHandlers(forms::HandlerRegistry& r) {

@@ -6,9 +6,6 @@
 
 namespace core {
 
-// TA1.C60Click ("Obnov"): shows the aspect of the signal named by A1.C49 on the preview's lamps.
-void previewRefresh();
-
 // The lamps of a five-lamp light signal head (the preview's, the overviews' signals) that the
 // present aspect of the signal named `name` ("L", "S", "FS", ... as the preview names them)
 // lights, as bits from the top: upper yellow 1, green 2, red 4, white 8, lower yellow 16. The

@@ -116,6 +116,26 @@ void half(bool on) {
     paintOverviewSignals();
 }
 
+// TA1.KmitacTimer.
+void kmitacTimer(forms::Control&) {
+    if (!A7) return;
+    A7->Kmitac->setVisible(false);
+    const std::string& a = A1->C03->text();
+    if (a == words::FortyClear || a == words::FortyCaution || a == words::FortyForty || a == words::CallingOn) A7->Kmitac->setVisible(true);
+}
+
+// TA1.VarovaniChange, also of A1.PosledniVlakA.
+void varovaniChange(forms::Control&) {
+    const std::string text = A1->Varovani->text();
+    forEachViewFrame([&](layouts::ViewFrame& f) {
+        f.WarningText->setCaption(text);
+        f.WarningBanner->setWidth(f.WarningText->width());
+        f.WarningBanner->setLeft((f.form->width() - f.WarningBanner->width()) / 2);
+    });
+    forEachViewFrame([&](layouts::ViewFrame& f) { f.WarningBanner->setVisible(!text.empty()); });
+    if (!text.empty()) A1->VarovaniT->setValue(6);
+}
+
 }  // namespace
 
 void blikacTimer(forms::Control&) {
@@ -126,24 +146,6 @@ void blikacTimer(forms::Control&) {
         A1->Blikac->setInterval(500);
         half(false);
     }
-}
-
-void kmitacTimer(forms::Control&) {
-    if (!A7) return;
-    A7->Kmitac->setVisible(false);
-    const std::string& a = A1->C03->text();
-    if (a == words::FortyClear || a == words::FortyCaution || a == words::FortyForty || a == words::CallingOn) A7->Kmitac->setVisible(true);
-}
-
-void varovaniChange(forms::Control&) {
-    const std::string text = A1->Varovani->text();
-    forEachViewFrame([&](layouts::ViewFrame& f) {
-        f.WarningText->setCaption(text);
-        f.WarningBanner->setWidth(f.WarningText->width());
-        f.WarningBanner->setLeft((f.form->width() - f.WarningBanner->width()) / 2);
-    });
-    forEachViewFrame([&](layouts::ViewFrame& f) { f.WarningBanner->setVisible(!text.empty()); });
-    if (!text.empty()) A1->VarovaniT->setValue(6);
 }
 
 void registerBlinkerHandlers(forms::HandlerRegistry& r) {

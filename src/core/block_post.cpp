@@ -15,11 +15,16 @@ void hideDeskInductorLamps() {
     if (A8) A8->Induktor2->setVisible(false);
 }
 
+namespace {
+
+// The inductor and crank animations stop and every inductor lamp of the desks goes out.
 void stopCurrentSources() {
     A1->Induktor->setOn(false);
     hideDeskInductorLamps();
     A1->Klika->setOn(false);
 }
+
+}  // namespace
 
 void releaseBlockPostLever(forms::Image& lever, const forms::Image& partner) {
     lever.setTop(partner.top());

@@ -18,7 +18,4 @@ void releaseBlockPostLever(forms::Image& lever, const forms::Image& partner);
 // The inductor lamps of the office desk and of both signal boxes go out.
 void hideDeskInductorLamps();
 
-// The inductor and crank animations stop and every inductor lamp of the desks goes out.
-void stopCurrentSources();
-
 }  // namespace core

@@ -9,6 +9,7 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/block_post.h"
 #include "core/cell_words.h"
@@ -28,6 +29,19 @@ using forms::text::same;
 using forms::text::strToInt;
 
 namespace {
+
+// The background shade (0, g, 0) of the track diagrams, written while the clock shows the time.
+struct DayShade {
+    std::string time;  // "H:MM"
+    uint8_t green;
+};
+
+const std::vector<DayShade>& dayShades() {
+    static const std::vector<DayShade> shades = {{"3:00", 21},  {"4:00", 43},  {"5:00", 64},  {"6:00", 85},
+                                                 {"7:00", 106}, {"8:00", 128}, {"18:00", 106}, {"19:00", 85},
+                                                 {"20:00", 64}, {"21:00", 43}, {"22:00", 21}, {"23:00", 0}};
+    return shades;
+}
 
 // A number in a clock line or the seconds cell; anything else is a failure of the tick.
 int64_t number(const std::string& s) { return strToInt(s); }
@@ -217,13 +231,6 @@ void tick() {
 }
 
 }  // namespace
-
-const std::vector<DayShade>& dayShades() {
-    static const std::vector<DayShade> shades = {{"3:00", 21},  {"4:00", 43},  {"5:00", 64},  {"6:00", 85},
-                                                 {"7:00", 106}, {"8:00", 128}, {"18:00", 106}, {"19:00", 85},
-                                                 {"20:00", 64}, {"21:00", 43}, {"22:00", 21}, {"23:00", 0}};
-    return shades;
-}
 
 uint8_t shadeForHour(int hour) {
     uint8_t g = 0;

@@ -2,7 +2,6 @@
 // The clock tick and the readouts it makes every simulated second.
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "forms/control.h"
 
@@ -15,12 +14,6 @@ void hodinyTimer(forms::Control& sender);
 // is dialled; the tick that connects the call turns it into "<neighbour>.".
 inline const std::string Vytaci = " - vytáčí se ...";
 
-// The background shade (0, g, 0) of the track diagrams, written while the clock shows the time.
-struct DayShade {
-    std::string time;  // "H:MM"
-    uint8_t green;
-};
-const std::vector<DayShade>& dayShades();
 // The shade in force during the given hour (what a game started then shows).
 uint8_t shadeForHour(int hour);
 

@@ -8,6 +8,10 @@ namespace core {
 
 namespace {
 
+// An outcome that gives a track, and one that goes on to a step of the list.
+constexpr RouteOutcome track(int t) { return {RouteOutcome::Track, t}; }
+constexpr RouteOutcome step(int s) { return {RouteOutcome::Step, s}; }
+
 // From line A (St.1): lever 12 normal: lever 9 normal gives 1; lever 9 reversed: lever 2 normal
 // gives 2; lever 2 reversed: lever 3 reversed gives 4, normal 0. Lever 12 reversed: lever 7 normal
 // gives 3; lever 7 reversed: lever 6 reversed gives 5, normal 0.

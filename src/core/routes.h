@@ -17,8 +17,6 @@ struct RouteOutcome {
     enum Kind { Track, Step, Keep } kind = Keep;
     int value = 0;  // the track, or the index of the next step
 };
-constexpr RouteOutcome track(int t) { return {RouteOutcome::Track, t}; }
-constexpr RouteOutcome step(int s) { return {RouteOutcome::Step, s}; }
 inline constexpr RouteOutcome keep{};
 
 struct RouteStep {
