@@ -8,14 +8,17 @@ namespace {
 
 std::string n(int64_t v) { return std::to_string(v); }
 
-}  // namespace
-
+// A count with its noun in the Czech form for it: 1 "řádek", 2 to 4 "řádky", 0 and 5 or more
+// "řádků" ("28 řádků").
 std::string count(int64_t v, const char* one, const char* few, const char* many) {
     const char* noun = v == 1 ? one : (v >= 2 && v <= 4) ? few : many;
     return n(v) + " " + noun;
 }
 
+// A text in Czech quotation marks: „text“.
 std::string quoted(std::string_view text) { return "„" + std::string(text) + "“"; }
+
+}  // namespace
 
 // ---- numbers and lists
 

@@ -13,12 +13,6 @@
 
 namespace forms::czech {
 
-// A count with its noun in the Czech form for it: 1 "řádek", 2 to 4 "řádky", 0 and 5 or more
-// "řádků" ("28 řádků").
-std::string count(int64_t n, const char* one, const char* few, const char* many);
-// A text in Czech quotation marks: „text“.
-std::string quoted(std::string_view text);
-
 // ---- numbers and lists
 
 // „x2 “ není platné celé číslo

@@ -6,6 +6,15 @@
 
 namespace forms::parts {
 
+namespace {
+
+constexpr int SpinButtonWidth = 15;  // a spin edit's buttons
+constexpr int DropButtonWidth = 17;  // a combo box's drop-down button
+constexpr int MinTabWidth = 24;      // a page control's tab, however short its caption
+constexpr int MaxDropDownRows = 8;   // the rows an open combo box list shows at most
+
+}  // namespace
+
 bool hasCaption(const Form& f) { return f.borderStyle() != BorderStyle::None; }
 
 Rect formRect(const Form& f) { return {f.left(), f.top(), f.width(), f.height()}; }

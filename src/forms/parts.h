@@ -34,14 +34,11 @@ Rect captionRect(const Form& f);   // the title bar (empty for a borderless form
 Rect closeBoxRect(const Form& f);  // the close box in the title bar (empty when none)
 
 // Rectangles in the control's own coordinates.
-constexpr int SpinButtonWidth = 15;
 Rect spinUp(const Control& c);
 Rect spinDown(const Control& c);
-constexpr int DropButtonWidth = 17;
 Rect dropButton(const Control& c);
 
 // The tabs of a page control: the pages whose tab shows, with their rectangles.
-constexpr int MinTabWidth = 24;
 std::vector<std::pair<TabSheet*, Rect>> tabs(const PageControl& pc, TextMeasurer& measure);
 
 // Scroll bar parts. Where a shown scroll bar of the other direction crosses a bar's far end (a
@@ -86,7 +83,6 @@ struct DropDownLayout {
     // The item under a point of the screen, or -1.
     int itemAt(const ComboBox& c, int sx, int sy) const;
 };
-constexpr int MaxDropDownRows = 8;
 DropDownLayout dropDown(const ComboBox& c, int screenWidth, int screenHeight, TextMeasurer& measure);
 
 }  // namespace parts

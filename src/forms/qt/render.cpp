@@ -11,6 +11,9 @@
 namespace forms::qt {
 
 namespace {
+
+QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
+
 QString qs(const std::string& utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
 
 // Whether two rectangles, neither empty, share a pixel (the test of every control on every repaint,
@@ -69,19 +72,19 @@ std::vector<QString> wrapToWidth(const QFontMetrics& fm, const QString& text, in
     return rows;
 }
 
-}  // namespace
-
-void drawRaised(QPainter& p, const QRect& r, bool thick) {
+// Bevels in the colours of the theme.
+void drawRaised(QPainter& p, const QRect& r, bool thick = true) {
     frame(p, r, theme::Light, theme::DarkShadow);
     if (thick) frame(p, r.adjusted(1, 1, -1, -1), theme::Face, theme::Shadow);
 }
 
-void drawSunken(QPainter& p, const QRect& r, bool thick) {
+void drawSunken(QPainter& p, const QRect& r, bool thick = true) {
     frame(p, r, theme::Shadow, theme::Light);
     if (thick) frame(p, r.adjusted(1, 1, -1, -1), theme::DarkShadow, theme::Face);
 }
 
-void drawArrow(QPainter& p, const QRect& r, int direction, const QColor& color, int size) {
+// 0 up 1 down 2 left 3 right; `size` is the arrow's depth in pixels (0: from the rectangle).
+void drawArrow(QPainter& p, const QRect& r, int direction, const QColor& color, int size = 0) {
     int cx = r.left() + r.width() / 2, cy = r.top() + r.height() / 2;
     // A quarter of the button, but at least 5 x 3 pixels where the button has room for it, so that
     // the small spin buttons still show a readable arrow.
@@ -98,6 +101,8 @@ void drawArrow(QPainter& p, const QRect& r, int direction, const QColor& color, 
         }
     }
 }
+
+}  // namespace
 
 // ---- fonts -----------------------------------------------------------------------------------
 
@@ -259,7 +264,12 @@ void PictureCache::purge() {
 // ---- geometry --------------------------------------------------------------------------------
 
 namespace geometry {
+namespace {
 
+bool hasCaption(const Form& f) { return parts::hasCaption(f); }
+
+// A lamp is an enabled, solidly filled round shape (a disabled one is decoration): drawn lit,
+// glowing.
 bool isLamp(const Control& c) {
     if (c.kind() != Kind::Shape || !c.enabled()) return false;
     const auto& s = static_cast<const Shape&>(c);
@@ -267,10 +277,13 @@ bool isLamp(const Control& c) {
     return round && s.brushStyle() == BrushStyle::Solid;
 }
 
+// How far a control's drawing reaches beyond its rectangle: a lamp's halo (0 for the rest).
 int overflow(const Control& c) { return isLamp(c) ? LampHalo : 0; }
 
+// Whether the control paints every pixel of its rectangle (what lies below it never shows).
 bool opaque(const Control& c) { return c.kind() == Kind::Panel || c.kind() == Kind::GroupBox; }
 
+}  // namespace
 }  // namespace geometry
 
 // ---- message box and drop-down ----------------------------------------------------------------

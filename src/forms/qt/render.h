@@ -40,8 +40,6 @@ inline const QColor InactiveCaption1{128, 128, 128};
 inline const QColor InactiveCaption2{190, 190, 190};
 }  // namespace theme
 
-inline QColor toQColor(Color c) { return QColor(c.r, c.g, c.b); }
-
 // The face names of the layouts mapped to the Debian fonts, sizes in points at 96 dpi.
 class FontCache {
 public:
@@ -100,7 +98,6 @@ inline QRect formRect(const Form& f) { return toQRect(parts::formRect(f)); }
 inline QRect clientRect(const Form& f) { return toQRect(parts::clientRect(f)); }
 inline QRect captionRect(const Form& f) { return toQRect(parts::captionRect(f)); }
 inline QRect closeBoxRect(const Form& f) { return toQRect(parts::closeBoxRect(f)); }
-inline bool hasCaption(const Form& f) { return parts::hasCaption(f); }
 // A scroll bar's parts as Qt's rectangles, for the painter (the geometry is the platform's).
 struct ScrollParts {
     QRect lessArrow, moreArrow, track, thumb, corner;
@@ -109,13 +106,7 @@ inline ScrollParts scrollParts(const ScrollBar& s) {
     const parts::ScrollParts p = parts::scrollParts(s);
     return {toQRect(p.lessArrow), toQRect(p.moreArrow), toQRect(p.track), toQRect(p.thumb), toQRect(p.corner)};
 }
-// How far a control's drawing reaches beyond its rectangle: a lamp's halo (0 for the rest).
-int overflow(const Control& c);
-// A lamp is an enabled, solidly filled round shape (a disabled one is decoration): drawn lit,
-// glowing.
-bool isLamp(const Control& c);
-// Whether the control paints every pixel of its rectangle (what lies below it never shows).
-bool opaque(const Control& c);
+// The halo a lamp (an enabled, solidly filled round shape) draws beyond its rectangle.
 constexpr int LampHalo = 4;
 }  // namespace geometry
 
@@ -222,11 +213,5 @@ private:
     std::vector<QRect> passes_;
     QRect pass_;  // the one of them being drawn in
 };
-
-// Bevels in the colours of the theme.
-void drawRaised(QPainter& p, const QRect& r, bool thick = true);
-void drawSunken(QPainter& p, const QRect& r, bool thick = true);
-// 0 up 1 down 2 left 3 right; `size` is the arrow's depth in pixels (0: from the rectangle).
-void drawArrow(QPainter& p, const QRect& r, int direction, const QColor& color, int size = 0);
 
 }  // namespace forms::qt
