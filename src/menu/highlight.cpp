@@ -19,6 +19,9 @@ constexpr forms::Color kLit = forms::colors::Lime;
 
 using Getter = forms::Control* (*)(TA0&);
 
+// The about page's routine, which only this file's table of pages names.
+void ResetOProgramuHighlight();
+
 // An item of a page: a control whose font colour carries the highlight, or a shape whose
 // outline (pen) colour does.
 struct Item {
@@ -148,6 +151,8 @@ void ResetJazykHighlight() { resetPage(ResetJazykHighlight); }
 void ResetRuzneHighlight() { resetPage(ResetRuzneHighlight); }
 void ResetKonecHighlight() { resetPage(ResetKonecHighlight); }
 
+namespace {
+
 // The about page tests its one item before entering its guard: a failure of the test is reported
 // only by the caller.
 void ResetOProgramuHighlight() {
@@ -156,5 +161,7 @@ void ResetOProgramuHighlight() {
     for (const Item& item : p.items)
         if (isLit(a, item)) forms::guardError(p.code, [&] { toRest(a, item); });
 }
+
+}  // namespace
 
 }  // namespace menu

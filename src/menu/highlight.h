@@ -25,7 +25,6 @@ void ResetJmena3Highlight();
 void ResetZvukyHighlight();
 void ResetJazykHighlight();
 void ResetRuzneHighlight();
-void ResetOProgramuHighlight();
 void ResetKonecHighlight();
 
 }  // namespace menu

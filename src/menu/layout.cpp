@@ -19,6 +19,22 @@ ScreenSize recorded;
 
 // ---- the arithmetic ---------------------------------------------------------------------------
 
+// "0.0854" -> 854 / 10000.
+consteval Factor decimal(const char* s) {
+    int64_t num = 0, den = 1;
+    bool fraction = false;
+    for (const char* p = s; *p; ++p) {
+        if (*p == '.') {
+            fraction = true;
+            continue;
+        }
+        num = num * 10 + (*p - '0');
+        if (fraction) den *= 10;
+    }
+    return {num, den};
+}
+constexpr Factor quotient(int n) { return {1, n}; }
+
 // The slots of the rows (label top l, button top t) and of the name rows (caption a, frame b,
 // edit c), as factors of H.
 constexpr std::array<Factor, 5> kLabelTop = {decimal("0.2083"), decimal("0.3416"), decimal("0.475"),

@@ -26,22 +26,6 @@ struct Factor {
     constexpr int of(int x) const { return int((int64_t(x) * num) / den); }
 };
 
-// "0.0854" -> 854 / 10000.
-consteval Factor decimal(const char* s) {
-    int64_t num = 0, den = 1;
-    bool fraction = false;
-    for (const char* p = s; *p; ++p) {
-        if (*p == '.') {
-            fraction = true;
-            continue;
-        }
-        num = num * 10 + (*p - '0');
-        if (fraction) den *= 10;
-    }
-    return {num, den};
-}
-constexpr Factor quotient(int n) { return {1, n}; }
-
 // The rectangle and font size (points; 0: the font is not set) of a control placed by a template.
 struct Placement {
     int left, top, width, height, font;

@@ -104,8 +104,8 @@ void directoryChanged() {
     A0->DataDirectoryEdit->setText(A0->DataDirectories->directory());
 }
 
-}  // namespace
-
+// One intro step: slide 1 -> 2 -> 3 -> the layout phase (the layout timer starts). With no slide
+// shown it does nothing. It does not restart the intro timer's period.
 void introStep() {
     TA0& a = *A0;
     if (a.E7->visible()) {
@@ -127,6 +127,8 @@ void introStep() {
         a.setColor(forms::colors::White);
     }
 }
+
+}  // namespace
 
 void registerStartHandlers(forms::HandlerRegistry& r) {
     r.onNotify("TA0.FormCreate", formCreate);

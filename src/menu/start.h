@@ -26,8 +26,4 @@ namespace menu {
 // TA0.X5Timer (also a click on a slide), TA0.FormKeyPress (Enter): one intro step.
 void registerStartHandlers(forms::HandlerRegistry& r);
 
-// One intro step: slide 1 -> 2 -> 3 -> the layout phase (the layout timer starts). With no slide
-// shown it does nothing. It does not restart the intro timer's period.
-void introStep();
-
 }  // namespace menu

@@ -181,8 +181,9 @@ void coupleRight(const tracks::KolejPeronu& k) {
     core::Chain(s, 1).lay();
 }
 
-}  // namespace
-
+// Odvesit1 .. Odvesit5: uncouples the engine of track n, or couples it again when it stands less
+// than 10 px from the next vehicle of its row; nothing while a move is on or a train runs in or
+// out over the track.
 void Odvesit(int n) {
     core::guardByOptions("50Odv" + std::to_string(n), [n] {
         // A set on the move, or a train running in or out, stays as it is: a set uncoupled half-way
@@ -211,6 +212,8 @@ void Odvesit(int n) {
             coupleRight(k);
     });
 }
+
+}  // namespace
 
 void registerShunting(forms::HandlerRegistry& r) {
     for (const Volba& v : Volby) {

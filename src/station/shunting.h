@@ -15,11 +15,6 @@
 
 namespace station {
 
-// Odvesit1 .. Odvesit5: uncouples the engine of track n, or couples it again when it stands less
-// than 10 px from the next vehicle of its row; nothing while a move is on or a train runs in or
-// out over the track.
-void Odvesit(int n);
-
 // The panel's click handlers and the ten timers of the shunting engines.
 void registerShunting(forms::HandlerRegistry& r);
 

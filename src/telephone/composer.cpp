@@ -91,6 +91,10 @@ std::string vybranyDruh() {
     return i >= 0 && size_t(i) < kinds.size() ? kinds[size_t(i)] : std::string();
 }
 
+namespace {
+
+// Composes the chosen kind, train and minutes into the call display and the time A6.G3, and opens
+// the time and the minutes only for the kinds that carry a time.
 void SestavitZpravu() {
     A6->CallDisplay->clear();
     const std::string kind = vybranyDruh();
@@ -100,6 +104,8 @@ void SestavitZpravu() {
     setTimeControls(!displayEmpty());
     if (const std::string s = untimedSentence(kind, VybranyVlak()); !s.empty()) A6->CallDisplay->addLine(s);
 }
+
+}  // namespace
 
 void chooseKind(forms::Control&) {
     A6->CallDisplay->clear();

@@ -28,10 +28,6 @@ void registerComposerState();
 // The kind chosen in A6.G2; empty while none is chosen (a new office view has none).
 std::string vybranyDruh();
 
-// Composes the chosen kind, train and minutes into the call display and the time A6.G3, and opens
-// the time and the minutes only for the kinds that carry a time.
-void SestavitZpravu();
-
 // TA6.G2Click: a kind is chosen.
 void chooseKind(forms::Control& sender);
 // TA6.G7Click ... TA6.I2Click: the train label of row 1 ... 16 is clicked.

@@ -241,11 +241,13 @@ const std::array<Desk, 3>& desks() {
     return t;
 }
 
-}  // namespace
-
+// TA1.ZaverSt1Timer, TA1.ZaverSt2Timer: one tick of the box's drive. Guarded with "Error A1ZSt1"
+// ("A1ZSt2").
 void zaverSt1Timer() { forms::guardError(st1Box().error, [] { drive(st1Box()); }); }
 void zaverSt2Timer() { forms::guardError(st2Box().error, [] { drive(st2Box()); }); }
 
+// TA1.InduktorTimer: the inductor lamps of the running drives blink. TA1.KlikaTimer: the cranks
+// of the running drives turn.
 void induktorTimer() {
     forms::Timer& t = *A1->Induktor;
     const bool lit = t.interval() == 50;
@@ -265,6 +267,8 @@ void klikaTimer() {
             if (forms::Image* image = c.image()) image->assignFrom(*(A3->*(first ? c.first : c.second)));
     }
 }
+
+}  // namespace
 
 void registerDrives(forms::HandlerRegistry& r) {
     r.onNotify("TA1.ZaverSt1Timer", [](forms::Control&) { zaverSt1Timer(); });

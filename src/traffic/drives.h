@@ -7,15 +7,6 @@
 
 namespace traffic {
 
-// TA1.ZaverSt1Timer, TA1.ZaverSt2Timer: one tick of the box's drive. Guarded with "Error A1ZSt1"
-// ("A1ZSt2").
-void zaverSt1Timer();
-void zaverSt2Timer();
-// TA1.InduktorTimer: the inductor lamps of the running drives blink. TA1.KlikaTimer: the cranks
-// of the running drives turn.
-void induktorTimer();
-void klikaTimer();
-
 void registerDrives(forms::HandlerRegistry& r);
 
 }  // namespace traffic

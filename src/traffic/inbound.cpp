@@ -24,6 +24,13 @@ namespace words = core::words;
 
 namespace {
 
+// The hidden counts of a line section at the entrance signal (a train is handed to the station at
+// HandOverCount).
+constexpr int64_t DistantSignalCount = 120;  // passes the distant signal
+constexpr int64_t AtSignalCount = 61;        // stands at the entrance signal
+constexpr int64_t SignalCount = 59;          // passes the entrance signal
+constexpr int64_t HeldCount = 60;            // waits before it
+
 using forms::colors::Lime;
 using forms::colors::Orange;
 using forms::colors::Red;

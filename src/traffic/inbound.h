@@ -12,12 +12,8 @@ namespace traffic {
 // circuits as the train passes. Guarded with "Error A1H-VO".
 void VlakyOd();
 
-// The hidden counts of a line section: the count at which a train is handed to the station, and
-// the counts of the entrance signal.
-inline constexpr int64_t DistantSignalCount = 120;  // passes the distant signal
-inline constexpr int64_t AtSignalCount = 61;        // stands at the entrance signal
-inline constexpr int64_t SignalCount = 59;          // passes the entrance signal
-inline constexpr int64_t HeldCount = 60;            // waits before it
-inline constexpr int64_t HandOverCount = 35;        // handed to the station's entry timer
+// The hidden count of a line section at which a train coming in is handed to the station's entry
+// timer.
+inline constexpr int64_t HandOverCount = 35;
 
 }  // namespace traffic

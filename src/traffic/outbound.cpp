@@ -31,6 +31,11 @@ using forms::colors::Yellow;
 using timetable::Row;
 namespace col = timetable::col;
 
+// The station-end counts of a train going out (it counts up from its running time x -factor).
+constexpr int64_t OutboundRetryCount = -9;     // the next section was occupied: try again
+constexpr int64_t OutboundHandOverCount = -8;  // handed on to the next section
+constexpr int64_t OutboundFreedCount = -4;     // after the arrival was acknowledged: freed
+
 // One more, held at the greatest number a cell can hold (cells may be typed in by hand).
 int64_t moreOne(int64_t v) { return v == std::numeric_limits<int64_t>::max() ? v : v + 1; }
 

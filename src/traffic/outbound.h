@@ -20,9 +20,4 @@ void finishArrival(const Linka& l);
 // and waits there to be finished (its count going out, standing at the line's hold).
 bool heldAtNeighbour(const Linka& l);
 
-// The station-end counts of a train going out (it counts up from its running time x -factor).
-inline constexpr int64_t OutboundRetryCount = -9;     // the next section was occupied: try again
-inline constexpr int64_t OutboundHandOverCount = -8;  // handed on to the next section
-inline constexpr int64_t OutboundFreedCount = -4;     // after the arrival was acknowledged: freed
-
 }  // namespace traffic

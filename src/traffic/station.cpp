@@ -27,6 +27,10 @@ using forms::colors::Lime;
 using timetable::Row;
 namespace col = timetable::col;
 
+// The period of one pixel at a speed: 500 div (speed div 10 + 1) ms, the speed taken as 0 to 400
+// (12 ms at full speed, 500 ms below 10).
+int64_t pixelPeriod(int64_t speed) { return 500 / (std::clamp<int64_t>(speed, 0, FullSpeed) / 10 + 1); }
+
 // An isolated section is occupied only from "Volná" and freed only from "Obsazená"; any other
 // text (one edited by hand) is left as it is.
 void occupy(forms::Edit& section) {
@@ -355,8 +359,6 @@ tracks::Busy trainRunOn(int n) {
     }
     return tracks::Busy::No;
 }
-
-int64_t pixelPeriod(int64_t speed) { return 500 / (std::clamp<int64_t>(speed, 0, FullSpeed) / 10 + 1); }
 
 void entryTick(const Linka& l) { forms::guardError(l.station.entryError, [&] { entry(l); }); }
 

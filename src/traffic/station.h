@@ -23,10 +23,6 @@ namespace traffic {
 
 inline constexpr int64_t FullSpeed = 400;
 
-// The period of one pixel at a speed: 500 div (speed div 10 + 1) ms, the speed taken as 0 to 400
-// (12 ms at full speed, 500 ms below 10).
-int64_t pixelPeriod(int64_t speed);
-
 // Whether a train runs in onto platform track n (from the moment its entry has taken the track
 // until it stands) or out off it (until its last vehicle has left the platform): the traffic's
 // part of tracks::busy.

@@ -17,6 +17,8 @@ namespace lorenov::views {
 using forms::colors::Green;
 using forms::colors::Lime;
 
+namespace {
+
 const std::array<ViewDef, 4> kViews = {{
     {.view = View::St2, .cls = "TA8", .window = "A8", .self = Target::St2,
      .keyDown = "81B0", .keyPress = "81B1", .wheelDown = "81B6", .wheelUp = "81B7", .resize = "81B8",
@@ -62,17 +64,16 @@ const std::array<ViewDef, 4> kViews = {{
      .fKeys = {Target::DK, Target::St1, Target::St2}, .scrolls = false},
 }};
 
-const ViewDef& viewDef(View v) { return kViews[size_t(v)]; }
-
-namespace {
-
 std::array<ViewKeys, 4> gViewKeys{};
+
+// Back to the state at program start (every view).
+void resetViewKeys() { gViewKeys = {}; }
 
 }  // namespace
 
-ViewKeys& viewKeys(View v) { return gViewKeys[size_t(v)]; }
+const ViewDef& viewDef(View v) { return kViews[size_t(v)]; }
 
-void resetViewKeys() { gViewKeys = {}; }
+ViewKeys& viewKeys(View v) { return gViewKeys[size_t(v)]; }
 
 layouts::ViewFrame& frameOf(View v) {
     auto frame = [](auto* window, const char* name) -> layouts::ViewFrame& {
@@ -100,6 +101,8 @@ forms::Form* targetWindow(Target t) {
     return nullptr;
 }
 
+namespace {
+
 // ---- highlight resets -------------------------------------------------------------------------
 
 void resetMenuHighlight(View v) {
@@ -122,8 +125,8 @@ void resetPoziceHighlight(View v) {
 
 // ---- scrolling ------------------------------------------------------------------------------
 
-// The canvas follows the bars: position 0 puts it at Left -1 (Top -4), position 100 its far
-// edge at the window's far edge. While paused a bar's move leaves the canvas where it is.
+// B4Change, B5Change: the canvas follows the bars: position 0 puts it at Left -1 (Top -4),
+// position 100 its far edge at the window's far edge. While paused a bar's move leaves the canvas where it is.
 void scrollHorizontal(View v) {
     forms::guardCode(viewDef(v).b4Change, [&] {
         if (paused()) return;
@@ -143,8 +146,6 @@ void scrollVertical(View v) {
         f.D5->setTop(span * f.VerticalBar->position() / -100 - 4);
     });
 }
-
-namespace {
 
 // ---- menu bar and edge strips ---------------------------------------------------------------
 

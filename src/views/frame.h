@@ -28,8 +28,6 @@ struct ViewKeys {
 };
 
 ViewKeys& viewKeys(View v);
-// Back to the state at program start (every view).
-void resetViewKeys();
 
 // The routines, each guarded as its handler is.
 void viewKeyDown(View v, uint16_t key);
@@ -38,10 +36,6 @@ void viewKeyUp(View v, uint16_t key);
 void viewWheelDown(View v);
 void viewWheelUp(View v);
 void viewResize(View v);
-void resetMenuHighlight(View v);
-void resetPoziceHighlight(View v);
-void scrollHorizontal(View v);  // B4Change
-void scrollVertical(View v);    // B5Change
 void slower(View v);            // H02Click
 void realTime(View v);          // H03Click
 void faster(View v);            // H04Click

@@ -55,7 +55,6 @@ struct ViewDef {
 };
 
 const ViewDef& viewDef(View v);
-extern const std::array<ViewDef, 4> kViews;
 
 // The hot areas C3 ... C7 lead to St.2, DK, Peron, St.1, St.3.
 inline constexpr std::array<Target, 5> kAreaTargets = {Target::St2, Target::DK, Target::Peron, Target::St1, Target::St3};

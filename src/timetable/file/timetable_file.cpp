@@ -28,6 +28,16 @@ bool endsWith(const std::string& s, std::string_view tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
 
+// Whether the time field HHMM, with its hour's leading zero dropped, reads `clock`: the hour and
+// minute of the clock written together ("735", "1205"). A field cut short by the line's end never
+// matches.
+bool timeFieldReads(std::string_view line, size_t at, std::string_view clock) {
+    if (line.size() < at + 4) return false;
+    std::string_view field = line.substr(at, 4);
+    if (field[0] == '0') field.remove_prefix(1);
+    return field == clock;
+}
+
 }  // namespace
 
 std::vector<std::string> readTimetableFile(const std::string& path) {
@@ -62,13 +72,6 @@ std::string timeText(std::string_view hhmm) {
 std::string runningTime(std::string_view mm) {
     if (mm.size() == 2 && mm[0] == '0') mm.remove_prefix(1);
     return fromCp1250(mm);
-}
-
-bool timeFieldReads(std::string_view line, size_t at, std::string_view clock) {
-    if (line.size() < at + 4) return false;
-    std::string_view field = line.substr(at, 4);
-    if (field[0] == '0') field.remove_prefix(1);
-    return field == clock;
 }
 
 int64_t numberField(std::string_view digits) {
@@ -151,6 +154,12 @@ std::string vehiclePicturePath(const std::string& dataDirectory, const std::vect
 }
 
 namespace {
+
+// A vehicle on the views is at most this large: a platform track's row of vehicles is 64 pixels
+// high and 72 apart from the next, and its track is about 700 pixels long.
+constexpr forms::PictureBounds VehiclePictureBounds{1024, 128, 1024 * 128, "obrázek vozidla"};
+// The pixels of all the vehicle pictures of one game together (128 pictures of the largest size).
+constexpr uint64_t VehiclePicturesBudget = uint64_t(64) << 20;
 
 // The vehicle pictures decoded in this game, by resolved path, and the bytes their pixels take.
 struct DecodedVehicles {

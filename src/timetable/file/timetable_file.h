@@ -48,10 +48,6 @@ std::string headerProblem(const std::vector<std::string>& lines);
 std::string timeText(std::string_view hhmm);
 // A running time of two characters: "07" -> "7", "12" -> "12".
 std::string runningTime(std::string_view mm);
-// Whether the time field HHMM, with its hour's leading zero dropped, reads `clock`: the hour and
-// minute of the clock written together ("735", "1205"). A field cut short by the line's end never
-// matches.
-bool timeFieldReads(std::string_view line, size_t at, std::string_view clock);
 // A number field of decimal digits; anything else (blanks, a sign, letters) is a failure.
 int64_t numberField(std::string_view digits);
 
@@ -108,17 +104,12 @@ bool dueAt(std::string_view line, std::string_view clock);
 // number - 1 of the vehicle list. Fails for a number beyond the list.
 std::string vehiclePicturePath(const std::string& dataDirectory, const std::vector<std::string>& vehicleList,
                                int number);
-// A vehicle on the views is at most this large: a platform track's row of vehicles is 64 pixels
-// high and 72 apart from the next, and its track is about 700 pixels long.
-inline constexpr forms::PictureBounds VehiclePictureBounds{1024, 128, 1024 * 128, "obrázek vozidla"};
-// The pixels of all the vehicle pictures of one game together (128 pictures of the largest size).
-inline constexpr uint64_t VehiclePicturesBudget = uint64_t(64) << 20;
-
 // A vehicle picture: its extension ("bmp", "jpg", "jpeg", in any case) chooses the reader; any
-// other extension, a missing file, a broken picture or one beyond the vehicle bounds is a failure.
-// "\" in the path is a separator and each component is matched case-insensitively. Each file is
-// decoded once in a game: every vehicle of that file shares its picture. A new picture that would
-// take the game's vehicle pictures over their budget is refused too.
+// other extension, a missing file, a broken picture or one beyond the vehicle bounds (1024 × 128
+// pixels) is a failure. "\" in the path is a separator and each component is matched
+// case-insensitively. Each file is decoded once in a game: every vehicle of that file shares its
+// picture. A new picture that would take the game's vehicle pictures over their budget (64 MiB
+// decoded) is refused too.
 forms::PicturePtr loadVehiclePicture(const std::string& path);
 // The start and the end of a game: the pictures decoded are forgotten (a new game reads the files
 // again, as they may have changed).
