@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/program.h"
+#include "core/cell_words.h"
 #include "core/windows.h"
 #include "forms/headless/harness.h"
 #include "measure.h"
@@ -75,7 +76,7 @@ void BM_TicksWithTheGridAndEverySectionFull(benchmark::State& state) {
     bench::reportRates(state, "ticks", double(ticks), w);
     state.counters["wall_s_per_86400_ticks"] = w.wall / double(ticks) * 86400.0;
     state.counters["cpu_s_per_86400_ticks"] = w.cpu / double(ticks) * 86400.0;
-    if (A1->StavVlakB1->value() != 60 || A1->TratA2->text() == traffic::Volna)
+    if (A1->StavVlakB1->value() != 60 || A1->TratA2->text() == core::words::Free)
         state.SkipWithError("the trains did not stay where the benchmark put them");
     if (!h.messages().empty()) state.SkipWithError(h.messages().front().c_str());
 }

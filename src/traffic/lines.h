@@ -18,9 +18,6 @@
 
 namespace traffic {
 
-// The benchmarks' name for a free section's occupant, core::words::Free.
-inline constexpr const auto& Volna = core::words::Free;
-
 // One section of an open line: three cells of A1. The occupant is "Volná" or a train number; the
 // counter is counted only while its colour is lime (a train coming in, counted down) or aqua (a
 // train going out, counted up), white is a reservation or a resting mark; the section time is the

@@ -8,11 +8,13 @@
 
 #include "box_fixture.h"
 #include "support/boxes.h"
+#include "support/desk.h"
 #include "support/traffic.h"
 
 namespace {
 
 using core::desk::Key;
+using testing_support::Arrival;
 using testing_support::Left;
 using testing_support::Neutral;
 using testing_support::Right;
