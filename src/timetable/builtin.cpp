@@ -109,6 +109,9 @@ void ZapisVlaku(int n) {
             row.setText(col::NeighbourArrival, t.neighbourArrival);
             row.setText(col::RunningTimeOut, t.runningTimeOut);
             row.setText(col::Direction, neighbourName(t.to));
+            // A train falls due five minutes after its announce: one that waited for a free row
+            // into that minute or past it is due at once.
+            if (minutesBetween(t.announce, clockTime(0)) >= 5) row.dueOnEntry();
             A1->PocetVlaku->setValue(A1->PocetVlaku->value() + 1);
         }
     });

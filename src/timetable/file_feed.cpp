@@ -19,8 +19,6 @@ namespace words = core::words;
 
 namespace {
 
-using forms::colors::Orange;
-
 // The rows of each group, first and last.
 struct GroupRows {
     int first, last;
@@ -71,23 +69,6 @@ void fill(const Row& row, const TrainLine& t, const std::array<forms::PicturePtr
     for (size_t k = 0; k < pictures.size(); ++k) row.vehicle(int(k)).setPicture(pictures[k]);
 }
 
-// Minutes since midnight of a time H:MM, -1 where the text is no such time.
-int minutesOf(std::string_view time) {
-    const size_t colon = time.find(':');
-    if (colon == 0 || colon > 2 || time.size() != colon + 3) return -1;
-    int hour = 0, minute = 0;
-    for (size_t k = 0; k < time.size(); ++k) {
-        if (k == colon) continue;
-        if (time[k] < '0' || time[k] > '9') return -1;
-        int& part = k < colon ? hour : minute;
-        part = part * 10 + (time[k] - '0');
-    }
-    return hour < 24 && minute < 60 ? hour * 60 + minute : -1;
-}
-
-// Whether the minute `at` came in [from, to) on the clock's face, round midnight.
-bool fellBetween(int at, int from, int to) { return (at - from + 1440) % 1440 < (to - from + 1440) % 1440; }
-
 // The first free row of a group, 0 when it has none.
 int firstFree(Group g) {
     const GroupRows rows = groupRows(g);
@@ -113,17 +94,7 @@ bool enter(size_t i, const std::array<int, 3>& freeRows) {
     const TrainLine t = TrainLine::parse(line);
     const Row r(row);
     fill(r, t, vehiclePictures(t));
-    // Rows fall due only in the minute five minutes before a time: the neighbour's departure (the
-    // neighbour offers the train) and the departure here (we offer it on). A train that waited for a
-    // free row past such a minute would never be offered and be lost: what fell due while it waited
-    // is due at once, and the train runs late.
-    const int soon = minutesOf(clockTime(5));
-    const int since = minutesOf(t.origin != '0' ? t.neighbourDeparture : t.departure);  // the line fell due
-    if (soon < 0 || since < 0) return true;
-    if (t.origin != '0' && since != soon) r.fallDue();
-    if (const int departure = minutesOf(t.departure); t.destination != '0' && departure >= 0 &&
-                                                       fellBetween(departure, since, soon))
-        r.setColor(col::Departure, Orange);
+    r.dueOnEntry();
     return true;
 }
 

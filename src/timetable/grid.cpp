@@ -16,6 +16,23 @@ namespace {
 using forms::colors::Orange;
 using forms::colors::White;
 
+// Minutes since midnight of a time H:MM, -1 where the text is no such time.
+int minutesOf(std::string_view time) {
+    const size_t colon = time.find(':');
+    if (colon == 0 || colon > 2 || time.size() != colon + 3) return -1;
+    int hour = 0, minute = 0;
+    for (size_t k = 0; k < time.size(); ++k) {
+        if (k == colon) continue;
+        if (time[k] < '0' || time[k] > '9') return -1;
+        int& part = k < colon ? hour : minute;
+        part = part * 10 + (time[k] - '0');
+    }
+    return hour < 24 && minute < 60 ? hour * 60 + minute : -1;
+}
+
+// Whether the minute `at` came from `from` to `to`, both included, on the clock's face, round midnight.
+bool fellBetween(int at, int from, int to) { return (at - from + 1440) % 1440 <= (to - from + 1440) % 1440; }
+
 }  // namespace
 
 namespace detail {
@@ -46,6 +63,16 @@ void Row::fallDue() const {
     setText(col::MinutyDoOdjezdu, "5");
     setColor(col::NeighbourDeparture, Orange);
     if (text(col::Departure) == words::PassesThrough && color(col::Departure) == White) setColor(col::Departure, Orange);
+}
+
+void Row::dueOnEntry() const {
+    const bool fromNeighbour = !text(col::NeighbourDeparture).empty();
+    const int soon = minutesOf(clockTime(5));
+    const int departure = minutesOf(text(col::Departure));  // none for "pr."
+    const int since = fromNeighbour ? minutesOf(text(col::NeighbourDeparture)) : departure;  // it fell due
+    if (soon < 0 || since < 0) return;
+    if (fromNeighbour) fallDue();
+    if (departure >= 0 && fellBetween(departure, since, soon)) setColor(col::Departure, Orange);
 }
 
 void Row::clearOutbound(Note note) const {
@@ -84,6 +111,11 @@ std::string neighbourName(char line) {
 }
 
 std::string clockTime(int line) { return A1->Hodina->line(line) + ":" + A1->Minuta->line(line); }
+
+int minutesBetween(std::string_view from, std::string_view to) {
+    const int a = minutesOf(from), b = minutesOf(to);
+    return a < 0 || b < 0 ? -1 : (b - a + 1440) % 1440;
+}
 
 bool RowScan::clockAsSeen() const {
     const std::vector<std::string>& hours = A1->Hodina->lines();

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "layouts/A2_layout.h"
@@ -71,6 +72,12 @@ public:
     // The neighbour wants to send the train: five minutes to its departure from there (column 3
     // orange); a train passing through is then due for its departure offer too.
     void fallDue() const;
+    // A train entered into the row in the minute it fell due or later (it waited for a free row):
+    // what has fallen due by now is due at once, the neighbour's departure (where it comes from a
+    // neighbour) and our departure (where its minute came since). The traffic looks for a due
+    // minute earlier in a tick than trains are entered, and only in that minute: a train entered
+    // in the minute's last tick, or past it, would otherwise never be offered.
+    void dueOnEntry() const;
 
     bool operator==(const Row&) const = default;
 
@@ -102,6 +109,10 @@ std::string neighbourName(char line);
 // The time in line d of the clock (0 now, d the time now + d minutes) as the grid writes times,
 // H:MM.
 std::string clockTime(int line);
+
+// The minutes from the time `from` to the time `to` (H:MM each) round the clock's face, 0 to
+// 1439; -1 where either is no such time.
+int minutesBetween(std::string_view from, std::string_view to);
 
 // Whether times of the grid are the time in line d of the clock, compared as text without
 // building it: a scan of the rows compares many cells with one reading. The clock is read when

@@ -109,10 +109,28 @@ TEST_F(BuiltInTest, AFullGroupKeepsTheTrainDueWithItsTimes) {
     EXPECT_EQ(r.text(col::Number), "1910");
     EXPECT_EQ(r.text(col::NeighbourDeparture), "9:47");
     EXPECT_EQ(r.text(col::Departure), "10:06");
-    // Its neighbour's departure has passed: it is not offered that day.
-    tickUntil("11:00:00");
-    EXPECT_EQ(r.color(col::NeighbourDeparture), White);
-    EXPECT_EQ(A1->ZpravaA->text(), "");
+    // It fell due at 9:42 while it waited: it is due at once and runs late; its departure here
+    // falls due at its minute.
+    EXPECT_EQ(r.color(col::NeighbourDeparture), Orange);
+    EXPECT_EQ(r.color(col::Departure), White);
+    tickUntil("9:56:00");
+    EXPECT_EQ(A1->ZpravaA->text(), "Předvídaný odjezd 1910");
+    tickUntil("10:01:01");
+    EXPECT_EQ(r.color(col::Departure), Orange);
+}
+
+// A train that waited for a row into the minute it falls due is due at once, also in the
+// minute's last tick (the traffic looks for the minute earlier in a tick than trains are entered).
+TEST_F(BuiltInTest, ATrainEnteredInTheLastTickOfItsDueMinuteIsDue) {
+    occupy({1, 2, 3, 4});
+    startAt(9, 30);
+    tickUntil("9:42:58");
+    Row(3).setText(col::Number, "");
+    tick();
+    ASSERT_EQ(Row(3).text(col::Number), "1910");
+    EXPECT_EQ(Row(3).color(col::NeighbourDeparture), Orange);
+    tickUntil("9:44:00");
+    EXPECT_EQ(A1->ZpravaA->text(), "Předvídaný odjezd 1910");
 }
 
 TEST_F(BuiltInTest, NineFillersEnterNineTrainsInOneTickAndLeaveFreightRowsAlone) {

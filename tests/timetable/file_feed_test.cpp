@@ -154,6 +154,63 @@ TEST_F(FileFeedTest, ATrainEnteredLateFallsDueAtOnce) {
     EXPECT_TRUE(h.messages().empty());
 }
 
+// The traffic finds a row's due minute earlier in a tick than the feed enters a train: a train
+// entered in its due minute is due at once all the same, whichever tick of the minute it comes in,
+// for the neighbour's departure and for ours. Rows 1 to 4 are taken by four fast trains from
+// Kralín; the train of each case waits for row 3 where it comes in the minute's last tick.
+struct DueOnEntry {
+    const char* name;
+    std::string line;   // due at 7:21 (its neighbour's departure or its own at 7:26), or waiting since 7:20
+    bool lastTick;      // entered at 7:21:59 (row 3 freed at 7:21:58), else at 7:21:00
+    bool neighbourDue;  // the neighbour's departure turns orange
+    bool departureDue;  // our departure turns orange
+};
+
+void PrintTo(const DueOnEntry& c, std::ostream* os) { *os << c.name; }
+
+class DueOnEntryTest : public FileFeedTest, public ::testing::WithParamInterface<DueOnEntry> {};
+
+TEST_P(DueOnEntryTest, IsDueAtOnce) {
+    const DueOnEntry& c = GetParam();
+    withTraffic();  // its look for the due minute comes before the feed in each tick
+    play({train("11", "00901", '1', "0725"), train("11", "00903", '1', "0725"), train("11", "00905", '1', "0725"),
+          train("11", "00907", '1', "0725"), c.line});
+    tick(4);
+    if (!c.lastTick) {
+        Row(3).clearInbound();
+        Row(3).clearOutbound();
+    }
+    tickUntil(c.lastTick ? "7:21:58" : "7:20:59");
+    ASSERT_TRUE(Row(3).isFree() != c.lastTick);
+    if (c.lastTick) {
+        Row(3).clearInbound();
+        Row(3).clearOutbound();
+    }
+    tick();
+    ASSERT_EQ(number(3), "909");
+    const auto expect = [&](const char* when) {
+        EXPECT_EQ(Row(3).color(col::NeighbourDeparture), c.neighbourDue ? forms::colors::Orange : forms::colors::White) << when;
+        EXPECT_EQ(Row(3).color(col::Departure), c.departureDue ? forms::colors::Orange : forms::colors::White) << when;
+    };
+    expect("in the tick of its entry");
+    tick(120);
+    expect("two minutes later");
+    if (c.neighbourDue) {
+        EXPECT_EQ(A1->ZpravaC->text(), "Nabídka vlaku 909");  // Viktorín offers it
+    }
+    EXPECT_TRUE(h.messages().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ticks, DueOnEntryTest,
+    ::testing::Values(DueOnEntry{"FromViktorinInTheLastTick", train("11", "00909", '3', "0726"), true, true, false},
+                      DueOnEntry{"FromViktorinInTheFirstTick", train("11", "00909", '3', "0726"), false, true, false},
+                      DueOnEntry{"StartingHereInTheLastTick", with(train("11", "00909", '0', "    "), 23, "0726"), true, false, true},
+                      DueOnEntry{"StartingHereInTheFirstTick", with(train("11", "00909", '0', "    "), 23, "0726"), false, false, true},
+                      // Due at 7:20, it waited for a row; its departure here falls due as it enters.
+                      DueOnEntry{"GoingOnInTheLastTick", with(train("11", "00909", '3', "0725"), 23, "0726"), true, true, true}),
+    [](const ::testing::TestParamInfo<DueOnEntry>& i) { return std::string(i.param.name); });
+
 // Trains are told apart by their numbers: a line whose number the grid still holds waits, as for
 // a free row, until the earlier train of that number has left the grid, and then enters late, as
 // a train that waited for a row does. The trains of other numbers go on past it.
