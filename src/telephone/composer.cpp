@@ -131,6 +131,10 @@ void chooseTrain(int row) {
 void minutesChanged(forms::Control&) { SestavitZpravu(); }
 
 void tellMessage(forms::Control&) {
+    // A message names its train (all but the two on the line's working): with none chosen (the
+    // number list was empty, or a free row's label was clicked) there is nothing to tell yet.
+    const std::string kind = vybranyDruh();
+    if (VybranyVlak().empty() && kind != zpravy::ZavedeniTelefoniky && kind != zpravy::OdvolaniTelefoniky) return;
     for (const PhoneLine& l : phoneLines())
         if (l.zprava().color() == Yellow) OdpovedSouseda(l);
     for (forms::Control* c : std::initializer_list<forms::Control*>{A6->MessageTime, A6->MessageMinutes, A6->Tell})

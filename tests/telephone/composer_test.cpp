@@ -176,6 +176,27 @@ TEST_F(Composer, WhatOpensAndCloses) {
     EXPECT_TRUE(h.messages().empty()) << h.messages().front();
 }
 
+// A message names its train: with none chosen (the number list empty at the lift, or a free row's
+// label clicked) "Sdělit" tells nothing and stays open until a train is chosen.
+TEST_F(Composer, WithoutATrainSdelitTellsNothing) {
+    callOn("B");
+    ASSERT_EQ(telephone::VybranyVlak(), "");
+    choose("Telefonická odhláška");
+    tell();
+    EXPECT_EQ(memo(), std::vector<std::string>{"Vlak  v Lorenově. Modrý."});
+    EXPECT_TRUE(A6->G5->enabled());
+    train(6, "2601");
+    pick(6);
+    pick(7);  // a free row
+    tell();
+    EXPECT_EQ(memo(), std::vector<std::string>{"Vlak  v Lorenově. Modrý."});
+    pick(6);
+    tell();
+    EXPECT_GT(memo().size(), 1u);  // the neighbour answers
+    EXPECT_FALSE(A6->G5->enabled());
+    EXPECT_TRUE(h.messages().empty()) << h.messages().front();
+}
+
 // A train label clicked before any kind is chosen (right after a new game's lift) composes
 // nothing and fails nothing: the display stays empty, the time is written and stays closed.
 TEST_F(Composer, ALabelBeforeAnyKindIsChosen) {
