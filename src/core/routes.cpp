@@ -59,6 +59,13 @@ std::span<const RouteStep> routeOf(Line l) {
     return {};
 }
 
+namespace {
+RouteKeyTurned routeKeyTurnedQuestion = nullptr;
+}  // namespace
+
+void installRouteKeyTurned(RouteKeyTurned turned) { routeKeyTurnedQuestion = turned; }
+bool routeKeyTurned(Line l) { return routeKeyTurnedQuestion && routeKeyTurnedQuestion(l); }
+
 void readRoutes() {
     for (const LineDef& l : lines()) {
         if (!boxDesk(l.box).window()) continue;

@@ -46,6 +46,13 @@ std::optional<int> walkRoute(std::span<const RouteStep> list, Position&& positio
     return std::nullopt;
 }
 
+// Whether a route key of a line stands turned in its box. Which keys set a line's routes is the
+// interlocking's to say (its locking tables): it installs the question when its handlers are
+// registered. Until then no key stands turned.
+using RouteKeyTurned = bool (*)(Line l);
+void installRouteKeyTurned(RouteKeyTurned turned);
+bool routeKeyTurned(Line l);
+
 // Reads the routes of both boxes from their levers into each line's readout cell, A1.KolejA,
 // A1.KolejB and A1.KolejC, where the box's window exists.
 void readRoutes();

@@ -185,12 +185,7 @@ void pressRouteLockHandle(Box b, size_t i) {
         const core::LineDef& l = core::line(h.line);
         forms::Image& handle = *l.routeLockHandle();
         handle.setTop(handle.top() + at::HandleRefused);
-        const Locking& locking = frameOf(b).locking;
-        bool turned = false;
-        for (int k = 1; k <= locking.routeKeys; ++k)
-            if (const forms::Image* key = keyImage(b, KeyKind::Route, k); key && locking.routeKeyOf(k, h.line))
-                turned = turned || key->left() != keyNeutralLeft(b, KeyKind::Route, k);
-        if (!turned) return;
+        if (!lineRouteKeyTurned(h.line)) return;
         handle.setTop(handle.top() + at::HandlePressed - at::HandleRefused);
         (A1->*boxDesk(b).drive)->setOn(true);
         core::Zvuk("PakaOnPlay");

@@ -87,6 +87,15 @@ const Locking& locking(Box b) { return frameOf(b).locking; }
 
 forms::Image* keyImage(Box b, KeyKind kind, int k) { return b == Box::St1 ? keyOf(A7, kind, k) : keyOf(A8, kind, k); }
 
+bool lineRouteKeyTurned(Line l) {
+    const Box b = core::line(l).box;
+    const Locking& locking = frameOf(b).locking;
+    for (int k = 1; k <= locking.routeKeys; ++k)
+        if (const forms::Image* key = keyImage(b, KeyKind::Route, k); key && locking.routeKeyOf(k, l))
+            if (key->left() != keyNeutralLeft(b, KeyKind::Route, k)) return true;
+    return false;
+}
+
 int keyNeutralLeft(Box b, KeyKind kind, int k) {
     const FrameDef& f = frameOf(b);
     const std::span<const int> lefts = kind == KeyKind::Route ? f.routeKeyLefts : f.shuntingKeyLefts;

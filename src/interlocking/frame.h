@@ -34,6 +34,9 @@ enum class KeyKind { Route, Shunting };
 forms::Image* keyImage(Box b, KeyKind kind, int k);
 int keyNeutralLeft(Box b, KeyKind kind, int k);  // on the window, the key frame's Left included
 forms::SpinEdit* keyThreshold(Box b, KeyKind kind, int k);
+// Whether a route key of the line (one its routes are on, by the box's locking table) stands
+// turned. The route-lock handles and the box's drive lock a route only then.
+bool lineRouteKeyTurned(Line l);
 
 // The frame's state as its images show it, and the frame put into a state (its levers at their
 // ends or held, its keys at their positions; for tests and the automatic signalmen).

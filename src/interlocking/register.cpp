@@ -2,11 +2,13 @@
 
 #include <string>
 
+#include "core/routes.h"
 #include "interlocking/frame.h"
 
 namespace interlocking {
 
 void registerFrames(forms::HandlerRegistry& r) {
+    core::installRouteKeyTurned(lineRouteKeyTurned);
     using forms::Control, forms::MouseButton, forms::Shift;
     for (const auto& [cls, box] : {std::pair{std::string("TA7."), Box::St1}, std::pair{std::string("TA8."), Box::St2}}) {
         // Every lever of the frame, and every route and shunting key: one handler each, told the

@@ -8,6 +8,7 @@
 #include "core/desk.h"
 #include "core/lines.h"
 #include "core/refs.h"
+#include "core/routes.h"
 #include "core/sound.h"
 #include "core/windows.h"
 #include "forms/guards.h"
@@ -141,7 +142,8 @@ void lockRoute(const Part& p) {
     const core::LineDef& l = core::line(p.line);
     if (!p.handle.held() || (l.routeLockCrossing && (A1->*l.routeLockCrossing->state)->text() != words::CrossingClosed)) return;
     const int64_t route = (A1->*l.route)->value();
-    if (route != (A1->*l.readout)->value() || !consent(l)) return;
+    // Only a route whose key stands turned is locked: the key locks the route's levers.
+    if (route != (A1->*l.readout)->value() || !consent(l) || !core::routeKeyTurned(p.line)) return;
     forms::SpinEdit& office = *(A1->*l.officeRouteLock);
     if (office.value() == 5) {
         core::countUp(*(A1->*l.routeLock), 5);

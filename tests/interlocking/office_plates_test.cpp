@@ -1,5 +1,6 @@
 // The office desk's plates, dragged by their grips and clicked; the two locks turned by their
 // keys.
+#include "interlocking/frame.h"
 #include "interlocking/office_plates.h"
 #include "interlocking/plate.h"
 #include "office_fixture.h"
@@ -179,9 +180,13 @@ TEST_F(OfficePlates, LockBInPosition3LetsSt2LockLineCsRoute) {
     ASSERT_EQ(lockPosition('B'), 3);
     EXPECT_EQ(A6->KlicB->left(), L() + 968);
     // St.2's route-lock handle of line C held with the route of the levers (track 3 at rest)
-    // chosen by the office's direction cell.
+    // chosen by the office's direction cell, its route key turned.
     h.advance(1000);  // the tick reads the route
     A1->CestaC->setValue(A1->KolejC->value());
+    const interlocking::RoutePosition* key = interlocking::locking(core::Box::St2).routeTo(core::Line::C, int(A1->KolejC->value()));
+    ASSERT_NE(key, nullptr);
+    core::desk::setKey(*interlocking::keyImage(core::Box::St2, interlocking::KeyKind::Route, key->key),
+                       interlocking::keyNeutralLeft(core::Box::St2, interlocking::KeyKind::Route, key->key), key->position, core::desk::BoxKey);
     A8->PakaZavF->setTop(A8->PakaZavF->top() + 7);
     A1->ZaverSt2->setOn(true);
     h.advance(500);

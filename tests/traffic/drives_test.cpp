@@ -3,6 +3,7 @@
 // tick, gives blocks back, locks routes with their consents and raises the office's desk plates;
 // the inductor lamps blink and the cranks turn while a drive runs.
 #include "core/speed.h"
+#include "interlocking/frame.h"
 #include "support/traffic.h"
 #include "traffic/drives.h"
 
@@ -134,9 +135,13 @@ TEST_F(DrivesTest, St1ArrivalLeavesATrainStillRunningAtLineAsEnd) {
     }
 }
 
+// A box's drive locks a route, the route-lock handle held, only with the office's consent (or its
+// lock standing for one), crossing M closed for line B, the levers read as the office's route, and
+// the route's key turned, which locks its levers.
 TEST_F(DrivesTest, RouteLocksNeedTheirConsents) {
     struct Case {
         const char* name;
+        core::Line line;
         forms::Image* handle;
         forms::Timer* drive;
         forms::SpinEdit *cesta, *kolej, *consent, *office, *box;
@@ -145,16 +150,18 @@ TEST_F(DrivesTest, RouteLocksNeedTheirConsents) {
         const char* crossingM;
         bool locks;
         std::array<forms::Label*, 4> labels;
+        bool keyTurned = true;  // the route's key, which locks its levers, turned
     };
     const Case cases[] = {
-        {"St.1 consent", A7->PakaZavD, A1->ZaverSt1, A1->CestaA, A1->KolejA, A1->NavDOdSt, A1->ZavD, A1->ZavDSt, nullptr, 0, "", true, A7->RouteLabels[0].Labels},
-        {"St.1 key A", A7->PakaZavD, A1->ZaverSt1, A1->CestaA, A1->KolejA, nullptr, A1->ZavD, A1->ZavDSt, A6->KlicA, 468, "", true, A7->RouteLabels[0].Labels},
-        {"St.1 no consent", A7->PakaZavD, A1->ZaverSt1, A1->CestaA, A1->KolejA, nullptr, A1->ZavD, A1->ZavDSt, nullptr, 0, "", false, A7->RouteLabels[0].Labels},
-        {"St.2 B, M closed", A8->PakaZavK, A1->ZaverSt2, A1->CestaB, A1->KolejB, A1->NavKDoSt, A1->ZavK, A1->ZavKSt, nullptr, 0, "Uzavřený", true, A8->RouteLabels[0].Labels},
-        {"St.2 B, M closing", A8->PakaZavK, A1->ZaverSt2, A1->CestaB, A1->KolejB, A1->NavKDoSt, A1->ZavK, A1->ZavKSt, nullptr, 0, "Uzavíraný", false, A8->RouteLabels[0].Labels},
-        {"St.2 B, key B", A8->PakaZavK, A1->ZaverSt2, A1->CestaB, A1->KolejB, nullptr, A1->ZavK, A1->ZavKSt, A6->KlicB, 968, "Uzavřený", false, A8->RouteLabels[0].Labels},
-        {"St.2 C, key B", A8->PakaZavF, A1->ZaverSt2, A1->CestaC, A1->KolejC, nullptr, A1->ZavF, A1->ZavFSt, A6->KlicB, 968, "", true, A8->RouteLabels[1].Labels},
-        {"St.2 C consent", A8->PakaZavF, A1->ZaverSt2, A1->CestaC, A1->KolejC, A1->NavFOdSt, A1->ZavF, A1->ZavFSt, nullptr, 0, "", true, A8->RouteLabels[1].Labels},
+        {"St.1 consent", core::Line::A, A7->PakaZavD, A1->ZaverSt1, A1->CestaA, A1->KolejA, A1->NavDOdSt, A1->ZavD, A1->ZavDSt, nullptr, 0, "", true, A7->RouteLabels[0].Labels},
+        {"St.1 key A", core::Line::A, A7->PakaZavD, A1->ZaverSt1, A1->CestaA, A1->KolejA, nullptr, A1->ZavD, A1->ZavDSt, A6->KlicA, 468, "", true, A7->RouteLabels[0].Labels},
+        {"St.1 no consent", core::Line::A, A7->PakaZavD, A1->ZaverSt1, A1->CestaA, A1->KolejA, nullptr, A1->ZavD, A1->ZavDSt, nullptr, 0, "", false, A7->RouteLabels[0].Labels},
+        {"St.1 route key neutral", core::Line::A, A7->PakaZavD, A1->ZaverSt1, A1->CestaA, A1->KolejA, A1->NavDOdSt, A1->ZavD, A1->ZavDSt, nullptr, 0, "", false, A7->RouteLabels[0].Labels, false},
+        {"St.2 B, M closed", core::Line::B, A8->PakaZavK, A1->ZaverSt2, A1->CestaB, A1->KolejB, A1->NavKDoSt, A1->ZavK, A1->ZavKSt, nullptr, 0, "Uzavřený", true, A8->RouteLabels[0].Labels},
+        {"St.2 B, M closing", core::Line::B, A8->PakaZavK, A1->ZaverSt2, A1->CestaB, A1->KolejB, A1->NavKDoSt, A1->ZavK, A1->ZavKSt, nullptr, 0, "Uzavíraný", false, A8->RouteLabels[0].Labels},
+        {"St.2 B, key B", core::Line::B, A8->PakaZavK, A1->ZaverSt2, A1->CestaB, A1->KolejB, nullptr, A1->ZavK, A1->ZavKSt, A6->KlicB, 968, "Uzavřený", false, A8->RouteLabels[0].Labels},
+        {"St.2 C, key B", core::Line::C, A8->PakaZavF, A1->ZaverSt2, A1->CestaC, A1->KolejC, nullptr, A1->ZavF, A1->ZavFSt, A6->KlicB, 968, "", true, A8->RouteLabels[1].Labels},
+        {"St.2 C consent", core::Line::C, A8->PakaZavF, A1->ZaverSt2, A1->CestaC, A1->KolejC, A1->NavFOdSt, A1->ZavF, A1->ZavFSt, nullptr, 0, "", true, A8->RouteLabels[1].Labels},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -171,6 +178,12 @@ TEST_F(DrivesTest, RouteLocksNeedTheirConsents) {
             c.key->setTop(A6->Blok->top() + 196);
         }
         if (*c.crossingM) A1->PZM->setText(c.crossingM);
+        const core::Box box = core::line(c.line).box;
+        const interlocking::RoutePosition* key = interlocking::locking(box).routeTo(c.line, int(route));
+        ASSERT_NE(key, nullptr);
+        forms::Image& keyImage = *interlocking::keyImage(box, interlocking::KeyKind::Route, key->key);
+        const int keyNeutral = interlocking::keyNeutralLeft(box, interlocking::KeyKind::Route, key->key);
+        if (c.keyTurned) core::desk::setKey(keyImage, keyNeutral, key->position, core::desk::BoxKey);
         hold(c.handle, c.drive);
         const auto seen = steps(8, {c.office, c.box});
         if (c.locks) {
@@ -196,6 +209,7 @@ TEST_F(DrivesTest, RouteLocksNeedTheirConsents) {
             c.key->setTop(keyTop);
         }
         c.cesta->setValue(0);
+        core::desk::setKey(keyImage, keyNeutral, core::desk::Key::Neutral, core::desk::BoxKey);
     }
 }
 
