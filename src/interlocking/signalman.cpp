@@ -211,27 +211,50 @@ void returnKey(const Post& l, int k) {
             if (forms::Label* label = core::routeNumber(p.line, p.track)) label->setVisible(false);
 }
 
-// The line's turned route keys back to neutral.
-void resetKeys(const Post& l, forms::Timer& timer) {
-    timer.setInterval(Work);
+// The line's turned route keys back to neutral, where its route lock is at rest: a locked route
+// keeps its key, which keeps its levers locked under the signal (as the key's own handler refuses
+// the return then).
+void returnKeys(const Post& l) {
+    if (value(l.def.routeLock) != 1) return;
     for (int k = 1; k <= l.locking.routeKeys; ++k)
         if (ownKey(l, k) && !neutral(*keyImage(l.box(), KeyKind::Route, k))) returnKey(l, k);
 }
 
-void holds(const Post& l, forms::Timer& timer) {
-    if (timer.interval() == DepartureHold) {
-        keepDriving(l);
-        if (value(l.def.departure.consent) == 1 && value(l.def.departure.block) == 1) timer.setInterval(Work);
-    }
-    if (timer.interval() == ArrivalHold) {
-        const bool consentBack = value(l.def.arrival.consent) == 1;
-        if (consentBack || !l.man.arrivalHoldNeedsConsentBack) keepDriving(l);
-        if (consentBack && value(l.def.arrival.block) == 1) timer.setInterval(Work);
-    }
-    if (timer.interval() == RouteLockHold) {
-        keepDriving(l);
-        if (value(l.def.routeLock) == 5) timer.setInterval(Work);
-    }
+bool keysNeutral(const Post& l) { return !lineRouteKeyTurned(l.def.line); }
+
+// The key reset after the answer: a bell while the route is locked changes nothing of the route.
+void resetKeys(const Post& l, forms::Timer& timer) {
+    timer.setInterval(Work);
+    returnKeys(l);
+}
+
+// The route key that sets the route to the office's track stands turned that way: only then are
+// the route's levers locked, and only then does he clear its signal.
+bool routeKeyTurned(const Post& l) {
+    const RoutePosition* p = l.locking.routeTo(l.def.line, int(value(l.def.route)));
+    return p && readFrame(l.box()).route(p->key) == p->position;
+}
+
+// ---- the end of his cycle
+
+// The sections of the station that his line's trains occupy: into the tracks and out beyond the points.
+void freeSections(const Post& l) {
+    auto free = [](Section s) {
+        if ((A1->*s)->text() == words::Occupied) (A1->*s)->setText(words::Free);
+    };
+    for (Section s : l.def.entrySections) free(s);
+    free(l.def.exitSection);
+}
+
+// The end of a cycle: the block handles to rest, the route's sections freed, the drive stopped.
+// Line B's signalman stays on until crossing M has reopened.
+void end(const Post& l, forms::Timer& timer) {
+    if (!l.crossing) timer.setOn(false);
+    const int rest = l.def.routeLockHandle()->top() - at::RouteLockBelowBlockHandles;
+    l.def.arrival.boxHandle()->setTop(rest);
+    l.def.departure.boxHandle()->setTop(rest);
+    freeSections(l);
+    stopDrive(l);
 }
 
 // ---- the work step with the route not locked: levers, the route key, the route-lock handle
@@ -303,6 +326,19 @@ bool officeLockStandsForConsent(const Post& l) {
     return lock && lock->left() == A6->Blok->left() + l.def.officeLockPlaces->turnedLeft;
 }
 
+bool crossingClosed(const Post& l) { return !l.crossing || (A1->*l.crossing->state)->text() == words::CrossingClosed; }
+
+// Whether he may lock the route he has set, his route key turned: the office's consent stands (or
+// the office's lock stands for one) and his crossing is closed.
+bool lockWanted(const Post& l) {
+    const bool consent = value(l.def.arrival.consent) == 6 || value(l.def.departure.consent) == 6;
+    return (consent || officeLockStandsForConsent(l)) && crossingClosed(l);
+}
+// The levers read as the office's route (the readout, which the clock refreshes). Where they read
+// another route (the office chose another track after he had set his), the box's drive would never
+// lock it.
+bool leversReadTheOfficesRoute(const Post& l) { return value(l.def.readout) == value(l.def.route); }
+
 void pressRouteLock(const Post& l, forms::Timer& timer) {
     l.def.routeLockHandle()->setTop(l.def.arrival.boxHandle()->top() + RouteLockPressed);
     startDrive(l);
@@ -322,65 +358,92 @@ void reopenCrossing(const Post& l, forms::Timer& timer) {
     timer.setOn(false);
 }
 
-// A block handle still pressed with the route no longer locked: the bell rang him anew while he
-// held the handle for the block back (the hold is left, the handle stays pressed), and the office
-// released the route before his end, which lets the handles go, came. Left pressed, the handle
-// would keep the box's drive counting the line's consent down, and the route-lock handle,
-// released against it, would never be found at rest again: it is let go now, as the end would.
-void letGoBlockHandles(const Post& l) {
+// A block handle of his still pressed with the route no longer locked: the bell rang him anew while
+// he held the handle for the block back (the hold is left, the handle stays pressed, the drive
+// gives the block back), and the office released the route before his end came.
+bool blockHandlePressed(const Post& l) {
     const int rest = l.desk.blok()->top() + at::BlockHandleRest;
-    forms::Image& arrival = *l.def.arrival.boxHandle();
-    forms::Image& departure = *l.def.departure.boxHandle();
-    if (arrival.top() == rest && departure.top() == rest) return;
-    arrival.setTop(rest);
-    departure.setTop(rest);
-    stopDrive(l);
+    return l.def.arrival.boxHandle()->top() != rest || l.def.departure.boxHandle()->top() != rest;
+}
+
+// The office has withdrawn his line before any consent, or after its release: its direction lock
+// is back at neutral and every block field of the line at rest. He returns his route keys and ends;
+// line B's crossing M reopens (after the office's release the countdown the office set reopens it).
+// Left on, his turned key would lock the levers of the other line of his box for ever, and line
+// B's crossing would stay closed.
+bool standDown(const Post& l, forms::Timer& timer) {
+    if (value(l.def.route) != 0 || value(l.def.routeLock) != 1) return false;
+    for (Cell c : {l.def.arrival.consent, l.def.arrival.block, l.def.departure.consent, l.def.departure.block})
+        if (value(c) != 1) return false;
+    returnKeys(l);
+    forms::Image& lockHandle = *l.def.routeLockHandle();
+    if (lockHandle.top() != l.desk.blok()->top() + at::RouteLockRest) {  // a bell cut his route-lock hold short
+        lockHandle.setTop(l.def.arrival.boxHandle()->top() + RouteLockReleased);
+        stopDrive(l);
+    }
+    if (l.crossing) {
+        if ((A1->*l.crossing->reopenDelay)->value() > 0) return true;  // the reopening countdown runs
+        forms::Edit& crossing = *(A1->*l.crossing->state);
+        if (crossing.text() != words::CrossingOpen && crossing.text() != words::CrossingOpening) {
+            crossing.setText(words::CrossingOpening);
+            (A1->*l.crossing->counter)->setValue(-6);
+        }
+    }
+    timer.setOn(false);
+    return true;
 }
 
 void setRoute(const Post& l, forms::Timer& timer) {
-    letGoBlockHandles(l);
+    // His block back, cut short by a bell, has come to its end meanwhile, and the route is
+    // released: he ends as after a release in his block hold.
+    if (blockHandlePressed(l)) {
+        end(l, timer);
+        return;
+    }
     if (l.crossing) reopenCrossing(l, timer);
-    bool keysNeutral = true;
-    for (int k = 1; k <= l.locking.routeKeys; ++k)
-        if (ownKey(l, k)) keysNeutral = keysNeutral && neutral(*keyImage(l.box(), KeyKind::Route, k));
-    if (keysNeutral) {
+    if (standDown(l, timer)) return;
+    if (keysNeutral(l)) {
         const int64_t track = value(l.def.route);
         if (settable(track)) leverWork(l, int(track));
         return;
     }
-    const bool consent = value(l.def.arrival.consent) == 6 || value(l.def.departure.consent) == 6;
-    if (!l.crossing) {
-        if (consent || officeLockStandsForConsent(l)) pressRouteLock(l, timer);
-        return;
-    }
-    if (!consent || (A1->*l.crossing->state)->text() != words::CrossingClosed) return;
+    if (!lockWanted(l)) return;
     // The levers read as another route than the office's: the keys go back and the work starts
     // over (the key reset comes in this same event).
-    if (value(l.def.readout) == value(l.def.route))
+    if (leversReadTheOfficesRoute(l))
         pressRouteLock(l, timer);
     else
         timer.setInterval(KeyReset);
 }
 
+// ---- the holds
+
+void holds(const Post& l, forms::Timer& timer) {
+    if (timer.interval() == DepartureHold) {
+        keepDriving(l);
+        if (value(l.def.departure.consent) == 1 && value(l.def.departure.block) == 1) timer.setInterval(Work);
+    }
+    if (timer.interval() == ArrivalHold) {
+        const bool consentBack = value(l.def.arrival.consent) == 1;
+        if (consentBack || !l.man.arrivalHoldNeedsConsentBack) keepDriving(l);
+        if (consentBack && value(l.def.arrival.block) == 1) timer.setInterval(Work);
+    }
+    if (timer.interval() == RouteLockHold) {
+        if (value(l.def.routeLock) == 5) {
+            timer.setInterval(Work);
+        } else if (!lockWanted(l) || !leversReadTheOfficesRoute(l) || keysNeutral(l)) {
+            // Nothing will lock the route now (the office took its consent or its track back, the
+            // crossing opened, his keys went back): he lets the handle go and goes back to work.
+            l.def.routeLockHandle()->setTop(l.def.arrival.boxHandle()->top() + RouteLockReleased);
+            stopDrive(l);
+            timer.setInterval(Work);
+        } else {
+            keepDriving(l);
+        }
+    }
+}
+
 // ---- the work step with the route locked: signals, block back, the end
-
-// The sections of the station that his line's trains occupy: into the tracks and out beyond the points.
-void freeSections(const Post& l) {
-    auto free = [](Section s) {
-        if ((A1->*s)->text() == words::Occupied) (A1->*s)->setText(words::Free);
-    };
-    for (Section s : l.def.entrySections) free(s);
-    free(l.def.exitSection);
-}
-
-void end(const Post& l, forms::Timer& timer) {
-    if (!l.crossing) timer.setOn(false);
-    const int rest = l.def.routeLockHandle()->top() - at::RouteLockBelowBlockHandles;
-    l.def.arrival.boxHandle()->setTop(rest);
-    l.def.departure.boxHandle()->setTop(rest);
-    freeSections(l);
-    stopDrive(l);
-}
 
 void pressBlock(const Post& l, forms::Timer& timer, forms::Image& handle, const forms::Image& partner, int hold) {
     handle.setTop(partner.top() + at::HandlePressed);
@@ -388,9 +451,11 @@ void pressBlock(const Post& l, forms::Timer& timer, forms::Image& handle, const 
     timer.setInterval(hold);
 }
 
+// A signal is cleared only over a route whose key stands turned (the key locks its levers).
 void arrival(const Post& l, forms::Timer& timer) {
     forms::Image& key = *l.def.signalKey();
     if (value(l.def.arrival.block) <= 1) {
+        if (!routeKeyTurned(l)) return;
         turnSignalKey(l, l.def.entranceTurn);
         signals::clearEntrance(l.def.line);
     } else if (neutral(key)) {
@@ -406,6 +471,7 @@ void departure(const Post& l, forms::Timer& timer) {
     const int track = int(value(l.def.route));
     if (value(l.def.departure.block) <= 1) {
         if (l.def.lineConsent && value(l.def.lineConsent) != 6) return;
+        if (!routeKeyTurned(l)) return;
         turnSignalKey(l, l.def.exitTurn());
         signals::clearExit(l.def.line, track);
     } else if (neutral(key)) {

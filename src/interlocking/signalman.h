@@ -13,6 +13,14 @@
 // (signal_rules.h); he makes none of the frames' locking tests and ignores the stuck counters,
 // except that he leaves a lever alone while a turned route key of the other line of his box locks
 // it (and returns that key once the other line's route is released and its signalman has ended).
+// What keeps a route's levers locked he keeps as the player's hand must: he returns a route key
+// only while its route lock is at rest (a bell while the route is locked changes nothing of it),
+// and clears a signal only over a route whose key stands turned.
+// He never waits for ever on the office: he locks only a route the levers read as the office's
+// (else his keys go back and he sets the office's), he lets the route-lock handle go where nothing
+// will lock the route, and he ends where the office has withdrawn his line (its direction lock back,
+// his fields at rest: his keys go back, line B's crossing M reopens) or has released his route
+// while a bell had cut his block back short.
 // One routine serves the three lines: their cells and controls are the table of lines
 // (core/lines.h), the route key a track's route turns is the box's locking table's, and only his
 // working order of the levers is his own.

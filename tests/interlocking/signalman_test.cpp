@@ -314,17 +314,20 @@ void PrintTo(const RouteLabelCase& c, std::ostream* os) { *os << "line " << c.li
 
 class RouteLabelAtTheKeyReset : public SignalmanTest, public testing::WithParamInterface<RouteLabelCase> {};
 
-// Each line's signalman sets and locks his route, and the box's drive lights the route's number;
-// rung again, his key reset returns the route key and the number goes out with it, as it does when
-// the player returns the key.
+// Each line's signalman sets and locks his route, and the box's drive lights the route's number.
+// Rung again while the route is locked, he keeps its key turned and the number lit: a bell changes
+// nothing of a locked route, whose key keeps its levers locked under the signal. Once the train
+// has passed, he has blocked back and the office has released the route, a bell's key reset
+// returns the key, and the number goes out with it, as when the player returns the key.
 TEST_P(RouteLabelAtTheKeyReset, TheNumberGoesOutWithTheKey) {
     const RouteLabelCase& c = GetParam();
     const bool a = c.line == 'A', b = c.line == 'B';
     forms::SpinEdit& lock = *(a ? A1->ZavDSt : b ? A1->ZavKSt : A1->ZavFSt);
+    forms::SpinEdit& office = *(a ? A1->NavDOd : b ? A1->NavKOd : A1->NavFOd);
     const forms::Timer& signalman = *(a ? A1->SignalistaA : b ? A1->SignalistaB : A1->SignalistaC);
     const forms::Control& label = h.control(c.label);
     officeLocks(c.line, c.track);
-    consentGiven(a ? A1->NavDOd : b ? A1->NavKOd : A1->NavFOd, a ? A1->NavDOdSt : b ? A1->NavKOdSt : A1->NavFOdSt);
+    consentGiven(&office, a ? A1->NavDOdSt : b ? A1->NavKOdSt : A1->NavFOdSt);
     ring(c.box, c.line);
     h.until("the route to lock", [&] { return lock.value() == 5; }, 60'000);
     ASSERT_TRUE(label.visible());
@@ -333,6 +336,18 @@ TEST_P(RouteLabelAtTheKeyReset, TheNumberGoesOutWithTheKey) {
     ring(c.box, c.line);
     untilAnswer(signalman);
     h.advance(1'000);  // the key reset
+    EXPECT_NE(interlocking::readFrame(c.box).route(c.key), Neutral);
+    EXPECT_TRUE(label.visible()) << c.label;
+
+    trainPasses(a ? A1->HrDOd : b ? A1->HrKOd : A1->HrFOd, a ? A1->IKA : b ? A1->IKB : A1->IKC);
+    (a ? A1->IKA : b ? A1->IKB : A1->IKC)->setText("Volná");
+    h.until("the block back", [&] { return office.value() == 1; }, 20'000);
+    holdHandle(std::string("Zav") + (a ? "D" : b ? "K" : "F"), 2'500);  // the office releases the route
+    ASSERT_EQ(lock.value(), 1);
+    EXPECT_TRUE(label.visible()) << c.label;
+    ring(c.box, c.line);
+    untilAnswer(signalman);
+    h.advance(1'000);
     EXPECT_EQ(interlocking::readFrame(c.box).route(c.key), Neutral);
     EXPECT_FALSE(label.visible()) << c.label;
 }

@@ -1,0 +1,440 @@
+// The automatic signalmen of lines A, B and C against everything the office may do to them with
+// its own desk: the route each of them sets, the office changing its track under him, and the
+// office's cancel or release at every phase of his work, each also with a second bell. Whatever
+// comes, every signalman ends, his box is left as the next train needs it, and at no moment is a
+// lever of a locked route free while its signal shows proceed.
+#include <array>
+#include <memory>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "box_fixture.h"
+#include "interlocking/frame.h"
+#include "interlocking/locking.h"
+#include "support/boxes.h"
+#include "support/desk.h"
+
+namespace signalman_family {
+namespace {
+
+using core::Box;
+using core::Line;
+using testing_support::Arrival;
+using testing_support::Departure;
+using testing_support::Direction;
+using testing_support::St1;
+using testing_support::St2;
+
+// The phases of a signalman's work at which the office acts.
+enum class Phase {
+    LeverWork,      // he throws the route's levers; no consent yet
+    KeyTurned,      // his route key turned; no consent yet
+    RouteLockHold,  // the consent given, he holds the route-lock handle
+    SignalClear,    // his signal shows proceed
+    TrainPast,      // the train has passed the signal and still stands on the line's end
+    BlockHold,      // he holds the block handle to give the block back
+    AfterEnd,       // he has blocked back (lines A and C: ended)
+};
+
+const char* nameOf(Phase p) {
+    switch (p) {
+        case Phase::LeverWork: return "LeverWork";
+        case Phase::KeyTurned: return "KeyTurned";
+        case Phase::RouteLockHold: return "RouteLockHold";
+        case Phase::SignalClear: return "SignalClear";
+        case Phase::TrainPast: return "TrainPast";
+        case Phase::BlockHold: return "BlockHold";
+        case Phase::AfterEnd: return "AfterEnd";
+    }
+    return "";
+}
+
+bool proceeds(const std::string& aspect) {
+    for (const char* a : {"Volno", "Výstraha", "40 a volno", "40 a výstraha", "40 a 40"})
+        if (aspect == a) return true;
+    return false;
+}
+
+const core::LineDef& def(char line) { return core::lineByLetter(line); }
+
+// The exit signal of track 1 to 4 towards a line: S1 to S4 towards line A, L1 to L4 towards B and C.
+forms::Edit& exitSignal(char line, int track) {
+    const std::array<forms::Edit* layouts::TA1::*, 4> towardsA{&layouts::TA1::C31, &layouts::TA1::C34, &layouts::TA1::C37, &layouts::TA1::C40};
+    const std::array<forms::Edit* layouts::TA1::*, 4> towardsBC{&layouts::TA1::C19, &layouts::TA1::C22, &layouts::TA1::C25, &layouts::TA1::C28};
+    return *(A1->*(line == 'A' ? towardsA : towardsBC).at(size_t(track - 1)));
+}
+
+int64_t value(core::Cell c) { return (A1->*c)->value(); }
+
+// A route key of the line stands turned.
+bool keyTurned(char line) {
+    const core::LineDef& d = def(line);
+    const interlocking::Locking& locking = interlocking::locking(d.box);
+    const interlocking::FrameState s = interlocking::readFrame(d.box);
+    for (int k = 1; k <= locking.routeKeys; ++k)
+        if (locking.routeKeyOf(k, d.line) && s.route(k) != core::desk::Key::Neutral) return true;
+    return false;
+}
+
+class Signalmen : public testing_support::AtTheLeverFrames<testing_support::BoxDesk> {
+protected:
+    void SetUp() override {
+        BoxDesk::SetUp();
+        // A watch over the boxes every 100 ms, whatever the test is doing meanwhile.
+        watch_ = std::make_unique<forms::Timer>(A1, "SignalmenWatch");
+        watch_->setInterval(100);
+        watch_->onTimer = [this](forms::Control&) { lookForFreeLevers(); };
+        watch_->setOn(true);
+        watch_->start();
+    }
+    void TearDown() override {
+        watch_.reset();
+        BoxDesk::TearDown();
+    }
+
+    // No lever of a locked route may be free while the route's signal shows proceed: the route's
+    // key stands turned, and the locking tables lock every lever the route needs.
+    void lookForFreeLevers() {
+        for (const core::LineDef& d : core::lines()) {
+            if (value(d.routeLock) != 5) continue;
+            const int track = int(value(d.route));
+            const bool in = proceeds((A1->*d.entrance)->text());
+            const bool out = track >= 1 && track <= 4 && proceeds(exitSignal(d.letter, track).text());
+            if (!in && !out) continue;
+            const std::string where = std::to_string(h.now()) + " ms, line " + d.letter + " to track " + std::to_string(track) + ": ";
+            const interlocking::Locking& locking = interlocking::locking(d.box);
+            const interlocking::RoutePosition* p = locking.routeTo(d.line, track);
+            if (!p) {
+                breach(where + "a signal at proceed over no route");
+                continue;
+            }
+            const interlocking::FrameState s = interlocking::readFrame(d.box);
+            if (s.route(p->key) != p->position) breach(where + "route key " + std::to_string(p->key) + " not turned");
+            for (int n = 1; n <= 18; ++n)
+                if ((p->when.normal.has(n) || p->when.reversed.has(n)) && interlocking::holds(locking.leverNeeds(n), s))
+                    breach(where + "lever " + std::to_string(n) + " free");
+        }
+    }
+    void breach(const std::string& what) {
+        if (breaches_.size() < 10) breaches_.push_back(what);
+    }
+
+    // ---- the office
+
+    static Box boxOf(char line) { return def(line).box; }
+    static std::string fields(char line) { return std::string(1, def(line).boxLetter); }
+    static forms::Timer& signalman(char line) { return *(A1->*def(line).signalman); }
+    static const core::LineMovement& movement(char line, Direction m) { return m == Arrival ? def(line).arrival : def(line).departure; }
+    static bool signalClear(char line, Direction m, int track) {
+        return m == Arrival ? proceeds((A1->*def(line).entrance)->text()) : proceeds(exitSignal(line, track).text());
+    }
+
+    void ringBox(char line) { ring(boxOf(line), line); }
+
+    // The office's knob on the track, its direction lock turned for the movement, and its consent
+    // given where asked.
+    void officeSets(char line, Direction m, int track, bool consent) {
+        setRoute(line, track);
+        lockDirection(line, m);
+        ASSERT_EQ(value(def(line).route), track) << "line " << line;
+        if (consent) giveConsent(line, m);
+    }
+    void giveConsent(char line, Direction m) {
+        holdHandle("Nav" + fields(line) + (m == Arrival ? "Od" : "Do"), 1'500);
+        ASSERT_EQ(value(movement(line, m).consent), 6) << "line " << line;
+    }
+    // The office withdraws its route: the direction lock back and the knob to the middle.
+    void withdraw(char line) {
+        unlockDirection(line);
+        setRoute(line, 0);
+        EXPECT_EQ(value(def(line).route), 0) << "line " << line << ": the direction lock will not go back";
+    }
+    // The office's emergency button of the movement: the box's block window as a passing train
+    // leaves it.
+    void cancel(char line, Direction m) {
+        emergency(line == 'A' ? "D" : fields(line) + (m == Arrival ? "Od" : "Do"));
+        EXPECT_EQ(value(movement(line, m).block), 5) << "line " << line;
+    }
+    // The office releases the route as soon as its consent is back, and withdraws it.
+    void releaseAndWithdraw(char line, Direction m) {
+        const core::LineDef& d = def(line);
+        h.until("the office's consent back", [&] { return value(movement(line, m).office) == 1; }, 60'000);
+        if (value(d.officeRouteLock) > 1) {
+            holdHandle("Zav" + fields(line), 2'500);
+            EXPECT_EQ(value(d.routeLock), 1) << "line " << line;
+            EXPECT_EQ(value(d.officeRouteLock), 1) << "line " << line;
+        }
+        withdraw(line);
+    }
+
+    // ---- the train, as the station's entry and exit write it
+
+    void trainPasses(char line, Direction m, int track) {
+        const core::LineDef& d = def(line);
+        (A1->*movement(line, m).block)->setValue(5);
+        if (m == Arrival) {
+            (A1->*d.entrance)->setText("Stůj");
+            (A1->*d.entrySections.at(size_t(track - 1)))->setText("Obsazená");
+        } else {
+            exitSignal(line, track).setText("Stůj");
+            (A1->*d.exitSection)->setText("Obsazená");
+        }
+        (A1->*d.lineEnd)->setText("Obsazená");
+    }
+    void trainLeavesTheLineEnd(char line) {
+        h.advance(2'000);
+        (A1->*def(line).lineEnd)->setText("Volná");
+    }
+
+    // ---- what is left
+
+    static bool quiet() {
+        for (const core::LineDef& d : core::lines())
+            if ((A1->*d.signalman)->on()) return false;
+        if (A1->ZaverSt1->on() || A1->ZaverSt2->on()) return false;
+        for (forms::Edit* ik : {A1->IK1, A1->IK2, A1->IK3, A1->IK4, A1->IK5, A1->IK6, A1->IK7, A1->IK8, A1->IK9, A1->IK10, A1->IK11})
+            if (ik->text() != "Volná") return false;
+        return A1->PZM->text() == "Otevřený";
+    }
+    // Every signalman ends, both boxes' drives stop, the station's sections are free and crossing
+    // M is open.
+    void expectQuiet(const std::string& after) {
+        if (h.runUntil(quiet, 90'000)) return;
+        std::string state;
+        for (const core::LineDef& d : core::lines()) {
+            const forms::Timer& t = *(A1->*d.signalman);
+            state += std::string(" signalman ") + d.letter + " " + (t.on() ? std::to_string(t.interval()) : "off") + ";";
+        }
+        state += std::string(" drives ") + (A1->ZaverSt1->on() ? "on" : "off") + "/" + (A1->ZaverSt2->on() ? "on" : "off") + ";";
+        for (forms::Edit* ik : {A1->IK1, A1->IK2, A1->IK3, A1->IK4, A1->IK5, A1->IK6, A1->IK7, A1->IK8, A1->IK9, A1->IK10, A1->IK11})
+            if (ik->text() != "Volná") state += " " + ik->name() + " " + ik->text() + ";";
+        state += " M " + A1->PZM->text();
+        ADD_FAILURE() << after << ": not quiet after 90 s:" << state;
+    }
+
+    // A fresh arrival onto the track: its signal clears; the train comes in, the box blocks back,
+    // the office releases the route and withdraws it, and all is quiet again.
+    void freshArrival(char line, int track) {
+        SCOPED_TRACE(std::string("a fresh arrival from line ") + line);
+        officeSets(line, Arrival, track, true);
+        ringBox(line);
+        ASSERT_TRUE(h.runUntil([&] { return signalClear(line, Arrival, track); }, 90'000)) << "line " << line << ": the signal does not clear";
+        trainPasses(line, Arrival, track);
+        trainLeavesTheLineEnd(line);
+        releaseAndWithdraw(line, Arrival);
+        expectQuiet(std::string("the fresh arrival from line ") + line);
+    }
+
+    std::unique_ptr<forms::Timer> watch_;
+    std::vector<std::string> breaches_;
+};
+
+// The track each line's routes use here, and the line of St.2 worked after it.
+int trackOf(char line) { return line == 'A' ? 2 : line == 'B' ? 3 : 1; }
+char otherLineOf(char line) { return line == 'B' ? 'C' : 'B'; }
+
+// ---- every route he sets
+
+struct RouteCase {
+    char line;
+    int track;
+    Direction move;
+};
+
+void PrintTo(const RouteCase& c, std::ostream* os) { *os << c.line << "Track" << c.track << (c.move == Arrival ? "Arrival" : "Departure"); }
+
+class EveryRoute : public Signalmen, public testing::WithParamInterface<RouteCase> {};
+
+// Once his signal has cleared, the frame is the route that the locking table gives for it: every
+// lever its route key needs where the key needs it, and the key turned that way (so that the key
+// locks them all), the route locked and read by the clock as the office's track.
+TEST_P(EveryRoute, IsTheLockingTablesRoute) {
+    const RouteCase& c = GetParam();
+    const core::LineDef& d = def(c.line);
+    if (c.line == 'A' && c.move == Departure) A1->TSD->setValue(6);
+    (A1->*d.route)->setValue(c.track);
+    (A1->*movement(c.line, c.move).office)->setValue(5);
+    (A1->*movement(c.line, c.move).consent)->setValue(6);
+    ringBox(c.line);
+    ASSERT_TRUE(h.runUntil([&] { return signalClear(c.line, c.move, c.track); }, 90'000)) << frame(d.box);
+    const interlocking::RoutePosition* p = interlocking::locking(d.box).routeTo(d.line, c.track);
+    ASSERT_NE(p, nullptr);
+    const interlocking::FrameState s = interlocking::readFrame(d.box);
+    EXPECT_TRUE(interlocking::holds(p->when, s)) << frame(d.box);
+    EXPECT_EQ(s.route(p->key), p->position) << frame(d.box);
+    EXPECT_EQ(value(d.routeLock), 5);
+    EXPECT_EQ(value(d.readout), c.track);
+    EXPECT_TRUE(breaches_.empty()) << breaches_.front();
+}
+
+std::vector<RouteCase> routeCases() {
+    std::vector<RouteCase> cases;
+    for (char line : {'A', 'B', 'C'})
+        for (int track = 1; track <= 4; ++track)
+            for (Direction m : {Arrival, Departure}) cases.push_back({line, track, m});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signalmen, EveryRoute, testing::ValuesIn(routeCases()), [](const testing::TestParamInfo<RouteCase>& i) {
+    std::ostringstream os;
+    PrintTo(i.param, &os);
+    return os.str();
+});
+
+// ---- the office changing its track under him
+
+struct ChangeCase {
+    char line;
+    int from, to;
+    int64_t takesMs;  // the office's change, from its lock put back to its lock turned again
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.line << c.from << "To" << c.to << "In" << c.takesMs << "ms"; }
+
+class OfficeChangesItsTrack : public Signalmen, public testing::WithParamInterface<ChangeCase> {};
+
+// The signalman has set the route to one track and turned its key, when the office puts its lock
+// back, turns its knob to another track, locks it again and gives its consent. Where the office
+// is quick, he finds the levers reading another route than the office's when he would lock it:
+// his key goes back and he sets the new route. Where it takes its time, he finds the line
+// withdrawn and ends, and the office rings him again. Either way he locks the new route and clears
+// his signal over it; he never holds the route-lock handle for a route the levers do not read.
+TEST_P(OfficeChangesItsTrack, HeSetsTheNewRoute) {
+    const ChangeCase& c = GetParam();
+    const core::LineDef& d = def(c.line);
+    officeSets(c.line, Arrival, c.from, false);
+    ringBox(c.line);
+    ASSERT_TRUE(h.runUntil([&] { return keyTurned(c.line); }, 30'000));
+    unlockDirection(c.line);
+    h.advance(c.takesMs);
+    setRoute(c.line, c.to);
+    lockDirection(c.line, Arrival);
+    giveConsent(c.line, Arrival);
+    if (c.takesMs > 0) {
+        EXPECT_FALSE(signalman(c.line).on());
+        ringBox(c.line);
+    }
+    ASSERT_TRUE(h.runUntil([&] { return signalClear(c.line, Arrival, c.to); }, 90'000))
+        << "signalman " << signalman(c.line).interval() << ", route lock " << value(d.routeLock) << ", levers read " << value(d.readout);
+    const interlocking::RoutePosition* p = interlocking::locking(d.box).routeTo(d.line, c.to);
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(interlocking::holds(p->when, interlocking::readFrame(d.box))) << frame(d.box);
+    EXPECT_EQ(value(d.routeLock), 5);
+    EXPECT_TRUE(breaches_.empty()) << breaches_.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signalmen, OfficeChangesItsTrack,
+                         testing::Values(ChangeCase{'A', 1, 2, 0}, ChangeCase{'B', 3, 1, 0}, ChangeCase{'C', 1, 2, 0},
+                                         ChangeCase{'A', 1, 2, 3'000}, ChangeCase{'B', 3, 1, 3'000}, ChangeCase{'C', 1, 2, 3'000}),
+                         [](const testing::TestParamInfo<ChangeCase>& i) {
+                             std::ostringstream os;
+                             PrintTo(i.param, &os);
+                             return os.str();
+                         });
+
+// ---- the office's cancel or release at each phase
+
+struct FamilyCase {
+    char line;
+    Direction move;
+    Phase phase;
+    bool secondBell;
+};
+
+void PrintTo(const FamilyCase& c, std::ostream* os) {
+    *os << c.line << (c.move == Arrival ? "Arrival" : "Departure") << nameOf(c.phase) << (c.secondBell ? "WithASecondBell" : "");
+}
+
+class SignalmanFamily : public Signalmen, public testing::WithParamInterface<FamilyCase> {};
+
+TEST_P(SignalmanFamily, EndsAndLeavesNothingFree) {
+    const FamilyCase& c = GetParam();
+    const char line = c.line;
+    const Direction m = c.move;
+    const int track = trackOf(line);
+    const Box box = boxOf(line);
+    forms::Timer& man = signalman(line);
+    if (line == 'A' && m == Departure) A1->TSD->setValue(6);  // the block post's line consent
+    const bool consentFirst = c.phase >= Phase::SignalClear;
+    officeSets(line, m, track, consentFirst);
+    const std::string before = frame(box);
+    ringBox(line);
+
+    switch (c.phase) {
+        case Phase::LeverWork:
+            ASSERT_TRUE(h.runUntil([&] { return frame(box) != before; }, 20'000));
+            ASSERT_FALSE(keyTurned(line));
+            break;
+        case Phase::KeyTurned:
+            ASSERT_TRUE(h.runUntil([&] { return keyTurned(line); }, 30'000));
+            break;
+        case Phase::RouteLockHold:
+            ASSERT_TRUE(h.runUntil([&] { return keyTurned(line); }, 30'000));
+            giveConsent(line, m);
+            ASSERT_TRUE(h.runUntil([&] { return man.interval() == 3000; }, 60'000));
+            break;
+        default:
+            ASSERT_TRUE(h.runUntil([&] { return signalClear(line, m, track); }, 90'000));
+            break;
+    }
+    if (c.phase >= Phase::TrainPast) trainPasses(line, m, track);
+    if (c.phase >= Phase::BlockHold) {
+        trainLeavesTheLineEnd(line);
+        const int hold = m == Arrival ? 3001 : 3002;
+        ASSERT_TRUE(h.runUntil([&] { return man.interval() == hold; }, 20'000));
+    }
+    if (c.phase == Phase::AfterEnd) {
+        const core::LineMovement& mv = movement(line, m);
+        ASSERT_TRUE(h.runUntil([&] { return man.interval() == 1001 || !man.on(); }, 20'000));
+        ASSERT_EQ(value(mv.consent), 1);
+        h.advance(1'100);  // his end
+    }
+
+    if (c.secondBell) ringBox(line);
+
+    switch (c.phase) {
+        case Phase::LeverWork:
+        case Phase::KeyTurned:
+            withdraw(line);
+            break;
+        case Phase::RouteLockHold:
+        case Phase::SignalClear:
+            cancel(line, m);
+            releaseAndWithdraw(line, m);
+            break;
+        case Phase::TrainPast:
+            trainLeavesTheLineEnd(line);
+            releaseAndWithdraw(line, m);
+            break;
+        case Phase::BlockHold:
+        case Phase::AfterEnd:
+            releaseAndWithdraw(line, m);
+            break;
+    }
+    expectQuiet("the office's cancel or release");
+
+    freshArrival(line, track);
+    freshArrival(otherLineOf(line), trackOf(otherLineOf(line)));
+    EXPECT_TRUE(breaches_.empty()) << breaches_.front();
+}
+
+std::vector<FamilyCase> familyCases() {
+    std::vector<FamilyCase> cases;
+    for (char line : {'A', 'B', 'C'})
+        for (Direction m : {Arrival, Departure})
+            for (Phase p : {Phase::LeverWork, Phase::KeyTurned, Phase::RouteLockHold, Phase::SignalClear, Phase::TrainPast,
+                            Phase::BlockHold, Phase::AfterEnd})
+                for (bool bell : {false, true}) cases.push_back({line, m, p, bell});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryPhase, SignalmanFamily, testing::ValuesIn(familyCases()), [](const testing::TestParamInfo<FamilyCase>& i) {
+    std::ostringstream os;
+    PrintTo(i.param, &os);
+    return os.str();
+});
+
+}  // namespace
+}  // namespace signalman_family
