@@ -2,6 +2,7 @@
 
 #include <array>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "core/block_post.h"
@@ -487,6 +488,16 @@ void workRouteLocked(const Post& l, forms::Timer& timer) {
     if (lockHandle.top() != l.desk.blok()->top() + at::RouteLockRest) {
         lockHandle.setTop(l.def.arrival.boxHandle()->top() + RouteLockReleased);
         stopDrive(l);
+        return;
+    }
+    // A block handle of his still pressed with its block not yet back: a bell cut his block back
+    // short. He holds it again until the block is back (the box's drive, which the other line's
+    // signalman may have stopped since, running again), as his hold would have.
+    const int blockRest = l.desk.blok()->top() + at::BlockHandleRest;
+    for (const auto& [m, hold] : {std::pair{&l.def.arrival, ArrivalHold}, std::pair{&l.def.departure, DepartureHold}}) {
+        if (m->boxHandle()->top() == blockRest || (value(m->consent) == 1 && value(m->block) == 1)) continue;
+        timer.setInterval(hold);
+        holds(l, timer);
         return;
     }
     bool atRest = true;

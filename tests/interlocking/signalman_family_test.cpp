@@ -210,7 +210,13 @@ protected:
         state += std::string(" drives ") + (A1->ZaverSt1->on() ? "on" : "off") + "/" + (A1->ZaverSt2->on() ? "on" : "off") + ";";
         for (forms::Edit* ik : {A1->IK1, A1->IK2, A1->IK3, A1->IK4, A1->IK5, A1->IK6, A1->IK7, A1->IK8, A1->IK9, A1->IK10, A1->IK11})
             if (ik->text() != "Volná") state += " " + ik->name() + " " + ik->text() + ";";
-        state += " M " + A1->PZM->text();
+        state += " M " + A1->PZM->text() + " PZZOpen " + std::to_string(A1->PZZOpen->value());
+        for (const core::LineDef& d : core::lines())
+            state += std::string("\n line ") + d.letter + " route " + std::to_string(value(d.route)) + " readout " + std::to_string(value(d.readout)) +
+                     " lock " + std::to_string(value(d.routeLock)) + "/" + std::to_string(value(d.officeRouteLock)) + " od " +
+                     std::to_string(value(d.arrival.office)) + "/" + std::to_string(value(d.arrival.consent)) + "/" + std::to_string(value(d.arrival.block)) +
+                     " do " + std::to_string(value(d.departure.office)) + "/" + std::to_string(value(d.departure.consent)) + "/" +
+                     std::to_string(value(d.departure.block)) + " key " + (keyTurned(d.letter) ? "turned" : "neutral") + " frame " + frame(d.box);
         ADD_FAILURE() << after << ": not quiet after 90 s:" << state;
     }
 
@@ -435,6 +441,33 @@ INSTANTIATE_TEST_SUITE_P(EveryPhase, SignalmanFamily, testing::ValuesIn(familyCa
     PrintTo(i.param, &os);
     return os.str();
 });
+
+// St.2's drive is shared by its two signalmen: one who stops it (at his end, say) leaves the other's
+// pressed block handle undriven until that one's hold switches it on again. A bell that cut the
+// hold short leaves the handle pressed with no hold to come back to: he holds it again at his next
+// work step, the block comes back, and he ends once the office has released the route.
+class ABellCutsTheBlockBackShort : public Signalmen, public testing::WithParamInterface<char> {};
+
+TEST_P(ABellCutsTheBlockBackShort, AndTheSharedDriveStops) {
+    const char line = GetParam();
+    const int track = trackOf(line);
+    officeSets(line, Arrival, track, true);
+    ringBox(line);
+    ASSERT_TRUE(h.runUntil([&] { return signalClear(line, Arrival, track); }, 90'000));
+    trainPasses(line, Arrival, track);
+    trainLeavesTheLineEnd(line);
+    ASSERT_TRUE(h.runUntil([&] { return signalman(line).interval() == 3001; }, 20'000));
+    ringBox(line);
+    A1->ZaverSt2->setOn(false);  // as the other line's signalman stops it
+    A1->ZaverSt2->setInterval(300);
+    releaseAndWithdraw(line, Arrival);
+    expectQuiet("the block back");
+    freshArrival(line, track);
+    EXPECT_TRUE(breaches_.empty()) << breaches_.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(St2, ABellCutsTheBlockBackShort, testing::Values('B', 'C'),
+                         [](const testing::TestParamInfo<char>& i) { return std::string("Line") + i.param; });
 
 }  // namespace
 }  // namespace signalman_family
