@@ -394,29 +394,6 @@ bool standDown(const Post& l, forms::Timer& timer) {
     return true;
 }
 
-void setRoute(const Post& l, forms::Timer& timer) {
-    // His block back, cut short by a bell, has come to its end meanwhile, and the route is
-    // released: he ends as after a release in his block hold.
-    if (blockHandlePressed(l)) {
-        end(l, timer);
-        return;
-    }
-    if (l.crossing) reopenCrossing(l, timer);
-    if (standDown(l, timer)) return;
-    if (keysNeutral(l)) {
-        const int64_t track = value(l.def.route);
-        if (settable(track)) leverWork(l, int(track));
-        return;
-    }
-    if (!lockWanted(l)) return;
-    // The levers read as another route than the office's: the keys go back and the work starts
-    // over (the key reset comes in this same event).
-    if (leversReadTheOfficesRoute(l))
-        pressRouteLock(l, timer);
-    else
-        timer.setInterval(KeyReset);
-}
-
 // ---- the holds
 
 void holds(const Post& l, forms::Timer& timer) {
@@ -442,6 +419,46 @@ void holds(const Post& l, forms::Timer& timer) {
             keepDriving(l);
         }
     }
+}
+
+// A block handle of his still pressed with its block not yet back: a bell cut his block back
+// short. He holds it again until the block is back (the box's drive, which the other line's
+// signalman may have stopped since, running again), as his hold would have.
+bool holdAgain(const Post& l, forms::Timer& timer) {
+    const int blockRest = l.desk.blok()->top() + at::BlockHandleRest;
+    for (const auto& [m, hold] : {std::pair{&l.def.arrival, ArrivalHold}, std::pair{&l.def.departure, DepartureHold}}) {
+        if (m->boxHandle()->top() == blockRest || (value(m->consent) == 1 && value(m->block) == 1)) continue;
+        timer.setInterval(hold);
+        holds(l, timer);
+        return true;
+    }
+    return false;
+}
+
+// ---- the work step with the route not locked
+
+void setRoute(const Post& l, forms::Timer& timer) {
+    if (holdAgain(l, timer)) return;
+    // His block back, cut short by a bell, has come to its end meanwhile, and the route is
+    // released: he ends as after a release in his block hold.
+    if (blockHandlePressed(l)) {
+        end(l, timer);
+        return;
+    }
+    if (l.crossing) reopenCrossing(l, timer);
+    if (standDown(l, timer)) return;
+    if (keysNeutral(l)) {
+        const int64_t track = value(l.def.route);
+        if (settable(track)) leverWork(l, int(track));
+        return;
+    }
+    if (!lockWanted(l)) return;
+    // The levers read as another route than the office's: the keys go back and the work starts
+    // over (the key reset comes in this same event).
+    if (leversReadTheOfficesRoute(l))
+        pressRouteLock(l, timer);
+    else
+        timer.setInterval(KeyReset);
 }
 
 // ---- the work step with the route locked: signals, block back, the end
@@ -490,16 +507,7 @@ void workRouteLocked(const Post& l, forms::Timer& timer) {
         stopDrive(l);
         return;
     }
-    // A block handle of his still pressed with its block not yet back: a bell cut his block back
-    // short. He holds it again until the block is back (the box's drive, which the other line's
-    // signalman may have stopped since, running again), as his hold would have.
-    const int blockRest = l.desk.blok()->top() + at::BlockHandleRest;
-    for (const auto& [m, hold] : {std::pair{&l.def.arrival, ArrivalHold}, std::pair{&l.def.departure, DepartureHold}}) {
-        if (m->boxHandle()->top() == blockRest || (value(m->consent) == 1 && value(m->block) == 1)) continue;
-        timer.setInterval(hold);
-        holds(l, timer);
-        return;
-    }
+    if (holdAgain(l, timer)) return;
     bool atRest = true;
     for (Cell c : {l.def.arrival.consent, l.def.arrival.block, l.def.departure.consent, l.def.departure.block}) atRest = atRest && value(c) == 1;
     if (atRest) end(l, timer);

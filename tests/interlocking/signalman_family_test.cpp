@@ -466,6 +466,31 @@ TEST_P(ABellCutsTheBlockBackShort, AndTheSharedDriveStops) {
     EXPECT_TRUE(breaches_.empty()) << breaches_.front();
 }
 
+// The office's window of the consent comes back to rest one step before the box's: the office may
+// release the route then, while the box's block is not yet wholly back. With the shared drive
+// stopped at that step, he holds his handle again, the box's consent comes back, and he ends.
+TEST_P(ABellCutsTheBlockBackShort, AndTheOfficeReleasesBeforeTheBlockIsBack) {
+    const char line = GetParam();
+    const int track = trackOf(line);
+    const core::LineMovement& arrival = movement(line, Arrival);
+    officeSets(line, Arrival, track, true);
+    ringBox(line);
+    ASSERT_TRUE(h.runUntil([&] { return signalClear(line, Arrival, track); }, 90'000));
+    trainPasses(line, Arrival, track);
+    trainLeavesTheLineEnd(line);
+    ASSERT_TRUE(h.runUntil([&] { return signalman(line).interval() == 3001; }, 20'000));
+    ringBox(line);
+    ASSERT_TRUE(h.runUntil([&] { return value(arrival.office) == 1; }, 20'000));
+    ASSERT_EQ(value(arrival.consent), 2);
+    A1->ZaverSt2->setOn(false);  // as the other line's signalman stops it
+    A1->ZaverSt2->setInterval(300);
+    releaseAndWithdraw(line, Arrival);
+    expectQuiet("the release");
+    EXPECT_EQ(value(arrival.consent), 1);
+    freshArrival(line, track);
+    EXPECT_TRUE(breaches_.empty()) << breaches_.front();
+}
+
 INSTANTIATE_TEST_SUITE_P(St2, ABellCutsTheBlockBackShort, testing::Values('B', 'C'),
                          [](const testing::TestParamInfo<char>& i) { return std::string("Line") + i.param; });
 
