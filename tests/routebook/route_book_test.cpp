@@ -4,13 +4,17 @@
 // route key turned its way, its crossing closed, the route locked with the route-lock handle, the
 // line's signal key turned the book's way for the signal the book names, which clears; then the
 // signal is put back, the box blocks back, the office releases the route, and the book's way back
-// leaves the frame at rest. The plates and captions the book quotes are the boxes' own.
+// leaves the frame at rest. The plates and captions the book quotes are the boxes' own. The
+// messages with which the book tells each neighbour of a train of ours are those he answers.
 #include <map>
 #include <string>
 
+#include "core/lifecycle.h"
 #include "interlocking/box_fixture.h"
 #include "route_book.h"
 #include "support/boxes.h"
+#include "support/telephone.h"
+#include "timetable/grid.h"
 
 namespace {
 
@@ -161,6 +165,75 @@ TEST_F(RouteBookTest, ThePlatesAreThoseOverTheKeys) {
     for (const char* lock : {"A8.Nazev2", "A8.Nazev5", "A7.Nazev2"}) EXPECT_EQ(caption(lock, h), "ZÁVĚR");
     EXPECT_EQ(caption("A8.Popis24", h), "Obsluha přejezdu M");
     EXPECT_EQ(caption("A8.Popis19", h), "M");
+}
+
+// The book's telephone table in the game: each line is worked at the start as the book says; under
+// each working the book gives it (switched by "Zavedení telefoniky" or "Odvolání telefoniky", which
+// line B does not take), the neighbour says nothing to the other working's message and agrees to
+// the book's, which books the train onto his line.
+class RouteBookTelephone : public testing_support::AtTheTelephone<testing_support::GameTest> {
+protected:
+    static forms::Edit& working(char line) { return *(line == 'A' ? A1->SmerA : line == 'B' ? A1->SmerB : A1->SmerC); }
+    static const std::string& neighbour(char line) {
+        return (line == 'A' ? A1->StaniceA1 : line == 'B' ? A1->StaniceB1 : A1->StaniceC1)->text();
+    }
+
+    // A call of the player's to the line: the handset, the line's key, the dial, until he answers.
+    void call(char line) {
+        liftHandset();
+        pressLineKey(line);
+        dial();
+        h.until("the neighbour answers", [] { return A6->G2->enabled(); }, 20'000);
+    }
+    // A message told on the connected line; what the neighbour said back.
+    std::vector<std::string> say(const std::string& kind, const std::string& train = "") {
+        if (train.empty())
+            h.choose("A6.G2", kind);
+        else
+            compose(kind, train);
+        tell();
+        std::vector<std::string> m = memo();
+        if (!m.empty()) m.erase(m.begin());  // the player's own sentence
+        return m;
+    }
+};
+
+TEST_F(RouteBookTelephone, EachNeighbourTakesATrainOfOursWithTheBooksMessage) {
+    namespace col = timetable::col;
+    ASSERT_EQ(routebook::workings().size(), 2u);
+    for (const routebook::Line& l : routebook::lines()) {
+        EXPECT_EQ(working(l.line).text(), l.workingAtStart) << "line " << l.line;
+        for (const routebook::Working& w : routebook::workings()) {
+            SCOPED_TRACE(std::string("line ") + l.line + " under " + w.name);
+            core::recreateGameWindows(h.app());
+            call(l.line);
+            if (w.name != l.workingAtStart) {
+                const std::string kind = w.name == "Telefonika" ? "Zavedení telefoniky" : "Odvolání telefoniky";
+                const std::vector<std::string> answer = say(kind);
+                if (!l.mayWorkSemiAutomatic) {
+                    EXPECT_EQ(answer, std::vector<std::string>{""});
+                    EXPECT_EQ(working(l.line).text(), l.workingAtStart);
+                    continue;
+                }
+                ASSERT_EQ(working(l.line).text(), w.name);
+            }
+            // Train 9901 of ours, due to leave towards this neighbour.
+            const timetable::Row r(1);
+            r.setText(col::Number, "9901");
+            r.setText(col::Departure, "12:10");
+            r.setText(col::RunningTimeOut, "6");
+            r.setText(col::Direction, neighbour(l.line));
+            r.setColor(col::Departure, forms::colors::Orange);
+            const std::string other = w.message == "Nabídka vlaku" ? "Předvídaný odjezd" : "Nabídka vlaku";
+            EXPECT_EQ(say(other, "9901"), std::vector<std::string>{""});
+            EXPECT_EQ(r.color(col::Departure), forms::colors::Orange);
+            const std::vector<std::string> yes = say(w.message, "9901");
+            ASSERT_EQ(yes.size(), 2u);
+            EXPECT_NE(yes[1].find("9901"), std::string::npos) << yes[1];
+            EXPECT_EQ(r.color(col::Departure), forms::colors::Yellow);
+        }
+    }
+    EXPECT_TRUE(h.messages().empty()) << h.messages().front();
 }
 
 }  // namespace

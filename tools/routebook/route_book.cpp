@@ -138,6 +138,24 @@ void routeTable(std::ostringstream& o, Box b) {
     }
 }
 
+// For each line, the message with which its neighbour takes a train of ours under each working.
+void telephoneTable(std::ostringstream& o) {
+    o << "| line | neighbour | worked at the start |";
+    for (const Working& w : workings()) o << " a train of ours under " << quoted(w.name) << " |";
+    o << "\n|---|---|---|";
+    for (size_t i = 0; i < workings().size(); ++i) o << "---|";
+    o << "\n";
+    for (const Line& l : lines()) {
+        o << "| " << l.line << " | " << l.neighbour << " | " << quoted(l.workingAtStart) << (l.mayWorkSemiAutomatic ? "" : ", for the whole game")
+          << " |";
+        for (const Working& w : workings()) {
+            const bool reachable = l.mayWorkSemiAutomatic || w.name == l.workingAtStart;
+            o << " " << (reachable ? quoted(w.message) : std::string("–")) << " |";
+        }
+        o << "\n";
+    }
+}
+
 void lineTable(std::ostringstream& o, Box b) {
     o << "| line | before the route-lock handle | route-lock handle | block back after an arrival | after a departure |\n";
     o << "|---|---|---|---|---|\n";
@@ -158,12 +176,20 @@ struct Words {
     const char* signalKeyPlate;
     const char* entrance;
     const char* exitPrefix;
+    const char* workingAtStart;
+    bool mayWorkSemiAutomatic;
 };
 
+constexpr const char* SemiAutomatic = "Poloautoblok";
+constexpr const char* ByTelephone = "Telefonika";
+
 constexpr std::array<Words, 3> LineWords = {{
-    {.line = core::Line::A, .neighbour = "Kralín východ", .signalKeyPlate = "S1-4  L", .entrance = "L", .exitPrefix = "S"},
-    {.line = core::Line::B, .neighbour = "Česká Hutnice", .signalKeyPlate = "S   L", .entrance = "S", .exitPrefix = "L"},
-    {.line = core::Line::C, .neighbour = "Viktorín", .signalKeyPlate = "FS   L", .entrance = "FS", .exitPrefix = "L"},
+    {.line = core::Line::A, .neighbour = "Kralín východ", .signalKeyPlate = "S1-4  L", .entrance = "L", .exitPrefix = "S",
+     .workingAtStart = SemiAutomatic, .mayWorkSemiAutomatic = true},
+    {.line = core::Line::B, .neighbour = "Česká Hutnice", .signalKeyPlate = "S   L", .entrance = "S", .exitPrefix = "L",
+     .workingAtStart = ByTelephone, .mayWorkSemiAutomatic = false},
+    {.line = core::Line::C, .neighbour = "Viktorín", .signalKeyPlate = "FS   L", .entrance = "FS", .exitPrefix = "L",
+     .workingAtStart = ByTelephone, .mayWorkSemiAutomatic = true},
 }};
 
 // A line's block instruments are captioned by its letter at the box ("VJEZD K"); St.1 stands at the
@@ -185,7 +211,9 @@ Line lineFrom(const Words& w) {
             .entranceWay = l.entranceTurn,
             .entrance = w.entrance,
             .exitPrefix = w.exitPrefix,
-            .crossing = l.routeLockCrossing ? l.routeLockCrossing->name : '\0'};
+            .crossing = l.routeLockCrossing ? l.routeLockCrossing->name : '\0',
+            .workingAtStart = w.workingAtStart,
+            .mayWorkSemiAutomatic = w.mayWorkSemiAutomatic};
 }
 
 }  // namespace
@@ -203,6 +231,11 @@ const Line& lineOf(char line) {
     for (const Line& l : lines())
         if (l.line == line) return l;
     throw std::out_of_range(std::string("no line ") + line);
+}
+
+const std::vector<Working>& workings() {
+    static const std::vector<Working> table = {{SemiAutomatic, "Předvídaný odjezd"}, {ByTelephone, "Nabídka vlaku"}};
+    return table;
 }
 
 std::vector<Route> routes(Box b) {
@@ -274,21 +307,58 @@ track under it.
    other side for the departure (the exit signal of the track clears). It turns only while the
    route is locked and the office's consent stands. A departure to line A clears only while the
    office holds line A's line consent (the window above "Souhl. A" white), which the block post
-   Roklina gives when you tell Kralín the train's expected departure ("Předvídaný odjezd") or ring
-   the block post with the bell right of the blank instrument beside "Souhl. A".
-7. The train passes the signal: an entrance signal goes back to stop by itself, an exit signal
-   stays as it is. Once the train has passed (the lower round window of the movement's block
-   instrument is white), turn the signal key back to the middle: the exit signal shows stop again.
+   Roklina gives when Kralín has taken the train on the telephone (see [Telling the
+   neighbour](#telling-the-neighbour)) or when you ring the block post with the bell right of the
+   blank instrument beside "Souhl. A".
+7. The train passes the signal, which goes back to stop by itself (an exit signal showing "Volno"
+   may stay clear). Once the train has passed (the lower round window of the movement's block
+   instrument is white), turn the signal key back to the middle: a signal still clear shows stop
+   again.
 8. Hold the block handle of the movement ("VJEZD …" after an arrival, "ODJEZD …" after a departure)
    until its top window is red again (about a second and a half): the consent goes back to the
-   office.
+   office. In St.1 only once the train has left line A's end, when the lamp by "IK A" is dark: see
+   [St.1: giving a block back](#st1-giving-a-block-back).
 9. In the office, hold "Závěr …" until the route is released (about two and a half seconds), then
-   put the direction lock and the route knob back to the middle.
+   put the direction lock and the route knob back to the middle. After a departure to line A, once
+   the block post has reported the train past it (the right window of "Odjezd A" is white again),
+   also hold "Souhl. A" until its window is red: the line consent goes back to the block post, and
+   Kralín sends no train while the office holds it.
 10. Turn the route key back to the middle and throw the levers back, in the order of the table;
     line B: press "Obsluha přejezdu M" again to open the crossing.
 
 A signal that does not clear although the key turned is out of order ("Porucha", its lamp
 blinking in the office and in the box): see [Your first game](playing.md#technical-faults).
+
+## Telling the neighbour
+
+Before a train of ours leaves, the neighbour at the other end of its line must take it on the
+telephone: in the office, lift the handset, press the line's key, the dial button above the keys,
+and once the neighbour has answered choose the message, the train and the time (now and 1 to 5
+minutes, with the scroll bar) and press "Sdělit". Which message the neighbour takes depends on how
+his line is worked, and he answers only that one: to the other he says nothing at all (the panel
+shows an empty line under your words).
+
+)";
+    telephoneTable(o);
+    o << R"(
+Why: under the semi-automatic block ("Poloautoblok") the block keeps one train at a time on the
+line, so the neighbour has nothing to accept. You tell him when the train will leave ("Předvídaný
+odjezd"), and he notes it ("Rozumí …" and his station's name). The block also ends the train's
+road: on line A the block post's keeper reports the train past his post (the right window of
+"Odjezd A" in the office turns white again), on line C the train's row leaves the timetable when it
+arrives, and nobody calls. Under telephone dispatching ("Telefonika") only the telephone keeps
+trains apart: you offer the train ("Nabídka vlaku"), the neighbour accepts it ("Ano, přijímám vlak
+…"), and its arrival is reported to you by telephone ("Telefonická odhláška"), which you
+acknowledge. In either working a neighbour refuses while another train is on his line ("Nikoliv,
+čekejte. Jiný vlak na trati."), and the time you name is the time the train may leave: its
+departure time "Odj." in the timetable turns aqua then. On line A, in either working, Kralín's yes
+also has the block post Roklina give the office the line consent (the window above "Souhl. A" turns
+white), without which the exit signal towards line A does not clear.
+
+"Zavedení telefoniky" (a call to the neighbour, with no train) switches a line worked
+"Poloautoblok" to "Telefonika", "Odvolání telefoniky" switches it back; the neighbour answers
+"Rozuměl …". Line B cannot go back to the semi-automatic block. While line C works "Poloautoblok",
+Viktorín sends none of his own trains.
 
 )";
     o << "## St.2: lines B and C\n\n";
@@ -299,6 +369,31 @@ blinking in the office and in the box): see [Your first game](playing.md#technic
     lineTable(o, Box::St1);
     o << "\n";
     routeTable(o, Box::St1);
+    o << R"(
+## St.1: giving a block back
+
+St.1 gives a block back only once the train has left line A's end: the red lamp by "IK A" on
+St.1's track diagram, left of its block instruments, is dark. It lights when the train passes the
+signal with the signal key turned, and goes out when the train's last vehicle has left St.1's track
+overview (F6 in St.1): into the station after an arrival, out onto the line after a departure. St.2
+needs no such wait.
+
+Under the top window of "ODJEZD D" and of "VJEZD D" is a small latch window, white while the
+office's consent stands. A block handle held while the "IK A" lamp is still lit moves nothing, but
+its press drops the latch: the small window turns red. From then on the handle does not go down at
+all (it moves a little and springs back), also after the train has gone. To put the latch back:
+Esc for the menu, the button beside "Možnosti", then the one beside "Uvolnit náhr.západky"; the
+buttons beside "Hra" and "Pokračovat" return to the game. The latch window is white again, and the
+handle gives the block back as usual.
+
+"Uvolnit náhr.západky" puts every consent of both boxes that is neither at rest (top window red)
+nor whole (latch white) back to whole: the latch white, and the handle goes down again. It also
+puts back three things of line A that a block can leave half-way: the office's window above
+"Souhl. A" to white unless it is red, the right window of "Vjezd A" to white unless it is dark
+while the left one is white, and the block post Roklina's fields (menu "Možnosti", "Sousední
+dopravny") to white unless they are red. The option "Nezávislost na NZ" (menu "Nastavení",
+"Nastavení hry ...") instead lets every block handle go down without the latch.
+)";
     return o.str();
 }
 

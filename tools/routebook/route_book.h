@@ -7,7 +7,8 @@
 //
 // A line's box, letters, signal key and crossing are its row of the table of lines (core/lines.h);
 // what that table does not hold (which neighbour the line leads to, the plates over its signal
-// key, the names of its signals) is the small table of words in route_book.cpp. The test that
+// key, the names of its signals, how its telephone is worked) is the small table of words in
+// route_book.cpp. The test that
 // plays every route by hand (tests/routebook) holds both against the game.
 #include <string>
 #include <vector>
@@ -38,10 +39,21 @@ struct Line {
     std::string entrance;         // the entrance signal
     std::string exitPrefix;       // the exits towards the line: prefix + track
     char crossing;                // the level crossing that must be closed before the route locks; 0 none
+    std::string workingAtStart;   // how the line is worked when a game starts
+    bool mayWorkSemiAutomatic;    // whether "Odvolání telefoniky" can put it under the semi-automatic block
 };
 
 const std::vector<Line>& lines();
 const Line& lineOf(char line);
+
+// The two workings of a line ("Poloautoblok", "Telefonika") and the message with which the
+// neighbour of a line so worked takes a train of ours ("Předvídaný odjezd", "Nabídka vlaku");
+// he answers no other.
+struct Working {
+    std::string name;
+    std::string message;
+};
+const std::vector<Working>& workings();
 
 // One route: its route key's position and the levers that let it turn.
 struct Route {
