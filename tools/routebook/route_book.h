@@ -8,8 +8,8 @@
 // A line's box, letters, signal key and crossing are its row of the table of lines (core/lines.h);
 // what that table does not hold (which neighbour the line leads to, the plates over its signal
 // key, the names of its signals, how its telephone is worked) is the small table of words in
-// route_book.cpp. The test that
-// plays every route by hand (tests/routebook) holds both against the game.
+// route_book.cpp. The tests of tests/routebook, which play every route by hand and tell every
+// neighbour of a train, hold both against the game.
 #include <string>
 #include <vector>
 
