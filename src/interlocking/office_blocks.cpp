@@ -11,6 +11,7 @@
 #include "core/windows.h"
 #include "forms/guards.h"
 #include "interlocking/plate.h"
+#include "interlocking/signalman.h"
 
 using layouts::TA6;
 
@@ -178,7 +179,7 @@ void trainPassed(Line line, Movement m) {
 void ringBox(Line line) {
     const core::LineDef& l = core::line(line);
     forms::Timer& signalman = *(A1->*l.signalman);
-    signalman.setInterval(5000);
+    signalman.setInterval(signalmen::Answer);
     if ((A1->*core::boxDesk(l.box).automatic)->checked()) signalman.setOn(true);
     showRouteNumber(*l.knob(), line);
     if (forms::Label* plate = l.boxPlate()) openPlate(*plate);

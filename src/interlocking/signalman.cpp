@@ -32,14 +32,6 @@ using core::desk::Key;
 using Cell = forms::SpinEdit* TA1::*;
 using Section = forms::Edit* TA1::*;
 
-// The phases, which are the timer's intervals.
-constexpr int Answer = 5000;
-constexpr int KeyReset = 1000;
-constexpr int Work = 1001;
-constexpr int RouteLockHold = 3000;
-constexpr int ArrivalHold = 3001;
-constexpr int DepartureHold = 3002;
-
 // Positions on the boxes' block desks (core/desk.h), against A7.Blok and A8.Blok. He measures a
 // route-lock handle from the line's arrival block handle: at rest it stands as far below it as
 // the route-lock handles rest below the block handles, pressed as much further as a press takes a

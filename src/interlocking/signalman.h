@@ -1,13 +1,12 @@
 #pragma once
 // The automatic signalmen: St.1's for line A, St.2's for lines B and C. Rung from the office
-// (the office drive sets a signalman's timer to 5000 and starts it), a signalman answers, sets the
-// route the office's direction lock names lever by lever, turns the route key, locks the route,
-// clears the signal once the office's consent stands, puts it back and blocks back once the train
-// has passed and the line's end section is free, and ends.
+// (the office's bell sets a signalman's timer to his phase Answer and starts it), a signalman
+// answers, sets the route the office's direction lock names lever by lever, turns the route key,
+// locks the route, clears the signal once the office's consent stands, puts it back and blocks
+// back once the train has passed and the line's end section is free, and ends.
 //
-// His whole state is his timer's interval, which is also the wait until his next event:
-//   5000 answer, 1000 key reset, 1001 work step, 3000 route-lock hold, 3001 arrival block hold,
-//   3002 departure block hold.
+// His whole state is his timer's interval, which is also the wait until his next event: one of
+// the phases below.
 // Each event reads the images and cells afresh. He moves the same images as the player's hand, by
 // the same geometry (core/levers.h, core/desk.h), and clears signals by the same aspect rules
 // (signal_rules.h); he makes none of the frames' locking tests and ignores the stuck counters,
@@ -27,6 +26,18 @@
 #include "forms/handlers.h"
 
 namespace interlocking {
+
+// The signalmen's phases, which are their timers' intervals (ms): the answer to the office's bell,
+// the key reset, a work step, and the holds of the route lock and of the arrival's and the
+// departure's block.
+namespace signalmen {
+constexpr int Answer = 5000;
+constexpr int KeyReset = 1000;
+constexpr int Work = 1001;
+constexpr int RouteLockHold = 3000;
+constexpr int ArrivalHold = 3001;
+constexpr int DepartureHold = 3002;
+}  // namespace signalmen
 
 void registerSignalmen(forms::HandlerRegistry& r);
 
