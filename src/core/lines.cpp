@@ -15,9 +15,13 @@ namespace {
 
 using desk::Key;
 
+constexpr std::array<LevelCrossing, 2> Crossings = {{
+    {.name = 'M', .line = Line::B, .state = &TA1::PZM, .counter = &TA1::PZM2, .reopenDelay = &TA1::PZZOpen},
+    {.name = 'A', .line = Line::C, .state = &TA1::PZA, .counter = &TA1::PZA2},
+}};
 // Line B's routes lock only with crossing M closed; the office's release of line B's route starts
 // the crossing's reopening delay.
-constexpr LevelCrossing CrossingM{.name = 'M', .state = &TA1::PZM, .counter = &TA1::PZM2, .reopenDelay = &TA1::PZZOpen};
+constexpr const LevelCrossing* CrossingM = &Crossings[0];
 
 constexpr std::array<Line, 1> LinesOfSt1 = {Line::A};
 constexpr std::array<Line, 2> LinesOfSt2 = {Line::B, Line::C};
@@ -109,7 +113,7 @@ const std::array<LineDef, 3>& lines() {
          .boxPlate = {&A8, &TA8::DestickaA},
          .boxBells = {{{&A8, &TA8::ZvonekA}, {&A8, &TA8::ZvonekB}}},
          .callingOnLamp = {&A8, &TA8::PNS2},
-         .routeLockCrossing = &CrossingM},
+         .routeLockCrossing = CrossingM},
         {.line = Line::C,
          .letter = 'C',
          .boxLetter = 'F',
@@ -170,6 +174,8 @@ std::span<const Line> linesOf(Box b) {
 }
 
 bool atOtherEnd(Line from, Line to) { return line(from).box != line(to).box; }
+
+const std::array<LevelCrossing, 2>& levelCrossings() { return Crossings; }
 
 forms::Label* routeNumber(Line l, int track) {
     if (track < 1 || track > 5) return nullptr;

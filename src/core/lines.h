@@ -29,16 +29,18 @@ inline constexpr std::array<Line, 3> AllLines = {Line::A, Line::B, Line::C};
 
 // A train coming in from a line, or going out to it.
 enum class Movement { Arrival, Departure };
-
 using Cell = forms::SpinEdit* layouts::TA1::*;
 using TextCell = forms::Edit* layouts::TA1::*;
 
-// A level crossing that a line's route needs closed before the box may lock it.
+// A level crossing of St.2 with a button on its desk: M on line B, A on line C. Its button opens
+// it only while the route lock of the line it lies on rests.
 struct LevelCrossing {
     char name;                              // as its button's caption names it: "M"
+    Line line;                              // the line it lies on
     TextCell state;                         // "Otevřený", "Uzavíraný", "Uzavřený", "Otevíraný"
     Cell counter;                           // its closing (positive) or opening (negative) delay
-    Cell reopenDelay;                       // counted down by the clock once the office released the route
+    // Crossing M: counted down by the clock once the office released line B's route.
+    Cell reopenDelay = nullptr;
 };
 
 // The arrivals or the departures of a line at the office and at its box.
@@ -95,7 +97,9 @@ struct LineDef {
     Ref<forms::Label> boxPlate;              // the box's plate that the office's bell opens: A8.DestickaA
     std::array<Ref<forms::Image>, 2> boxBells;  // the box's bells that open `officePlates` (first, second)
     Ref<forms::Image> callingOnLamp;         // lit while the office's calling-on command is given: A8.PNS2
-    const LevelCrossing* routeLockCrossing = nullptr;  // line B: crossing M
+    // The level crossing the line's routes need closed before the box may lock them: line B's
+    // crossing M, which lies on it.
+    const LevelCrossing* routeLockCrossing = nullptr;
 
     const LineMovement& of(Movement m) const { return m == Movement::Arrival ? arrival : departure; }
     desk::Key exitTurn() const { return entranceTurn == desk::Key::Left ? desk::Key::Right : desk::Key::Left; }
@@ -114,6 +118,10 @@ std::span<const Line> linesOf(Box b);
 // The lines whose routes a route from this line's entrance runs through to: those at the other
 // end of the station.
 bool atOtherEnd(Line from, Line to);
+
+// St.2's level crossings with a button, M and A, in the order of their buttons' family
+// (A8.PZZM, A8.PZZA).
+const std::array<LevelCrossing, 2>& levelCrossings();
 
 // The route-number label of track 1 to 5 of a line's box; null for any other track and while the
 // box's window does not exist.

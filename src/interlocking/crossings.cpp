@@ -1,6 +1,5 @@
 #include "interlocking/crossings.h"
 
-#include <array>
 #include <string>
 
 #include "core/cell_words.h"
@@ -9,26 +8,11 @@
 #include "core/windows.h"
 #include "tracks/shunting.h"
 
-using layouts::TA1;
-using layouts::TA8;
-
 namespace interlocking {
 
 namespace words = core::words;
 
 namespace {
-
-struct Crossing {
-    forms::Image* TA8::*button;
-    forms::Edit* TA1::*cell;
-    forms::SpinEdit* TA1::*counter;
-    core::Line line;  // the line whose route lock (A1.ZavKSt, A1.ZavFSt) must rest for the crossing to open
-};
-
-constexpr std::array<Crossing, 2> Crossings = {{
-    {.button = &TA8::PZZM, .cell = &TA1::PZM, .counter = &TA1::PZM2, .line = core::Line::B},
-    {.button = &TA8::PZZA, .cell = &TA1::PZA, .counter = &TA1::PZA2, .line = core::Line::C},
-}};
 
 // The crossing's closing lasts 40 ticks after the press, its opening 5.
 constexpr int Closing = 41;
@@ -40,12 +24,12 @@ constexpr int SupplyFaultOut = 120;
 constexpr int SupplyFaultIn = 122;
 
 // TA8.PZZMouseDown / MouseUp (crossing M, 0; crossing A, 1): an open crossing starts closing (the
-// button 2 px down); otherwise the button goes 2 px up and, while the line's route lock is at
-// rest, a closed or closing crossing starts opening.
+// button 2 px down); otherwise the button goes 2 px up and, while the route lock of the crossing's
+// line (A1.ZavKSt, A1.ZavFSt) is at rest, a closed or closing crossing starts opening.
 void pressCrossing(size_t i) {
-    const Crossing& c = Crossings.at(i);
-    forms::Image& button = *(A8->*c.button);
-    forms::Edit& cell = *(A1->*c.cell);
+    const core::LevelCrossing& c = core::levelCrossings().at(i);
+    forms::Image& button = *A8->Crossings.at(i);
+    forms::Edit& cell = *(A1->*c.state);
     forms::SpinEdit& counter = *(A1->*c.counter);
     const int rest = A8->PNS->top();
     if (cell.text() == words::CrossingOpen) {
@@ -63,7 +47,7 @@ void pressCrossing(size_t i) {
         }
 }
 
-void releaseCrossing(size_t i) { (A8->*Crossings.at(i).button)->setTop(A8->PNS->top()); }
+void releaseCrossing(size_t i) { A8->Crossings.at(i)->setTop(A8->PNS->top()); }
 
 // TA8.PNKOPZZAClick: the supply-fault button pressed in or let out.
 void supplyFaultButton() {

@@ -24,12 +24,17 @@ struct Letters {
     Box at;
     const char* entrance;   // the entrance signal's aspect cell
     const char* callingOn;  // its calling-on command in the office and, with "2", its lamp in the box
+    char crossing;          // the level crossing with a button on St.2's desk that lies on the line
+    bool routesNeedCrossingClosed;
 };
 
 constexpr Letters AllLetters[] = {
-    {.line = Line::A, .office = 'A', .box = 'D', .desk = 'A', .at = Box::St1, .entrance = "A1.C03", .callingOn = "PNL"},
-    {.line = Line::B, .office = 'B', .box = 'K', .desk = 'C', .at = Box::St2, .entrance = "A1.C06", .callingOn = "PNS"},
-    {.line = Line::C, .office = 'C', .box = 'F', .desk = 'B', .at = Box::St2, .entrance = "A1.C09", .callingOn = "PNFS"},
+    {.line = Line::A, .office = 'A', .box = 'D', .desk = 'A', .at = Box::St1, .entrance = "A1.C03", .callingOn = "PNL",
+     .crossing = 0, .routesNeedCrossingClosed = false},
+    {.line = Line::B, .office = 'B', .box = 'K', .desk = 'C', .at = Box::St2, .entrance = "A1.C06", .callingOn = "PNS",
+     .crossing = 'M', .routesNeedCrossingClosed = true},
+    {.line = Line::C, .office = 'C', .box = 'F', .desk = 'B', .at = Box::St2, .entrance = "A1.C09", .callingOn = "PNFS",
+     .crossing = 'A', .routesNeedCrossingClosed = false},
 };
 
 class LinesTable : public GameTest {
@@ -92,6 +97,35 @@ TEST_F(LinesTable, EachRowNamesItsLinesCellsAndControlsByTheLinesLetters) {
         EXPECT_EQ(core::routeNumber(x.line, 6), nullptr);
     }
     EXPECT_THROW(core::lineByLetter('D'), std::out_of_range);
+}
+
+// St.2's level crossings: each names its button (in the order of the buttons' family), its cells
+// and the line it lies on by its letter; crossing M, on line B, is the one that line's routes need
+// closed, and its reopening delay is A1.PZZOpen.
+TEST_F(LinesTable, EachLevelCrossingNamesItsButtonCellsAndLine) {
+    const auto& crossings = core::levelCrossings();
+    for (size_t i = 0; i < crossings.size(); ++i) {
+        const core::LevelCrossing& c = crossings[i];
+        const std::string n(1, c.name);
+        SCOPED_TRACE("crossing " + n);
+        EXPECT_EQ(A8->Crossings.at(i)->path(), "A8.PZZ" + n);
+        EXPECT_EQ(path(c.state), "A1.PZ" + n);
+        EXPECT_EQ(path(c.counter), "A1.PZ" + n + "2");
+        const Letters* on = nullptr;
+        for (const Letters& x : AllLetters)
+            if (x.crossing == c.name) on = &x;
+        ASSERT_NE(on, nullptr);
+        EXPECT_EQ(c.line, on->line);
+        if (on->routesNeedCrossingClosed)
+            EXPECT_EQ(path(c.reopenDelay), "A1.PZZOpen");
+        else
+            EXPECT_EQ(c.reopenDelay, nullptr);
+    }
+    for (const Letters& x : AllLetters) {
+        SCOPED_TRACE(std::string("line ") + x.office);
+        const core::LevelCrossing* c = core::line(x.line).routeLockCrossing;
+        EXPECT_EQ(c ? c->name : 0, x.routesNeedCrossingClosed ? x.crossing : 0);
+    }
 }
 
 // At rest, as the windows are created, the row's keys, locks and handles stand where the desks' geometry
