@@ -175,6 +175,8 @@ std::span<const Line> linesOf(Box b) {
 
 bool atOtherEnd(Line from, Line to) { return line(from).box != line(to).box; }
 
+Side sideOf(Line l) { return boxDesk(line(l).box).side; }
+
 const std::array<LevelCrossing, 2>& levelCrossings() { return Crossings; }
 
 forms::Label* routeNumber(Line l, int track) {
@@ -184,6 +186,7 @@ forms::Label* routeNumber(Line l, int track) {
 
 const BoxDesk& boxDesk(Box b) {
     static const BoxDesk st1{.box = Box::St1,
+                             .side = Side::Right,
                              .window = [] { return static_cast<forms::Form*>(A7); },
                              .drive = &TA1::ZaverSt1,
                              .automatic = &TA1::KodSt1,
@@ -199,6 +202,7 @@ const BoxDesk& boxDesk(Box b) {
                              .inductorPressCode = "A7I-A",
                              .inductorReleaseCode = "A7I-B"};
     static const BoxDesk st2{.box = Box::St2,
+                             .side = Side::Left,
                              .window = [] { return static_cast<forms::Form*>(A8); },
                              .drive = &TA1::ZaverSt2,
                              .automatic = &TA1::KodSt2,

@@ -29,6 +29,11 @@ inline constexpr std::array<Line, 3> AllLines = {Line::A, Line::B, Line::C};
 
 // A train coming in from a line, or going out to it.
 enum class Movement { Arrival, Departure };
+
+// An end of the station as the platform view shows it: where a signal box stands, and with it the
+// lines it works, their exit signals on the platform tracks and the shunting rows beyond it.
+enum class Side { Left, Right };
+
 using Cell = forms::SpinEdit* layouts::TA1::*;
 using TextCell = forms::Edit* layouts::TA1::*;
 
@@ -118,6 +123,8 @@ std::span<const Line> linesOf(Box b);
 // The lines whose routes a route from this line's entrance runs through to: those at the other
 // end of the station.
 bool atOtherEnd(Line from, Line to);
+// The end of the station a line is at: its box's.
+Side sideOf(Line l);
 
 // St.2's level crossings with a button, M and A, in the order of their buttons' family
 // (A8.PZZM, A8.PZZA).
@@ -127,9 +134,11 @@ const std::array<LevelCrossing, 2>& levelCrossings();
 // box's window does not exist.
 forms::Label* routeNumber(Line l, int track);
 
-// What sets the two signal boxes apart on their block desks.
+// What sets the two signal boxes apart: the end of the station each stands at, and their block
+// desks.
 struct BoxDesk {
     Box box;
+    Side side;
     forms::Form* (*window)();            // A7, A8
     forms::Timer* layouts::TA1::*drive;  // the box's block drive: A1.ZaverSt1, A1.ZaverSt2
     forms::CheckBox* layouts::TA1::*automatic;  // its automatic signalmen work: A1.KodSt1, A1.KodSt2

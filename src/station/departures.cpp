@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "core/lines.h"
 #include "core/windows.h"
 #include "timetable/grid.h"
 #include "tracks/busy.h"
@@ -23,8 +24,8 @@ namespace col = timetable::col;
 // written order has taken its exit signals out of use. Track 5 has no exit signals and so no marks.
 struct Kolej {
     int track;
-    const char* leftMark;   // L towards lines B and C
-    const char* rightMark;  // S towards line A
+    const char* leftMark;   // of its left exit signal (L)
+    const char* rightMark;  // of its right exit signal (S)
 };
 constexpr std::array<Kolej, tracks::TrackCount> kKoleje = {{
     {.track = 1, .leftMark = "L1", .rightMark = "S1"},
@@ -34,26 +35,19 @@ constexpr std::array<Kolej, tracks::TrackCount> kKoleje = {{
     {.track = 5, .leftMark = nullptr, .rightMark = nullptr},
 }};
 
-// The exits in the order a row is tested: lines C and B leave past the track's left signal (L),
-// line A past its right signal (S).
-enum class Side { Left, Right };
-struct Exit {
-    char line;
-    Side side;
-};
-constexpr std::array<Exit, 3> kExits = {{
-    {.line = 'C', .side = Side::Left},
-    {.line = 'B', .side = Side::Left},
-    {.line = 'A', .side = Side::Right},
-}};
+// The lines in the order a row is tested for an exit to them. A train leaves to a line past the
+// track's exit signal at the line's end of the station (core::sideOf): L at the left, S at the
+// right.
+constexpr std::array<core::Line, 3> kExits = {core::Line::C, core::Line::B, core::Line::A};
 
 // The train may leave past the track's signal on this side: the signal shows proceed, or a
 // written order has declared it out of use. Track 5 has no exit signal to pass.
-bool sideAllowed(const tracks::KolejPeronu& k, const Kolej& t, Side side) {
+bool sideAllowed(const tracks::KolejPeronu& k, const Kolej& t, core::Side side) {
     if (!k.hasExitSignals()) return true;
-    const tracks::Navestidlo& signal = side == Side::Left ? k.left : k.right;
-    const forms::Edit* mark = side == Side::Left ? k.orderLeft : k.orderRight;
-    return signal.list->color() == Lime || mark->text() == (side == Side::Left ? t.leftMark : t.rightMark);
+    const bool left = side == core::Side::Left;
+    const tracks::Navestidlo& signal = left ? k.left : k.right;
+    const forms::Edit* mark = left ? k.orderLeft : k.orderRight;
+    return signal.list->color() == Lime || mark->text() == (left ? t.leftMark : t.rightMark);
 }
 
 // Hands the train on track n to the line's exit run: the timer on from rest (its first pixel one
@@ -88,9 +82,9 @@ void OdjezdKolej(int n) {
     for (Row r : timetable::rows()) {
         if (r.text(col::Number) != occupant || r.color(col::Departure) != Aqua) continue;
         const std::string direction = r.text(col::Direction);
-        for (const Exit& e : kExits) {
-            const traffic::Linka& l = traffic::linka(e.line);
-            if (busy[size_t(e.line - 'A')] || !sideAllowed(k, t, e.side)) continue;
+        for (core::Line line : kExits) {
+            const traffic::Linka& l = traffic::linky()[size_t(line)];
+            if (busy[size_t(line)] || !sideAllowed(k, t, core::sideOf(line))) continue;
             if ((A1->*l.station.route)->value() != n || direction != (A1->*l.stanice)->text()) continue;
             start(l, n, r);
         }

@@ -1,10 +1,12 @@
 // The shunting panel's commands.
 #include "station/shunting.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
 
 #include "core/guard.h"
+#include "core/lines.h"
 #include "core/windows.h"
 #include "tracks/busy.h"
 #include "tracks/shunting.h"
@@ -83,14 +85,15 @@ void choose(const Volba& chosen) {
     }
 }
 
-// The route leads from the track to the end it would go to and the track's signal there shows
-// "Posun dovolen" (its aspect list white); the right end of track 5 has no signal.
+// The route of a line at the end the set would go to (core::sideOf) leads from the track, and the
+// track's signal at that end shows "Posun dovolen" (its aspect list white); the right end of
+// track 5 has no signal.
 bool routeAllows(const tracks::KolejPeronu& k, int d) {
-    if (d < 0) {
-        const bool routed = A1->KolejB->value() == k.number || A1->KolejC->value() == k.number;
-        return routed && k.left.list->color() == White;
-    }
-    return A1->KolejA->value() == k.number && (!k.right.exists() || k.right.list->color() == White);
+    const core::Side end = d < 0 ? core::Side::Left : core::Side::Right;
+    const auto routed = [&](const core::LineDef& l) { return core::sideOf(l.line) == end && (A1->*l.readout)->value() == k.number; };
+    if (std::none_of(core::lines().begin(), core::lines().end(), routed)) return false;
+    const tracks::Navestidlo& signal = d < 0 ? k.left : k.right;
+    return !signal.exists() || signal.list->color() == White;
 }
 
 // A start that could not end well is refused: while a train runs in onto the track or out off it

@@ -25,18 +25,27 @@ constexpr int64_t FullSpeed = 300;
 
 // An end of the station as the moves see it.
 struct Konec {
+    // Its overview rows are those of the lines at this end (core::sideOf).
+    core::Side side;
     // The move states of journeys to this end: 1, 2, 3 at the B/C end, -1, -2, -3 at the A end.
     int sign;
     // The way out to this end: left (-1) to St.2, right (+1) to St.1. Back is the other way.
     int out;
-    const char* rows;  // the overview rows beyond this end
     // The engine cell of a lone engine on the platform at this end (slot 5 "1", slot E "10"), and
     // on the rows beyond it, where it stands at their station side (slot j "10", slot a "1").
     const char* platformEngine;
     const char* rowEngine;
 };
-constexpr Konec KonecBC{.sign = 1, .out = -1, .rows = "BC", .platformEngine = "1", .rowEngine = "10"};
-constexpr Konec KonecA{.sign = -1, .out = 1, .rows = "A", .platformEngine = "10", .rowEngine = "1"};
+constexpr Konec KonecBC{.side = core::Side::Left, .sign = 1, .out = -1, .platformEngine = "1", .rowEngine = "10"};
+constexpr Konec KonecA{.side = core::Side::Right, .sign = -1, .out = 1, .platformEngine = "10", .rowEngine = "1"};
+
+// The overview rows beyond end k, each named by the letter of the line beyond it.
+std::vector<RadaPosunu> rowsBeyond(const Konec& k) {
+    std::vector<RadaPosunu> rows;
+    for (const core::LineDef& l : core::lines())
+        if (core::sideOf(l.line) == k.side) rows.push_back(radaPosunu(l.letter));
+    return rows;
+}
 
 int screenWidth() { return forms::Application::instance().screenWidth(); }
 
@@ -59,11 +68,8 @@ void enter(const core::TrainImages& images, int d) {
 void enter(forms::Image& image, int d) { image.setLeft(d < 0 ? screenWidth() : -image.width()); }
 
 std::vector<RadaPosunu> rowsAt(const Konec& k, int n) {
-    std::vector<RadaPosunu> rows;
-    for (const char* c = k.rows; *c; ++c) {
-        const RadaPosunu r = radaPosunu(*c);
-        if (r.serves(n)) rows.push_back(r);
-    }
+    std::vector<RadaPosunu> rows = rowsBeyond(k);
+    std::erase_if(rows, [n](const RadaPosunu& r) { return !r.serves(n); });
     return rows;
 }
 
@@ -103,8 +109,7 @@ void stop(const HnaciVozidlo& v, int n, int d) {
         if (s != 3 * k->sign) continue;
         state.setValue(0);
         v.kolej.engine->setText("0");
-        for (const char* c = k->rows; *c; ++c) {
-            const RadaPosunu r = radaPosunu(*c);
+        for (const RadaPosunu& r : rowsBeyond(*k)) {
             if (r.carrying() != n) continue;
             r.setCarrying(0);
             if (r.holdsSet()) r.consent->setVisible(true);
@@ -264,7 +269,7 @@ void brakeNearGoal(const Konec& k, const HnaciVozidlo& v) {
     if (near) v.state().setColor(Red);
 }
 
-const Konec& endOf(char row) { return row == 'A' ? KonecA : KonecBC; }
+const Konec& endOf(char row) { return core::sideOf(core::lineByLetter(row).line) == KonecA.side ? KonecA : KonecBC; }
 
 }  // namespace
 

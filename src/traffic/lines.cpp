@@ -32,12 +32,14 @@ void passedBlockPost() { A1->NavBDo->setValue(6); }
 // station returns to rest.
 void passedBlockPostOut() { A1->NavBOd->setValue(1); }
 
-// What a line's station end takes from the table of lines: the cells of its route, signal, block
-// windows and sections, the box and its signal key, the office's departure lamp, and the lines at
-// the other end of the station, where a train through the station leaves (by their letters).
+// What a line's station end takes from the table of lines: the way its trains come in (from the
+// line's end of the station towards the other), the cells of its route, signal, block windows and
+// sections, the box and its signal key, the office's departure lamp, and the lines at the other
+// end of the station, where a train through the station leaves (by their letters).
 Stanice stationEnd(core::Line line, Stanice st) {
     const core::LineDef& l = core::line(line);
     const core::BoxDesk& box = core::boxDesk(l.box);
+    st.entryDirection = box.side == core::Side::Right ? -1 : +1;
     st.route = l.readout;
     st.entranceAspect = l.entrance;
     st.blockIn = l.arrival.block;
@@ -86,8 +88,7 @@ const std::array<Linka, 3>& linky() {
          .entranceList = &TA1::C04,
          .entryTimer = &TA1::TimerVlakAOd,
          .entrySpeed = &TA1::VlakAOd,
-         .station = stationEnd(core::Line::A, {.entryDirection = -1,
-                                               .exitTimer = &TA1::TimerVlakADo,
+         .station = stationEnd(core::Line::A, {.exitTimer = &TA1::TimerVlakADo,
                                                .exitSpeed = &TA1::VlakADo,
                                                .entryTrack = &TA1::KolejVlakA,
                                                .entryNumber = &TA1::KolejCisloA,
@@ -115,8 +116,7 @@ const std::array<Linka, 3>& linky() {
          .entranceList = &TA1::C07,
          .entryTimer = &TA1::TimerVlakBOd,
          .entrySpeed = &TA1::VlakBOd,
-         .station = stationEnd(core::Line::B, {.entryDirection = +1,
-                                               .exitTimer = &TA1::TimerVlakBDo,
+         .station = stationEnd(core::Line::B, {.exitTimer = &TA1::TimerVlakBDo,
                                                .exitSpeed = &TA1::VlakBDo,
                                                .entryTrack = &TA1::KolejVlakB,
                                                .entryNumber = &TA1::KolejCisloB,
@@ -141,8 +141,7 @@ const std::array<Linka, 3>& linky() {
          .entranceList = &TA1::C10,
          .entryTimer = &TA1::TimerVlakCOd,
          .entrySpeed = &TA1::VlakCOd,
-         .station = stationEnd(core::Line::C, {.entryDirection = +1,
-                                               .exitTimer = &TA1::TimerVlakCDo,
+         .station = stationEnd(core::Line::C, {.exitTimer = &TA1::TimerVlakCDo,
                                                .exitSpeed = &TA1::VlakCDo,
                                                .entryTrack = &TA1::KolejVlakC,
                                                .entryNumber = &TA1::KolejCisloC,

@@ -85,8 +85,9 @@ struct Section {
 // (travelling left) and leaves to the right; trains of lines B and C come in from the left of the
 // platform and of St.2's overview.
 //
-// The route, entrance signal, block windows, sections, box, signal key, departure lamp and onward
-// lines are the line's in the table of lines (core/lines.h), from which lines.cpp fills them in.
+// The side, route, entrance signal, block windows, sections, box, signal key, departure lamp and
+// onward lines are the line's in the table of lines (core/lines.h), from which lines.cpp fills
+// them in.
 struct Stanice {
     int entryDirection;  // -1 left, +1 right; the exit travels the other way
     forms::Timer* layouts::TA1::*exitTimer;
