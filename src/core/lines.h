@@ -1,9 +1,14 @@
 #pragma once
 // Lines A, B and C as the office, the signal boxes and the state window know them: one row per
-// line, and one per signal box, read by every part of the program that works a line's block,
-// route or signal (the office's block desk, knobs and locks, the boxes' block desks and signal
-// keys, their automatic signalmen, the boxes' block drives, the trains entering and leaving the
-// station, the route readout and the route book). A fact about a line is written here once.
+// line, one per signal box and one per level crossing with a button, read by every part of the
+// program that works a line's block, route, signal or end of the station (the office's block
+// desk, knobs and locks, the boxes' block desks, signal keys and their rules, the frames' route
+// keys, the level crossings' buttons, the automatic signalmen, the boxes' block drives, the trains
+// entering and leaving the station, the departures, the shunting panel and the shunting rows
+// beyond the station's ends, the route readout, the menu's latch release and the route book). A
+// fact written here is written nowhere else. The line beyond the station (its sections, the
+// neighbour's messages and names, its working) is the traffic's table, traffic::linky(), and what
+// only the telephone needs of it the telephone's, telephone::phoneLines().
 //
 // A line goes by two letters. The office and the state window's line cells name it A, B or C
 // (A1.CestaB, A1.KolejB, A1.IKB, A1.SignalistaB: `letter`); the interlocking's cells and the boxes'
