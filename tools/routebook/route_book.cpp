@@ -175,7 +175,6 @@ struct Words {
     const char* neighbour;
     const char* signalKeyPlate;
     const char* entrance;
-    const char* exitPrefix;
     const char* workingAtStart;
     bool mayWorkSemiAutomatic;
 };
@@ -184,17 +183,19 @@ constexpr const char* SemiAutomatic = "Poloautoblok";
 constexpr const char* ByTelephone = "Telefonika";
 
 constexpr std::array<Words, 3> LineWords = {{
-    {.line = core::Line::A, .neighbour = "Kralín východ", .signalKeyPlate = "S1-4  L", .entrance = "L", .exitPrefix = "S",
+    {.line = core::Line::A, .neighbour = "Kralín východ", .signalKeyPlate = "S1-4  L", .entrance = "L",
      .workingAtStart = SemiAutomatic, .mayWorkSemiAutomatic = true},
-    {.line = core::Line::B, .neighbour = "Česká Hutnice", .signalKeyPlate = "S   L", .entrance = "S", .exitPrefix = "L",
+    {.line = core::Line::B, .neighbour = "Česká Hutnice", .signalKeyPlate = "S   L", .entrance = "S",
      .workingAtStart = ByTelephone, .mayWorkSemiAutomatic = false},
-    {.line = core::Line::C, .neighbour = "Viktorín", .signalKeyPlate = "FS   L", .entrance = "FS", .exitPrefix = "L",
+    {.line = core::Line::C, .neighbour = "Viktorín", .signalKeyPlate = "FS   L", .entrance = "FS",
      .workingAtStart = ByTelephone, .mayWorkSemiAutomatic = true},
 }};
 
 // A line's block instruments are captioned by its letter at the box ("VJEZD K"); St.1 stands at the
 // other end of the station, and its desk has the departure's instrument left of "ZÁVĚR", St.2's
-// the arrival's. St.1's route-key plates show the track alone, St.2's the line's letter too.
+// the arrival's. St.1's route-key plates show the track alone, St.2's the line's letter too. The
+// exits towards a line are the exit signals at its end of the station: L1 to L4 at the left, S1
+// to S4 at the right.
 Line lineFrom(const Words& w) {
     const core::LineDef& l = core::line(w.line);
     const std::string letter(1, l.boxLetter);
@@ -210,7 +211,7 @@ Line lineFrom(const Words& w) {
             .signalKeyPlate = w.signalKeyPlate,
             .entranceWay = l.entranceTurn,
             .entrance = w.entrance,
-            .exitPrefix = w.exitPrefix,
+            .exitPrefix = core::sideOf(w.line) == core::Side::Left ? "L" : "S",
             .crossing = l.routeLockCrossing ? l.routeLockCrossing->name : '\0',
             .workingAtStart = w.workingAtStart,
             .mayWorkSemiAutomatic = w.mayWorkSemiAutomatic};
