@@ -90,7 +90,9 @@ void choose(const Volba& chosen) {
 // track 5 has no signal.
 bool routeAllows(const tracks::KolejPeronu& k, int d) {
     const core::Side end = d < 0 ? core::Side::Left : core::Side::Right;
-    const auto routed = [&](const core::LineDef& l) { return core::sideOf(l.line) == end && (A1->*l.readout)->value() == k.number; };
+    const auto routed = [&](const core::LineDef& l) {
+        return core::sideOf(l.line) == end && (A1->*l.readout)->value() == k.number;
+    };
     if (std::none_of(core::lines().begin(), core::lines().end(), routed)) return false;
     const tracks::Navestidlo& signal = d < 0 ? k.left : k.right;
     return !signal.exists() || signal.list->color() == White;
