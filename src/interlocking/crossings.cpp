@@ -14,9 +14,6 @@ namespace words = core::words;
 
 namespace {
 
-// The crossing's closing lasts 40 ticks after the press, its opening 5.
-constexpr int Closing = 41;
-constexpr int Opening = -6;
 // The buttons rest at the Top of the calling-on button PNS and move 2 px either way.
 constexpr int ButtonTravel = 2;
 // The supply-fault button against the desk A8.Deska.
@@ -29,22 +26,16 @@ constexpr int SupplyFaultIn = 122;
 void pressCrossing(size_t i) {
     const core::LevelCrossing& c = core::levelCrossings().at(i);
     forms::Image& button = *A8->Crossings.at(i);
-    forms::Edit& cell = *(A1->*c.state);
-    forms::SpinEdit& counter = *(A1->*c.counter);
+    const forms::Edit& cell = *(A1->*c.state);
     const int rest = A8->PNS->top();
     if (cell.text() == words::CrossingOpen) {
         button.setTop(rest + ButtonTravel);
-        cell.setText(words::CrossingClosing);
-        counter.setValue(Closing);
+        startClosing(c);
         return;
     }
     button.setTop(rest - ButtonTravel);
     if ((A1->*core::line(c.line).routeLock)->value() != 1) return;
-    for (const char* from : {words::CrossingClosed, words::CrossingClosing})
-        if (cell.text() == from) {
-            cell.setText(words::CrossingOpening);
-            counter.setValue(Opening);
-        }
+    if (cell.text() == words::CrossingClosed || cell.text() == words::CrossingClosing) startOpening(c);
 }
 
 void releaseCrossing(size_t i) { A8->Crossings.at(i)->setTop(A8->PNS->top()); }
@@ -65,6 +56,17 @@ void shuntingConsent(char row) {
 }
 
 }  // namespace
+
+// The crossing's closing lasts 40 ticks, its opening 5: the clock counts the delay down.
+void startClosing(const core::LevelCrossing& c) {
+    (A1->*c.state)->setText(words::CrossingClosing);
+    (A1->*c.counter)->setValue(41);
+}
+
+void startOpening(const core::LevelCrossing& c) {
+    (A1->*c.state)->setText(words::CrossingOpening);
+    (A1->*c.counter)->setValue(-6);
+}
 
 void registerCrossings(forms::HandlerRegistry& r) {
     r.onMemberMouse("TA8.PZZMouseDown", [](size_t i, forms::Control&, forms::MouseButton, forms::Shift, int, int) { pressCrossing(i); });

@@ -8,10 +8,16 @@
 // "Otevíraný") and its delay counter (A1.PZM2, A1.PZA2), which the clock tick counts towards 0;
 // these and the line each crossing lies on are the table of lines' (core::levelCrossings).
 
+#include "core/lines.h"
 #include "forms/handlers.h"
 
 namespace interlocking {
 
 void registerCrossings(forms::HandlerRegistry& r);
+
+// A crossing starts closing (the clock closes it 40 ticks later) or opening (5 ticks later): its
+// button, or line B's signalman for crossing M.
+void startClosing(const core::LevelCrossing& c);
+void startOpening(const core::LevelCrossing& c);
 
 }  // namespace interlocking

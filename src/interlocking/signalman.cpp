@@ -13,6 +13,7 @@
 #include "core/sound.h"
 #include "core/windows.h"
 #include "forms/guards.h"
+#include "interlocking/crossings.h"
 #include "interlocking/frame.h"
 #include "interlocking/signal_rules.h"
 
@@ -188,8 +189,7 @@ void answer(const Post& l, forms::Timer& timer) {
     if (A6->visible()) core::Zvuk(l.desk.plateSound);
     // Crossing M starts closing (again, where it was closing); the clock tick closes it.
     if (l.crossing && (A1->*l.crossing->state)->text() != words::CrossingClosed) {
-        (A1->*l.crossing->state)->setText(words::CrossingClosing);
-        (A1->*l.crossing->counter)->setValue(41);
+        startClosing(*l.crossing);
     }
 }
 
@@ -345,8 +345,7 @@ void reopenCrossing(const Post& l, forms::Timer& timer) {
         if (value(c) != 1) return;
     forms::SpinEdit& delay = *(A1->*l.crossing->reopenDelay);
     if (delay.value() != 1) return;
-    (A1->*l.crossing->state)->setText(words::CrossingOpening);
-    (A1->*l.crossing->counter)->setValue(-6);
+    startOpening(*l.crossing);
     delay.setValue(0);
     timer.setOn(false);
 }
@@ -376,11 +375,8 @@ bool standDown(const Post& l, forms::Timer& timer) {
     }
     if (l.crossing) {
         if ((A1->*l.crossing->reopenDelay)->value() > 0) return true;  // the reopening countdown runs
-        forms::Edit& crossing = *(A1->*l.crossing->state);
-        if (crossing.text() != words::CrossingOpen && crossing.text() != words::CrossingOpening) {
-            crossing.setText(words::CrossingOpening);
-            (A1->*l.crossing->counter)->setValue(-6);
-        }
+        const std::string& crossing = (A1->*l.crossing->state)->text();
+        if (crossing != words::CrossingOpen && crossing != words::CrossingOpening) startOpening(*l.crossing);
     }
     timer.setOn(false);
     return true;
