@@ -446,20 +446,31 @@ INSTANTIATE_TEST_SUITE_P(EveryPhase, SignalmanFamily, testing::ValuesIn(familyCa
 // pressed block handle undriven until that one's hold switches it on again. A bell that cut the
 // hold short leaves the handle pressed with no hold to come back to: he holds it again at his next
 // work step, the block comes back, and he ends once the office has released the route.
-class ABellCutsTheBlockBackShort : public Signalmen, public testing::WithParamInterface<char> {};
+class ABellCutsTheBlockBackShort : public Signalmen, public testing::WithParamInterface<char> {
+protected:
+    // The line's arrival in: the signal cleared, the train past, the block handle held for the
+    // block back, and the office's bell again.
+    void untilTheBellInTheBlockHold(char line, int track) {
+        officeSets(line, Arrival, track, true);
+        ringBox(line);
+        ASSERT_TRUE(h.runUntil([&] { return signalClear(line, Arrival, track); }, 90'000));
+        trainPasses(line, Arrival, track);
+        trainLeavesTheLineEnd(line);
+        ASSERT_TRUE(h.runUntil([&] { return signalman(line).interval() == 3001; }, 20'000));
+        ringBox(line);
+    }
+    // St.2's drive stopped, as the other line's signalman stops it at his end.
+    static void otherSignalmanStopsTheDrive() {
+        A1->ZaverSt2->setOn(false);
+        A1->ZaverSt2->setInterval(300);
+    }
+};
 
 TEST_P(ABellCutsTheBlockBackShort, AndTheSharedDriveStops) {
     const char line = GetParam();
     const int track = trackOf(line);
-    officeSets(line, Arrival, track, true);
-    ringBox(line);
-    ASSERT_TRUE(h.runUntil([&] { return signalClear(line, Arrival, track); }, 90'000));
-    trainPasses(line, Arrival, track);
-    trainLeavesTheLineEnd(line);
-    ASSERT_TRUE(h.runUntil([&] { return signalman(line).interval() == 3001; }, 20'000));
-    ringBox(line);
-    A1->ZaverSt2->setOn(false);  // as the other line's signalman stops it
-    A1->ZaverSt2->setInterval(300);
+    ASSERT_NO_FATAL_FAILURE(untilTheBellInTheBlockHold(line, track));
+    otherSignalmanStopsTheDrive();
     releaseAndWithdraw(line, Arrival);
     expectQuiet("the block back");
     freshArrival(line, track);
@@ -473,17 +484,10 @@ TEST_P(ABellCutsTheBlockBackShort, AndTheOfficeReleasesBeforeTheBlockIsBack) {
     const char line = GetParam();
     const int track = trackOf(line);
     const core::LineMovement& arrival = movement(line, Arrival);
-    officeSets(line, Arrival, track, true);
-    ringBox(line);
-    ASSERT_TRUE(h.runUntil([&] { return signalClear(line, Arrival, track); }, 90'000));
-    trainPasses(line, Arrival, track);
-    trainLeavesTheLineEnd(line);
-    ASSERT_TRUE(h.runUntil([&] { return signalman(line).interval() == 3001; }, 20'000));
-    ringBox(line);
+    ASSERT_NO_FATAL_FAILURE(untilTheBellInTheBlockHold(line, track));
     ASSERT_TRUE(h.runUntil([&] { return value(arrival.office) == 1; }, 20'000));
     ASSERT_EQ(value(arrival.consent), 2);
-    A1->ZaverSt2->setOn(false);  // as the other line's signalman stops it
-    A1->ZaverSt2->setInterval(300);
+    otherSignalmanStopsTheDrive();
     releaseAndWithdraw(line, Arrival);
     expectQuiet("the release");
     EXPECT_EQ(value(arrival.consent), 1);
