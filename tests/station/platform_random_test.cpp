@@ -1,7 +1,8 @@
 // The platform view, the shunting panel, the consents and trains coming and going, played at
 // random for several thousand commands (a fixed seed, virtual time): after every command, and
 // every 100 ms while time passes, every vehicle of every train exists exactly once, on a platform
-// track, on an overview row or on its line, or is gone with its departed train.
+// track, on an overview row or on its line, or is gone with its departed train. A story that has
+// not yet brought its least traffic when its commands are done plays on until it has.
 //
 // Each train's vehicles have pictures of their own, so that a vehicle is found by its picture.
 // Where a vehicle counts is what the game's own records say stands where: a track's slots while
@@ -38,7 +39,11 @@ using timetable::Row;
 namespace col = timetable::col;
 
 constexpr std::array<char, 3> kRandomLines = {'A', 'B', 'C'};
+// The story plays Steps commands, and on past them until it has brought the least traffic below
+// (trains in and out, sets out onto the overview rows and back), at most MaxSteps commands in all.
 constexpr int Steps = 8000;
+constexpr int MaxSteps = 40000;
+constexpr int LeastArrived = 20, LeastDeparted = 12, LeastOutOnRows = 8, LeastReturned = 8;
 
 // Thrown once a check has failed: the story stops there.
 struct Stopped {};
@@ -80,6 +85,9 @@ protected:
     // What the story brought: trains in and out, sets out onto the overview rows and brought back.
     int arrived_ = 0, departed_ = 0, outOnRows_ = 0, returned_ = 0;
     std::array<bool, 3> rowHeld_{};
+    bool enoughTraffic() const {
+        return arrived_ >= LeastArrived && departed_ >= LeastDeparted && outOnRows_ >= LeastOutOnRows && returned_ >= LeastReturned;
+    }
 
     // A line's part in the story: idle, bringing a train in, or holding a train it agreed to take.
     struct LineStory {
@@ -498,15 +506,15 @@ TEST_F(PlatformAtRandom, EveryVehicleExistsExactlyOnce) {
         box->hide();
     }
     try {
-        for (step_ = 1; step_ <= Steps; ++step_) command();
+        for (step_ = 1; step_ <= Steps || (!enoughTraffic() && step_ <= MaxSteps); ++step_) command();
     } catch (const Stopped&) {
         return;
     }
     // The story was one: trains came in and left, and sets went out onto the overviews and came back.
-    EXPECT_GE(arrived_, 20);
-    EXPECT_GE(departed_, 12);
-    EXPECT_GE(outOnRows_, 8);
-    EXPECT_GE(returned_, 8);
+    EXPECT_GE(arrived_, LeastArrived) << "after " << step_ - 1 << " commands";
+    EXPECT_GE(departed_, LeastDeparted) << "after " << step_ - 1 << " commands";
+    EXPECT_GE(outOnRows_, LeastOutOnRows) << "after " << step_ - 1 << " commands";
+    EXPECT_GE(returned_, LeastReturned) << "after " << step_ - 1 << " commands";
     EXPECT_TRUE(h.messages().empty()) << h.messages().front();
 }
 
