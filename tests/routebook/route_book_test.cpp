@@ -9,7 +9,9 @@
 #include <map>
 #include <string>
 
+#include "core/levers.h"
 #include "core/lifecycle.h"
+#include "forms/headless/steps.h"
 #include "interlocking/box_fixture.h"
 #include "route_book.h"
 #include "support/boxes.h"
@@ -165,6 +167,50 @@ TEST_F(RouteBookTest, ThePlatesAreThoseOverTheKeys) {
     for (const char* lock : {"A8.Nazev2", "A8.Nazev5", "A7.Nazev2"}) EXPECT_EQ(caption(lock, h), "ZÁVĚR");
     EXPECT_EQ(caption("A8.Popis24", h), "Obsluha přejezdu M");
     EXPECT_EQ(caption("A8.Popis19", h), "M");
+}
+
+// The book's levers on a screen of 1920 x 1080, each box opened from the office as the player opens
+// it: the handle of a lever standing down lies below the screen until the frame is scrolled down,
+// and within it once the frame is at its foot; a click on a lever's plate throws nothing.
+class RouteBookOnAWideScreen : public testing_support::GameTest {
+protected:
+    RouteBookOnAWideScreen() : GameTest(1920, 1080) {}
+};
+
+TEST_F(RouteBookOnAWideScreen, ALeverDownShowsItsHandleOnceTheFrameIsScrolledDownAndItsPlateTakesNoClick) {
+    forms::headless::HarnessDriver d(h);
+    A0->C3->setDirectory(testing_support::bundledData());
+    A0->show();
+    forms::headless::runSteps(
+        d, "click A0.B1 key Enter key Enter key Enter advance 3000 move A0.F4 click A0.F4 move A0.H9 click A0.H9 advance 1000");
+    for (Box b : {Box::St1, Box::St2}) {
+        SCOPED_TRACE(b == Box::St1 ? "St.1" : "St.2");
+        forms::headless::runSteps(d, b == Box::St1 ? "key F6" : "key F7");
+        auto handleBottom = [b](int n) {
+            const forms::Image& handle = *core::leverImages(b, n).handle;
+            return handle.absTop() + handle.height();
+        };
+        auto down = [b](int n) { return core::endOf(core::lever(b, n), core::leverState(b, n)) == core::End::Down; };
+        const int screen = (b == Box::St1 ? static_cast<forms::Form*>(A7) : A8)->clientHeight();
+        int standingDown = 0;
+        for (const core::LeverRow& row : core::levers(b)) {
+            if (!down(row.number)) continue;
+            ++standingDown;
+            EXPECT_GT(handleBottom(row.number), screen) << "lever " << row.number << " as the box opens";
+        }
+        EXPECT_GT(standingDown, 0);
+        for (int i = 0; i < 10; ++i) forms::headless::runSteps(d, "key Down");
+        for (const core::LeverRow& row : core::levers(b)) {
+            const int n = row.number;
+            if (down(n)) {
+                EXPECT_LE(handleBottom(n), screen) << "lever " << n << " scrolled down";
+            }
+            const int top = core::leverImages(b, n).handle->top();
+            h.click(core::leverImages(b, n).label->path());
+            EXPECT_EQ(core::leverImages(b, n).handle->top(), top) << "lever " << n << "'s plate";
+        }
+    }
+    EXPECT_TRUE(h.messages().empty()) << h.messages().front();
 }
 
 // The book's telephone table in the game: each line is worked at the start as the book says; under

@@ -277,8 +277,10 @@ Levers are counted from the left, 1 to 18 in St.2 and 1 to 14 in St.1. The label
 not give its number: it names the points ("18") or the points lock ("Z 18") the lever works, and
 the two handles of a points lock stand side by side in one double slot, both with the lock's name.
 St.2's plate "Plán pák" lists the numbers with their names; the tables below give both, the number
-first. A click on a lever's handle throws it to its other end (↑ up, ↓ down); a lever that the
-locking holds does not move.
+first. A click on a lever's handle, its grip or its rod, throws it to its other end (↑ up, ↓ down);
+the lever's plate, the label on its rod, takes no click, and a lever that the locking holds does
+not move. The handle of a lever that stands down hangs at the foot of the frame: at 1920 x 1080,
+as on any smaller screen, it lies below the screen until the frame is scrolled down (↓).
 
 Keys are dragged sideways: press the key, move the mouse more than 20 pixels to the left or to the
 right, let go. One drag turns a key one step: from the middle to one side, or from a side back to
