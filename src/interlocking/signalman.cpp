@@ -338,11 +338,24 @@ void pressRouteLock(const Post& l, forms::Timer& timer) {
     timer.setInterval(RouteLockHold);
 }
 
+bool routeLockPressed(const Post& l) { return l.def.routeLockHandle()->top() != l.desk.blok()->top() + at::RouteLockRest; }
+
+void releaseRouteLock(const Post& l) {
+    l.def.routeLockHandle()->setTop(l.def.arrival.boxHandle()->top() + RouteLockReleased);
+    stopDrive(l);
+}
+
+// The line's four block fields, its consents and block windows of both movements, at rest.
+bool fieldsAtRest(const Post& l) {
+    for (Cell c : {l.def.arrival.consent, l.def.arrival.block, l.def.departure.consent, l.def.departure.block})
+        if (value(c) != 1) return false;
+    return true;
+}
+
 // Crossing M reopens once the office has released line B's route and the countdown it set has
 // run out; that ends the line-B signalman's cycle.
 void reopenCrossing(const Post& l, forms::Timer& timer) {
-    for (Cell c : {l.def.arrival.consent, l.def.arrival.block, l.def.departure.consent, l.def.departure.block})
-        if (value(c) != 1) return;
+    if (!fieldsAtRest(l)) return;
     forms::SpinEdit& delay = *(A1->*l.crossing->reopenDelay);
     if (delay.value() != 1) return;
     startOpening(*l.crossing);
@@ -364,15 +377,9 @@ bool blockHandlePressed(const Post& l) {
 // Left on, his turned key would lock the levers of the other line of his box for ever, and line
 // B's crossing would stay closed.
 bool standDown(const Post& l, forms::Timer& timer) {
-    if (value(l.def.route) != 0 || value(l.def.routeLock) != 1) return false;
-    for (Cell c : {l.def.arrival.consent, l.def.arrival.block, l.def.departure.consent, l.def.departure.block})
-        if (value(c) != 1) return false;
+    if (value(l.def.route) != 0 || value(l.def.routeLock) != 1 || !fieldsAtRest(l)) return false;
     returnKeys(l);
-    forms::Image& lockHandle = *l.def.routeLockHandle();
-    if (lockHandle.top() != l.desk.blok()->top() + at::RouteLockRest) {  // a bell cut his route-lock hold short
-        lockHandle.setTop(l.def.arrival.boxHandle()->top() + RouteLockReleased);
-        stopDrive(l);
-    }
+    if (routeLockPressed(l)) releaseRouteLock(l);  // a bell cut his route-lock hold short
     if (l.crossing) {
         if ((A1->*l.crossing->reopenDelay)->value() > 0) return true;  // the reopening countdown runs
         const std::string& crossing = (A1->*l.crossing->state)->text();
@@ -400,8 +407,7 @@ void holds(const Post& l, forms::Timer& timer) {
         } else if (!lockWanted(l) || !leversReadTheOfficesRoute(l) || keysNeutral(l)) {
             // Nothing will lock the route now (the office took its consent or its track back, the
             // crossing opened, his keys went back): he lets the handle go and goes back to work.
-            l.def.routeLockHandle()->setTop(l.def.arrival.boxHandle()->top() + RouteLockReleased);
-            stopDrive(l);
+            releaseRouteLock(l);
             timer.setInterval(Work);
         } else {
             keepDriving(l);
@@ -489,16 +495,12 @@ void departure(const Post& l, forms::Timer& timer) {
 }
 
 void workRouteLocked(const Post& l, forms::Timer& timer) {
-    forms::Image& lockHandle = *l.def.routeLockHandle();
-    if (lockHandle.top() != l.desk.blok()->top() + at::RouteLockRest) {
-        lockHandle.setTop(l.def.arrival.boxHandle()->top() + RouteLockReleased);
-        stopDrive(l);
+    if (routeLockPressed(l)) {
+        releaseRouteLock(l);
         return;
     }
     if (holdAgain(l, timer)) return;
-    bool atRest = true;
-    for (Cell c : {l.def.arrival.consent, l.def.arrival.block, l.def.departure.consent, l.def.departure.block}) atRest = atRest && value(c) == 1;
-    if (atRest) end(l, timer);
+    if (fieldsAtRest(l)) end(l, timer);
     if (value(l.def.arrival.consent) == 6) arrival(l, timer);
     if (value(l.def.departure.consent) == 6) departure(l, timer);
 }
