@@ -340,6 +340,50 @@ INSTANTIATE_TEST_SUITE_P(Signalmen, OfficeChangesItsTrack,
                              return os.str();
                          });
 
+// ---- the office's lock standing for a consent
+
+struct LockCase {
+    char line;
+    bool secondBell;
+};
+
+void PrintTo(const LockCase& c, std::ostream* os) { *os << c.line << (c.secondBell ? "WithASecondBell" : ""); }
+
+class OfficeLockInPosition2 : public Signalmen, public testing::WithParamInterface<LockCase> {};
+
+// The office's lock in position 2 and no consent: the signalman presses the route-lock handle, which
+// the box's drive does not lock with, and holds it. The office turns its lock back and withdraws the
+// line, with or without ringing him again meanwhile: he lets the handle go and ends, the drive
+// stopped, and the next arrival is set as any.
+TEST_P(OfficeLockInPosition2, HeLetsTheRouteLockHandleGoAndEnds) {
+    const LockCase& c = GetParam();
+    const char lock = c.line == 'A' ? 'A' : 'B';
+    const int track = trackOf(c.line);
+    insertKey(lock);
+    turnLock(lock, 2);
+    ASSERT_EQ(lockPosition(lock), 2);
+    officeSets(c.line, Arrival, track, false);
+    ringBox(c.line);
+    ASSERT_TRUE(h.runUntil([&] { return signalman(c.line).interval() == 3000; }, 30'000));
+    h.advance(3'500);
+    ASSERT_EQ(value(def(c.line).routeLock), 1);
+    if (c.secondBell) ringBox(c.line);
+    turnLock(lock, 1);
+    withdraw(c.line);
+    expectQuiet("the lock back and the line withdrawn");
+    EXPECT_EQ(def(c.line).routeLockHandle()->top(), boxOf(c.line) == St1 ? A7->Blok->top() + 341 : A8->Blok->top() + 341);
+    freshArrival(c.line, track);
+    EXPECT_TRUE(breaches_.empty()) << breaches_.front();
+}
+
+INSTANTIATE_TEST_SUITE_P(Signalmen, OfficeLockInPosition2,
+                         testing::Values(LockCase{'A', false}, LockCase{'A', true}, LockCase{'C', false}, LockCase{'C', true}),
+                         [](const testing::TestParamInfo<LockCase>& i) {
+                             std::ostringstream os;
+                             PrintTo(i.param, &os);
+                             return os.str();
+                         });
+
 // ---- the office's cancel or release at each phase
 
 struct FamilyCase {
