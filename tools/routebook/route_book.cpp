@@ -7,6 +7,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "core/cell_words.h"
 #include "core/lines.h"
 #include "core/routes.h"
 #include "interlocking/locking.h"
@@ -179,8 +180,8 @@ struct Words {
     bool mayWorkSemiAutomatic;
 };
 
-constexpr const char* SemiAutomatic = "Poloautoblok";
-constexpr const char* ByTelephone = "Telefonika";
+constexpr const char* SemiAutomatic = core::words::Poloautoblok;
+constexpr const char* ByTelephone = core::words::Telefonika;
 
 constexpr std::array<Words, 3> LineWords = {{
     {.line = core::Line::A, .neighbour = "Kralín východ", .signalKeyPlate = "S1-4  L", .entrance = "L",
