@@ -168,7 +168,16 @@ void levelCrossing(forms::SpinEdit& delay, forms::Edit& state) {
     }
 }
 
+// The ticks from the start of a series of faults to its first fault: A1.PoruchaDalsi as the state
+// window is created.
+constexpr int64_t FirstFaultAfter = 1000;
+
 void technicalFaults() {
+    // A fault that falls due while the option is off ends the series. The option found on with no
+    // fault to come (the series ended in this game or in an earlier one of the run) starts it
+    // again, its first fault as far off as a game's first: a switch that shows on brings faults.
+    if (A1->KodPoruchy->checked() && A1->PoruchaDalsi->value() == 0 && A1->PoruchaKonec->value() == 0)
+        A1->PoruchaDalsi->setValue(FirstFaultAfter);
     countDown(*A1->PoruchaDalsi);
     if (A1->PoruchaDalsi->value() == 1) {
         A1->PoruchaDalsi->setValue(0);

@@ -244,13 +244,24 @@ TEST_F(ClockTest, TechnicalFaultsFollowTheirTickCounts) {
     EXPECT_EQ(A1->PoruchaDalsi->value(), ((60 - m) + (60 - s)) * 60 + 600);
 }
 
-TEST_F(ClockTest, AFaultFallingDueWithTheOptionOffEndsTheSeries) {
+// A fault falling due with the option off ends the series; the option switched on again starts it
+// anew, its first fault as far off as a game's first.
+TEST_F(ClockTest, AFaultFallingDueWithTheOptionOffEndsTheSeriesUntilTheOptionIsOn) {
     A1->KodPoruchy->setChecked(false);
     tick(999);
     EXPECT_EQ(A1->PoruchaDalsi->value(), 0);
     EXPECT_EQ(A1->PoruchaKonec->value(), 0);
     tick(2000);
     EXPECT_EQ(A1->PoruchaDalsi->value(), 0);
+    A1->KodPoruchy->setChecked(true);
+    tick();
+    EXPECT_EQ(A1->PoruchaDalsi->value(), 999);
+    tick(997);
+    A1->PoruchaCislo->setValue(2);  // the number the 999th tick starts
+    EXPECT_NE(A1->C06->text(), "Porucha");
+    tick();
+    EXPECT_EQ(A1->C06->text(), "Porucha");
+    EXPECT_EQ(A1->PoruchaKonec->value(), 599);
 }
 
 TEST_F(ClockTest, FaultEndRestoresOnlyCellsStillAtFault) {

@@ -246,6 +246,28 @@ TEST_F(MenuPagesTest, AfterEndingAGameTheSwitchesShowTheNewStateWindowsDefaults)
     EXPECT_EQ(A0->F7->font().color, DarkGrey);
 }
 
+// "Technické poruchy" switched on for a later game brings faults, also where the series of the new
+// state window fell due in the menu while the switch was off.
+TEST_F(MenuPagesTest, FaultsSwitchedOnForALaterGameCome) {
+    A0->C3->setDirectory(testing_support::bundledData());
+    press("A0.F4");
+    press("A0.H9");  // "Spustit hru" with the built-in timetable
+    ASSERT_TRUE(A6->visible());
+    A6->hide();
+    A0->show();  // the views' "menu"
+    press("A0.H5");  // "Ukončit hru": the faults off
+    h.advance(1200 * 1000);  // the new state window's first fault falls due in the menu
+    ASSERT_FALSE(A1->KodPoruchy->checked());
+    press("A0.F8");
+    press("A0.L0");
+    ASSERT_TRUE(A1->KodPoruchy->checked());
+    EXPECT_EQ(A0->L0->picture(), A0->Tl3->picture());
+    press("A0.F4");
+    press("A0.H9");  // the next game
+    ASSERT_TRUE(A6->visible());
+    h.until("a technical fault", [] { return A1->PoruchaKonec->value() > 0; }, 1100 * 1000);
+}
+
 TEST_F(MenuPagesTest, IntroReplaysOverTheMenuAndComesBackOnTheAboutPage) {
     press("A0.G0");
     press("A0.V0");
