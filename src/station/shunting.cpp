@@ -140,12 +140,14 @@ void stopButton() {
 }
 
 // "popotáhnout": the coupled standing set 10 px along, closed up behind slot 5; not while a train
-// runs in or out over the track or a move is on.
+// runs in or out over the track or a move is on, and not where no engine stands on the track (a
+// train that has departed, or a set away on an overview, left its pictures in the track's slots,
+// which are no longer there).
 void pull(int d) {
     const int n = chosenTrack();
     if (!n) return;
     const tracks::HnaciVozidlo e = tracks::hnaciVozidlo(n);
-    if (!e.coupled() || e.state().value() != 0 || tracks::busy(n) != tracks::Busy::No) return;
+    if (e.position() == "0" || !e.coupled() || e.state().value() != 0 || tracks::busy(n) != tracks::Busy::No) return;
     forms::Image& first = *e.kolej.slots[0];
     first.setLeft(first.left() + 10 * d);
     core::Chain(e.kolej.slots, -1).lay();

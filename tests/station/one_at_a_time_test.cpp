@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "support/box_desk.h"
 #include "support/platform.h"
@@ -314,6 +315,27 @@ TEST_F(OneAtATime, ASetComingBackKeepsToItsRow) {
     EXPECT_EQ(row('C').engine->text(), "0");
     EXPECT_EQ(letters(row('B').slots), "LCC.......");
     EXPECT_TRUE(A8->SPB->visible());
+}
+
+// A departed train is gone from its track: "popotáhnout" on the free track brings nothing back
+// (what the track's slots still hold lies beyond the view, and no engine stands there).
+TEST_F(OneAtATime, PullingAFreeTrackBringsBackNoDepartedTrain) {
+    standing(1, "LCC.......", 300, "1234");
+    const Row r = leaving(2, "1234", 'B');
+    allowShunting(1, Left, "40 a volno");  // L1 lets it leave towards line B
+    route('B', 1);
+    depart(1);
+    ASSERT_EQ(r.color(col::Departure), Lime);
+    h.until("1234 off track 1", [] { return A1->Kolej1->text() == "Volná"; }, 600'000);
+    std::vector<int> lefts;
+    for (const forms::Image* i : slots(1)) lefts.push_back(i->left());
+    for (int i = 0; i < 5; ++i) {
+        pull(1, Left);
+        pull(1, Right);
+        pull(1, Right);
+    }
+    for (size_t i = 0; i < lefts.size(); ++i) EXPECT_EQ(slots(1)[i]->left(), lefts[i]) << i;
+    EXPECT_EQ(A1->Kolej1->text(), "Volná");
 }
 
 }  // namespace
