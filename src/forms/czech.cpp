@@ -182,6 +182,15 @@ std::string laterTrainOfNumberWaits() {
     return "Vlak s takovým číslem se zapíše do jízdního řádu, až z něj odejde předchozí vlak téhož čísla.";
 }
 
+std::string trainsWithoutLine() {
+    return "Zvolený grafikon uvádí u těchto vlaků výchozí nebo cílovou dopravnu jinou než 0 až 3 (znak ve sloupci 8 "
+           "nebo 23 řádku); tyto vlaky nepojedou:";
+}
+
+std::string trainOnLine(const std::string& number, size_t line) {
+    return (number.empty() ? std::string("vlak") : "vlak " + number) + " na řádku " + std::to_string(line);
+}
+
 // ---- the program's own faults
 
 std::string missingWindow(std::string_view name) { return "Neplatný přístup: okno " + std::string(name) + " neexistuje."; }

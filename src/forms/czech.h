@@ -103,6 +103,11 @@ std::string notOffered(const std::string& name, files::PassedOver::Why why);
 std::string repeatedTrainNumbers();
 std::string numberOnLines(const std::string& number, const std::vector<size_t>& lines);
 std::string laterTrainOfNumberWaits();
+// The train lines of a chosen timetable file that name no line at their origin or destination,
+// said once: a heading, then one line per train ("vlak 2601 na řádku 35"; "vlak na řádku 35"
+// where its number cannot be read).
+std::string trainsWithoutLine();
+std::string trainOnLine(const std::string& number, size_t line);
 
 // ---- the program's own faults
 

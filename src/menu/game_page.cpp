@@ -68,6 +68,17 @@ void tellRepeatedNumbers(const std::vector<std::string>& lines) {
     forms::showMessage(text + "\n" + forms::czech::laterTrainOfNumberWaits());
 }
 
+// A train whose origin or destination names no line would never be offered nor taken, and would
+// hold its row of the timetable for the rest of the game: it is not played, and the player is told
+// once, at the choice, which lines these are.
+void tellTrainsWithoutLine(const std::vector<std::string>& lines) {
+    const std::vector<timetable::TrainWithoutLine> trains = timetable::trainsWithoutLine(lines);
+    if (trains.empty()) return;
+    std::string text = forms::czech::trainsWithoutLine();
+    for (const timetable::TrainWithoutLine& t : trains) text += "\n" + forms::czech::trainOnLine(t.number, t.line);
+    forms::showMessage(text);
+}
+
 // The four forms of the line-B neighbour's name.
 void nameLineB(bool halt) {
     static const char* const halts[] = {"Přívratice", "z Přívratic", "v Přívraticích", "do Přívratic"};
@@ -119,6 +130,7 @@ void chooseTimetable() {
     nameLineB(lines[6] == timetable::HaltAsNeighbour);
     timetable::sizeFileTrains(trains);
     tellRepeatedNumbers(lines);
+    tellTrainsWithoutLine(lines);
 }
 
 void toggleFreight() {

@@ -115,8 +115,11 @@ void HlidaniGrafikonu() {
             forms::text::same(seen.substr(hour.size()), minute) && fileTrainsVersion() == scannedList)
             return;
         const std::string clock = hour + minute;
+        // A line that names no line at its origin or destination, named when the file was chosen,
+        // is set aside when it falls due: entered, it would hold its row for ever.
         for (size_t i = 0; i < StavyVlaku.size() && i < RadkyVlaku.size(); ++i)
-            if (StavyVlaku[i] == state::Waiting && dueAt(RadkyVlaku[i], clock)) StavyVlaku[i] = state::Due;
+            if (StavyVlaku[i] == state::Waiting && dueAt(RadkyVlaku[i], clock))
+                StavyVlaku[i] = namesNoLine(RadkyVlaku[i]) ? state::SetAside : state::Due;
         scannedClock = clock;
         scannedList = fileTrainsVersion();
     });

@@ -101,6 +101,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(timetable::TrainLine::numberOf(forms::text::toCp1250(lines[at - 1])) == r.number);
         }
     }
+    // The lines named as naming no line: train lines, in file order, each naming none.
+    size_t previous = 0;
+    for (const timetable::TrainWithoutLine& t : timetable::trainsWithoutLine(lines)) {
+        FUZZ_CHECK(t.line > size_t(timetable::HeaderLines) && t.line <= lines.size() && t.line > previous);
+        FUZZ_CHECK(timetable::namesNoLine(forms::text::toCp1250(lines[t.line - 1])));
+        previous = t.line;
+    }
     // Every line is tried as a train line: short inputs would otherwise never reach one.
     for (const std::string& line : lines) checkTrainLine(forms::text::toCp1250(line));
     return 0;

@@ -168,6 +168,29 @@ TEST_F(GamePageTest, NumbersGivenToSeveralTrainsAreNamedAtTheChoice) {
     EXPECT_TRUE(h.messages().empty()) << h.messages().front();
 }
 
+// A train line whose origin or destination names no line is named at the choice, with its file
+// line, and is not played.
+TEST_F(GamePageTest, TrainsThatNameNoLineAreNamedAtTheChoice) {
+    using testing_support::with;
+    timetable("a.47g", "Bez tratě", {Line2601, with(with(Line2601, 2, "02701"), 7, "4"), with(Line2601, 22, "9"),
+                                     with(with(Line2601, 2, "x2705"), 7, " "), with(Line2601, 2, "02603")});
+    listTimetables();
+    chooseNext();
+    EXPECT_EQ(h.messages(), (std::vector<std::string>{
+                                "Zvolený grafikon dává stejné číslo více vlakům:\n"
+                                "vlak 2601 na řádcích 31 a 33\n"
+                                "Vlak s takovým číslem se zapíše do jízdního řádu, až z něj odejde předchozí vlak téhož čísla.",
+                                "Zvolený grafikon uvádí u těchto vlaků výchozí nebo cílovou dopravnu jinou než 0 až 3 (znak ve "
+                                "sloupci 8 nebo 23 řádku); tyto vlaky nepojedou:\n"
+                                "vlak 2701 na řádku 32\n"
+                                "vlak 2601 na řádku 33\n"
+                                "vlak na řádku 34"}));
+    h.clearMessages();
+    startGame();
+    EXPECT_EQ(A0->H8->caption(), "Pokračovat");
+    EXPECT_TRUE(h.messages().empty()) << h.messages().front();
+}
+
 TEST_F(GamePageTest, FreightTrainsAndTheStartTime) {
     h.click("A0.G8");
     EXPECT_FALSE(A1->NakladniVlaky->checked());

@@ -4,6 +4,7 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "core/start.h"
 #include "forms/files.h"
@@ -255,9 +256,9 @@ TEST_F(FileFeedTest, TheRowTakesTheLinesFields) {
                                                      "", "Os, začíná zde"}));
     EXPECT_EQ(rowTexts(1), (std::vector<std::string>{"941", "Č.Hutnice", "7:25", "7:57", "12", "2", "pr.", "", "", "",
                                                      "", "", "Os"}));
-    // An origin or destination of no line names no neighbour but still fills the times.
-    EXPECT_EQ(rowTexts(7), (std::vector<std::string>{"2805", "", "7:25", "7:57", "12", "2", "8:00", "8:08", "8", "", "",
-                                                     "", "Os"}));
+    // An origin or destination of no line: the line is set aside, and the next one takes the row.
+    EXPECT_EQ(states()[3], timetable::state::SetAside);
+    EXPECT_EQ(number(7), "2807");
 
     // The vehicles: 001 is line 0 of the vehicle list, 000 an empty place of one pixel.
     const std::string data = core::dataDirectory();
@@ -268,8 +269,28 @@ TEST_F(FileFeedTest, TheRowTakesTheLinesFields) {
         EXPECT_EQ(Row(5).vehicle(k).picture()->pixels(), expected->pixels()) << k;
     }
     for (int k = 4; k < 10; ++k) EXPECT_EQ(Row(5).vehicle(k).picture(), A3->VozidloPrazdne->picture()) << k;
-    for (int k = 0; k < 10; ++k) EXPECT_EQ(Row(8).vehicle(k).width(), 1) << k;
-    EXPECT_EQ(A1->PocetVlaku->value(), 5);
+    for (int k = 0; k < 10; ++k) EXPECT_EQ(Row(7).vehicle(k).width(), 1) << k;
+    EXPECT_EQ(A1->PocetVlaku->value(), 4);
+}
+
+// A line whose origin or destination names no line (a character other than 0 to 3) would never be
+// offered nor taken, and would hold its row for the rest of the game: such lines are not entered,
+// and every good train after them runs, offered by its neighbour.
+TEST_F(FileFeedTest, TrainsThatNameNoLineHoldNoRow) {
+    std::vector<std::string> trains;
+    for (const auto& [number, origin, destination] : std::vector<std::tuple<const char*, char, char>>{
+             {"02701", '4', '3'}, {"02703", '2', '9'}, {"02705", ' ', '3'}, {"02707", 'B', '3'}, {"02709", '2', '-'}})
+        trains.push_back(with(train("17", number, origin, "0725"), 22, std::string(1, destination)));
+    for (const char* good : {"02601", "02603", "02605"}) trains.push_back(train("17", good, '2', "0725"));
+    withTraffic();
+    play(trains);
+    tick(10);
+    EXPECT_EQ(states(), (std::vector<uint8_t>{3, 3, 3, 3, 3, 2, 2, 2}));
+    EXPECT_EQ(std::vector<std::string>({number(5), number(6), number(7), number(8)}),
+              std::vector<std::string>({"2601", "2603", "2605", ""}));
+    EXPECT_EQ(A1->PocetVlaku->value(), 3);
+    EXPECT_EQ(A1->ZpravaB->text(), "Nabídka vlaku 2601");
+    EXPECT_TRUE(h.messages().empty()) << h.messages().front();
 }
 
 TEST_F(FileFeedTest, ARemarkIsAddedToWhatTheRowsNoteHolds) {

@@ -139,6 +139,26 @@ std::vector<RepeatedNumber> repeatedNumbers(const std::vector<std::string>& line
     return numbers;
 }
 
+bool namesNoLine(std::string_view bytes) {
+    const auto noLine = [](char c) { return c < '0' || c > '3'; };
+    return bytes.size() > DestinationAt && (noLine(bytes[OriginAt]) || noLine(bytes[DestinationAt]));
+}
+
+std::vector<TrainWithoutLine> trainsWithoutLine(const std::vector<std::string>& lines) {
+    std::vector<TrainWithoutLine> trains;
+    for (size_t i = HeaderLines; i < lines.size(); ++i) {
+        const std::string bytes = forms::text::toCp1250(lines[i]);
+        if (!namesNoLine(bytes)) continue;
+        std::string number;
+        try {
+            number = TrainLine::numberOf(bytes);
+        } catch (const std::exception&) {
+        }
+        trains.push_back({number, i + 1});
+    }
+    return trains;
+}
+
 bool dueAt(std::string_view line, std::string_view clock) {
     if (line.empty()) return false;
     if (timeFieldReads(line, NeighbourDepartureAt, clock)) return true;

@@ -94,6 +94,21 @@ struct RepeatedNumber {
 // entry reports it.
 std::vector<RepeatedNumber> repeatedNumbers(const std::vector<std::string>& lines);
 
+// Whether a train line (Windows-1250 bytes) names no line at its origin or destination: a character
+// there other than '0' (here) and '1' to '3' (lines A to C). No neighbour would ever offer or take
+// such a train, so it is never entered: it would hold its row of the grid for the rest of the
+// game. A line too short to reach its destination is not one of them (its entry reports it).
+bool namesNoLine(std::string_view bytes);
+
+// A train line of a file that names no line at its origin or destination: its number as far as it
+// can be read ("" where it cannot) and its line, counted from 1.
+struct TrainWithoutLine {
+    std::string number;
+    size_t line;
+};
+// The train lines of a file's lines (UTF-8, the whole file) that name no line, in file order.
+std::vector<TrainWithoutLine> trainsWithoutLine(const std::vector<std::string>& lines);
+
 // Whether a waiting train line falls due when the clock five minutes ahead reads `clock`
 // (hour and minute written together): at its neighbour's departure, and for a train that starts
 // here also at its own departure. An empty line is never due.
@@ -127,8 +142,9 @@ enum : uint8_t {
     Waiting = 0,
     Due = 1,
     Entered = 2,
-    // A line that could not be entered (a broken field or a missing picture): reported once and
-    // left alone until the next game starts.
+    // A line that could not be entered (a broken field or a missing picture), reported once, or
+    // one that names no line, named when the file was chosen: left alone until the next game
+    // starts.
     SetAside = 3,
 };
 }  // namespace state
