@@ -5,10 +5,16 @@
 // desk, knobs and locks, the boxes' block desks, signal keys and their rules, the frames' route
 // keys, the level crossings' buttons, the automatic signalmen, the boxes' block drives, the trains
 // entering and leaving the station, the departures, the shunting panel and the shunting rows
-// beyond the station's ends, the route readout, the menu's latch release and the route book). A
-// fact written here is written nowhere else. The line beyond the station (its sections, the
-// neighbour's messages and names, its working) is the traffic's table, traffic::linky(), and what
-// only the telephone needs of it the telephone's, telephone::phoneLines().
+// beyond the station's ends, the route readout, the menu's latch release and the route book),
+// which take a line's cells and controls from here. Not every name of the table is written only
+// here: some tables name a few of its controls again beside what they add of their own (the boxes'
+// bells and route-lock handles with their failure codes in interlocking/box_blocks.cpp, the signal
+// keys' thresholds and calling-on buttons in interlocking/signal_keys.cpp, line C's crossing marks
+// in the traffic), and the painters of core/ and the desks' own handlers work their controls by
+// name. A line's cell or control renamed is searched for, not only changed here. The line beyond
+// the station (its sections, the neighbour's messages and names, its working) is the traffic's
+// table, traffic::linky(), and what only the telephone needs of it the telephone's,
+// telephone::phoneLines().
 //
 // A line goes by two letters. The office and the state window's line cells name it A, B or C
 // (A1.CestaB, A1.KolejB, A1.IKB, A1.SignalistaB: `letter`); the interlocking's cells and the boxes'

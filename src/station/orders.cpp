@@ -10,8 +10,8 @@
 #include "station/departures.h"
 #include "timetable/grid.h"
 #include "tracks/platform.h"
+#include "traffic/lines.h"
 
-using layouts::TA1;
 using layouts::TA5;
 
 namespace station {
@@ -59,19 +59,6 @@ constexpr std::array<const char*, tracks::TrackCount> kKoleje = {
     " z první koleje ", " z druhé koleje ", " ze třetí koleje ", " ze čtvrté koleje ", " z páté koleje ",
 };
 
-// The lines a departure order may send a train to: the neighbour as the timetable's direction
-// names it, and the "do" form the order writes.
-struct Smer {
-    char line;
-    forms::Edit* TA1::*neighbour;
-    forms::Edit* TA1::*to;
-};
-constexpr std::array<Smer, 3> kSmery = {{
-    {.line = 'A', .neighbour = &TA1::StaniceA1, .to = &TA1::StaniceA4},
-    {.line = 'B', .neighbour = &TA1::StaniceB1, .to = &TA1::StaniceB4},
-    {.line = 'C', .neighbour = &TA1::StaniceC1, .to = &TA1::StaniceC4},
-}};
-
 // The order text as the station reads it: the memo's lines joined with nothing between them, so
 // that a line break where a blank belongs makes the sentence another one.
 std::string orderText() {
@@ -101,8 +88,10 @@ void departTrain(const std::string& text, const std::string& number) {
         if (occupant == number) phrase = occupant + kKoleje[size_t(n - 1)];
     }
     bool departs = false;
-    for (const Smer& s : kSmery)
-        if (text == "Vlak " + phrase + (A1->*s.to)->text() + " odjezd." && direction == (A1->*s.neighbour)->text()) departs = true;
+    // The lines the order may send the train to: the neighbour as the timetable's direction names
+    // it, and its "do" form, which the order writes.
+    for (const traffic::Linka& l : traffic::linky())
+        if (text == "Vlak " + phrase + (A1->*l.staniceDo)->text() + " odjezd." && direction == (A1->*l.stanice)->text()) departs = true;
     if (!departs) return;
     for (int n = 1; n <= tracks::TrackCount; ++n)
         if (tracks::kolej(n).occupant->text() == number) OdjezdKolej(n);

@@ -60,12 +60,32 @@ struct Part {
     void (*after)() = nullptr;  // what else the step does
 };
 
-struct Box {
+// What sets the two boxes' drives apart; their lines, handles and cells are the table of lines.
+struct BoxDef {
     core::Box box;
     const char* error;
     bool giveBackNeedsLineEnd;  // St.1 gives a block back only while line A's end section is free
-    std::vector<Part> parts;    // in the order of the box's step, which then rings its bells
+    std::array<Part::What, 3> order;  // a line's parts in the order of the box's step
+    // Where the drive measures a handle of a line from.
+    Handle (*handle)(const core::LineDef&, Part::What);
+    void (*arrivalGivenBack)() = nullptr;  // what else the arrival's give-back does
 };
+
+struct Box {
+    core::Box box;
+    const char* error;
+    bool giveBackNeedsLineEnd;
+    std::vector<Part> parts;  // in the order of the box's step, which then rings its bells
+};
+
+Box makeBox(const BoxDef& d) {
+    Box b{.box = d.box, .error = d.error, .giveBackNeedsLineEnd = d.giveBackNeedsLineEnd, .parts = {}};
+    for (core::Line line : core::linesOf(d.box))
+        for (Part::What w : d.order)
+            b.parts.push_back({.line = line, .what = w, .handle = d.handle(core::line(line), w),
+                               .after = w == Part::GiveBackArrival ? d.arrivalGivenBack : nullptr});
+    return b;
+}
 
 // St.1's arrival block given back with the office's arrival block at rest: the block post's field
 // of trains to the station falls too (skipping 2), and under the semi-automatic block the train at
@@ -90,36 +110,45 @@ void st1ArrivalGivenBack() {
     }
 }
 
-Handle st1(const Ref<forms::Image>& h, forms::Image* TA7::*reference) { return {h, {&A7, reference}, 0}; }
-Handle st2(const Ref<forms::Image>& h, int rest) { return {h, {&A8, &TA8::Blok}, rest}; }
+// In St.1 a block handle is held while it stands below the line's other block handle, the
+// route-lock handle while it stands below a hidden picture at its rest.
+Handle st1Handle(const core::LineDef& l, Part::What w) {
+    switch (w) {
+        case Part::GiveBackArrival: return {l.arrival.boxHandle, l.departure.boxHandle, 0};
+        case Part::GiveBackDeparture: return {l.departure.boxHandle, l.arrival.boxHandle, 0};
+        case Part::RouteLock: break;
+    }
+    return {l.routeLockHandle, {&A7, &TA7::PakaVl}, 0};
+}
+
+// In St.2 every handle is held while it stands below its rest on the box's block panel.
+Handle st2Handle(const core::LineDef& l, Part::What w) {
+    namespace at = core::desk::box;
+    const Ref<forms::Image>& panel = core::boxDesk(l.box).blok;
+    switch (w) {
+        case Part::GiveBackArrival: return {l.arrival.boxHandle, panel, at::BlockHandleRest};
+        case Part::GiveBackDeparture: return {l.departure.boxHandle, panel, at::BlockHandleRest};
+        case Part::RouteLock: break;
+    }
+    return {l.routeLockHandle, panel, at::RouteLockRest};
+}
 
 const Box& st1Box() {
-    using core::Line;
-    const core::LineDef& a = core::line(Line::A);
-    static const Box box{.box = core::Box::St1,
-                         .error = "A1ZSt1",
-                         .giveBackNeedsLineEnd = true,
-                         .parts = {{.line = Line::A, .what = Part::GiveBackDeparture, .handle = st1(a.departure.boxHandle, &TA7::PakaNavDOd)},
-                                   {.line = Line::A, .what = Part::RouteLock, .handle = st1(a.routeLockHandle, &TA7::PakaVl)},
-                                   {.line = Line::A, .what = Part::GiveBackArrival, .handle = st1(a.arrival.boxHandle, &TA7::PakaNavDDo),
-                                    .after = st1ArrivalGivenBack}}};
+    static const Box box = makeBox({.box = core::Box::St1,
+                                    .error = "A1ZSt1",
+                                    .giveBackNeedsLineEnd = true,
+                                    .order = {Part::GiveBackDeparture, Part::RouteLock, Part::GiveBackArrival},
+                                    .handle = st1Handle,
+                                    .arrivalGivenBack = st1ArrivalGivenBack});
     return box;
 }
 
 const Box& st2Box() {
-    using core::Line;
-    namespace at = core::desk::box;
-    const core::LineDef& b = core::line(Line::B);
-    const core::LineDef& c = core::line(Line::C);
-    static const Box box{.box = core::Box::St2,
-                         .error = "A1ZSt2",
-                         .giveBackNeedsLineEnd = false,
-                         .parts = {{.line = Line::B, .what = Part::GiveBackArrival, .handle = st2(b.arrival.boxHandle, at::BlockHandleRest)},
-                                   {.line = Line::B, .what = Part::RouteLock, .handle = st2(b.routeLockHandle, at::RouteLockRest)},
-                                   {.line = Line::B, .what = Part::GiveBackDeparture, .handle = st2(b.departure.boxHandle, at::BlockHandleRest)},
-                                   {.line = Line::C, .what = Part::GiveBackArrival, .handle = st2(c.arrival.boxHandle, at::BlockHandleRest)},
-                                   {.line = Line::C, .what = Part::RouteLock, .handle = st2(c.routeLockHandle, at::RouteLockRest)},
-                                   {.line = Line::C, .what = Part::GiveBackDeparture, .handle = st2(c.departure.boxHandle, at::BlockHandleRest)}}};
+    static const Box box = makeBox({.box = core::Box::St2,
+                                    .error = "A1ZSt2",
+                                    .giveBackNeedsLineEnd = false,
+                                    .order = {Part::GiveBackArrival, Part::RouteLock, Part::GiveBackDeparture},
+                                    .handle = st2Handle});
     return box;
 }
 
@@ -232,10 +261,10 @@ const std::array<Desk, 3>& desks() {
          .cranks = {{.image = {&A6, &TA6::KlikaL}, .first = &TA3::KlikaLOn, .second = &TA3::KlikaLOff},
                     {.image = {&A6, &TA6::KlikaS}, .first = &TA3::KlikaLOn, .second = &TA3::KlikaLOff},
                     {.image = {&A6, &TA6::KlikaP}, .first = &TA3::KlikaPOff, .second = &TA3::KlikaPOn}}},
-        {.drive = &TA1::ZaverSt1,
+        {.drive = core::boxDesk(core::Box::St1).drive,
          .lamps = {{&A7, &TA7::Induktor2}},
          .cranks = {{.image = {&A7, &TA7::Klika}, .first = &TA3::KlikaPOn, .second = &TA3::KlikaPOff}}},
-        {.drive = &TA1::ZaverSt2,
+        {.drive = core::boxDesk(core::Box::St2).drive,
          .lamps = {{&A8, &TA8::Induktor2}},
          .cranks = {{.image = {&A8, &TA8::KlikaL}, .first = &TA3::KlikaLOn, .second = &TA3::KlikaLOff},
                     {.image = {&A8, &TA8::KlikaP}, .first = &TA3::KlikaPOff, .second = &TA3::KlikaPOn}}},

@@ -133,6 +133,7 @@ struct Linka {
     forms::Edit* layouts::TA1::*zprava;     // the telephone line cell: the neighbour's pending message
     forms::Edit* layouts::TA1::*smer;       // the line working, "Poloautoblok" or "Telefonika"
     forms::Edit* layouts::TA1::*stanice;    // the neighbour's name as the timetable's "Ze směru" reads it
+    forms::Edit* layouts::TA1::*staniceDo;  // its "do" form, as a departure order names it: "do Viktorína"
     forms::SpinEdit* layouts::TA1::*odjezd;  // the departure-notice countdown
     // Under "Poloautoblok" a countdown that drops below 120 climbs back to this: the neighbour
     // does not let the train go.
