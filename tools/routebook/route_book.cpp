@@ -290,8 +290,9 @@ the middle. A route key's plate names its two routes by the line's letter at the
 the left for track 2 and to the right for track 1. The plate "Vlakové cesty" lists the same routes
 by key and side ("2 vlevo", "2 vpravo").
 
-The handles of the block instruments are held down with the mouse, pressed anywhere on them. Each
-instrument shows its state in its windows: the round window at its top turns white while the
+The handles of the block instruments are held down with the mouse, pressed on their grip, the bar
+across the top of the handle; the dark slot between its two rods takes no press. Each instrument
+shows its state in its windows: the round window at its top turns white while the
 office's consent stands, the round window lower down turns white once a train has passed the
 signal, and while the route is locked the top window of "ZÁVĚR" is green with the number of the
 track under it.
