@@ -43,6 +43,10 @@ const char* exitProceed(Line towards, int n) { return straight(towards, n) ? wor
 const char* announcingStop(Line from, int n) { return straight(from, n) ? words::Caution : words::FortyCaution; }
 const char* announcingExit(Line towards, int n) { return straight(towards, n) ? words::FortyClear : words::FortyForty; }
 
+// The aspects of an entrance signal that let a train in.
+constexpr std::initializer_list<const char*> EntranceProceeds = {words::Clear, words::Caution, words::FortyClear, words::FortyCaution,
+                                                                 words::FortyForty};
+
 void rewrite(forms::Edit& cell, std::initializer_list<const char*> from, const char* to) {
     for (const char* f : from)
         if (cell.text() == f) {
@@ -78,7 +82,13 @@ void clearEntrance(Line from) {
     }
 }
 
-void returnEntrance(Line from) { rewrite(entrance(from), {words::Clear, words::Caution, words::FortyClear, words::FortyCaution, words::FortyForty}, words::Stop); }
+void returnEntrance(Line from) { rewrite(entrance(from), EntranceProceeds, words::Stop); }
+
+bool entranceCleared(Line from) {
+    for (const char* a : EntranceProceeds)
+        if (entrance(from).text() == a) return true;
+    return false;
+}
 
 void showCallingOn(Line from) { rewrite(entrance(from), {words::Stop}, words::CallingOn); }
 void endCallingOn(Line from) { rewrite(entrance(from), {words::CallingOn}, words::Stop); }
@@ -94,6 +104,8 @@ void clearExit(Line towards, int n) {
         if (core::atOtherEnd(from, towards) && lockedTrack(from) == n)
             rewrite(entrance(from), {announcingStop(from, n)}, announcingExit(towards, n));
 }
+
+bool exitCleared(Line towards, int n) { return isTrack(n) && exitOf(towards, n).text() == exitProceed(towards, n); }
 
 void returnExit(Line towards, int n) {
     departureLamp(towards, false);

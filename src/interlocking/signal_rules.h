@@ -21,6 +21,8 @@ using core::Line;
 void clearEntrance(Line from);
 // The entrance signal back to "Stůj" from any proceed aspect.
 void returnEntrance(Line from);
+// Whether the entrance signal shows a proceed aspect, one that returnEntrance puts back.
+bool entranceCleared(Line from);
 
 // The exit of track 1 to 4 towards a line cleared: the office's departure lamp of the line
 // shown, the exit "Stůj" -> its proceed aspect ("40 a volno", "Volno" for L3 towards line B),
@@ -31,6 +33,9 @@ void clearExit(Line towards, int track);
 // The exit of track 1 to 4 back to "Stůj": the departure lamp out, the exit's proceed aspect ->
 // "Stůj", and an entrance that announced it back to announcing stop.
 void returnExit(Line towards, int track);
+// Whether the exit of track 1 to 4 towards a line shows its proceed aspect, which returnExit puts
+// back.
+bool exitCleared(Line towards, int track);
 
 // The calling-on aspect of an entrance signal, shown only over "Stůj" and put back to "Stůj".
 void showCallingOn(Line from);

@@ -196,8 +196,28 @@ void answer(const Post& l, forms::Timer& timer) {
 // The line's route keys, as the locking table of its box gives them their routes.
 bool ownKey(const Post& l, int k) { return l.locking.routeKeyOf(k, l.def.line); }
 
-// A route key back to neutral, with the route-number labels of its tracks hidden.
+// Where the line's signal key stands: neutral, or turned for the entrance or for an exit.
+Key signalKeyAt(const Post& l) { return core::desk::keyAt(l.def.signalKey()->left(), l.desk.ram()->left() + l.def.signalKeyNeutral); }
+
+// The signal over his route to `track` put back to stop before the route's key goes back, which
+// frees the route's levers: the signal key to neutral, and the entrance or the track's exit back,
+// where the key stands turned for it or it still shows proceed (the office may release the route
+// under a cleared signal, before any train). The exit's track is the route key's own: the office's
+// direction lock may already be back at neutral.
+void putSignalBack(const Post& l, int track) {
+    const Key at = signalKeyAt(l);
+    const bool entrance = at == l.def.entranceTurn || signals::entranceCleared(l.def.line);
+    const bool exit = at == l.def.exitTurn() || signals::exitCleared(l.def.line, track);
+    if (at != Key::Neutral) turnSignalKey(l, Key::Neutral);
+    if (entrance) signals::returnEntrance(l.def.line);
+    if (exit) signals::returnExit(l.def.line, track);
+}
+
+// A route key back to neutral, with the route-number labels of its tracks hidden; the signal over
+// its route goes back first.
 void returnKey(const Post& l, int k) {
+    const RoutePosition* route = l.locking.route(k, readFrame(l.box()).route(k));
+    putSignalBack(l, route ? route->track : 0);
     core::desk::setKey(*keyImage(l.box(), KeyKind::Route, k), keyNeutralLeft(l.box(), KeyKind::Route, k), Key::Neutral, core::desk::BoxKey);
     for (const RoutePosition& p : l.locking.routes)
         if (p.key == k && p.line == l.def.line)

@@ -14,7 +14,8 @@
 // it (and returns that key once the other line's route is released and its signalman has ended).
 // What keeps a route's levers locked he keeps as the player's hand must: he returns a route key
 // only while its route lock is at rest (a bell while the route is locked changes nothing of it),
-// and clears a signal only over a route whose key stands turned.
+// puts the route's signal back to stop before the key goes back (the office may have released the
+// route under a cleared signal), and clears a signal only over a route whose key stands turned.
 // He never waits for ever on the office: he locks only a route the levers read as the office's
 // (else his keys go back and he sets the office's), he lets the route-lock handle go where nothing
 // will lock the route, and he ends where the office has withdrawn his line (its direction lock back,

@@ -1,11 +1,13 @@
 // The automatic signalmen of lines A, B and C against everything the office may do to them with
 // its own desk: the route each of them sets, the office changing its track under him, and the
-// office's cancel or release at every phase of his work, each also with a second bell. Whatever
-// comes, every signalman ends, his box is left as the next train needs it, and at no moment is a
-// lever of a locked route free while its signal shows proceed.
+// office's cancel or release at every phase of his work, each also with a second bell, and the
+// office's release of a route whose signal still shows proceed. Whatever comes, every signalman
+// ends, his box is left as the next train needs it, at no moment is a lever of a locked route free
+// while its signal shows proceed, and no signal shows proceed without a route key turned for it.
 #include <array>
 #include <memory>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -78,6 +80,12 @@ bool keyTurned(char line) {
     return false;
 }
 
+// The route key of the line's route to track 1 to 4 stands turned for it.
+bool keyTurnedFor(const core::LineDef& d, int track) {
+    const interlocking::RoutePosition* p = interlocking::locking(d.box).routeTo(d.line, track);
+    return p && interlocking::readFrame(d.box).route(p->key) == p->position;
+}
+
 class Signalmen : public testing_support::AtTheLeverFrames<testing_support::BoxDesk> {
 protected:
     void SetUp() override {
@@ -85,7 +93,10 @@ protected:
         // A watch over the boxes every 100 ms, whatever the test is doing meanwhile.
         watch_ = std::make_unique<forms::Timer>(A1, "SignalmenWatch");
         watch_->setInterval(100);
-        watch_->onTimer = [this](forms::Control&) { lookForFreeLevers(); };
+        watch_->onTimer = [this](forms::Control&) {
+            lookForFreeLevers();
+            lookForSignalsWithoutARoute();
+        };
         watch_->setOn(true);
         watch_->start();
     }
@@ -115,6 +126,27 @@ protected:
             for (int n = 1; n <= 18; ++n)
                 if ((p->when.normal.has(n) || p->when.reversed.has(n)) && interlocking::holds(locking.leverNeeds(n), s))
                     breach(where + "lever " + std::to_string(n) + " free");
+        }
+    }
+    // No signal shows proceed while no route key is turned for it: a line's entrance while none of
+    // the line's route keys stands turned, the exit of a track while no line at its end (St.2:
+    // lines B and C share the exits L1 to L4) has the key of its route to that track turned. With
+    // the key back its levers are free for the player's hand.
+    void lookForSignalsWithoutARoute() {
+        for (const core::LineDef& d : core::lines())
+            if (proceeds((A1->*d.entrance)->text()) && !keyTurned(d.letter))
+                breach(std::to_string(h.now()) + " ms, line " + d.letter + ": the entrance at proceed, no route key turned");
+        for (const Box box : {St1, St2}) {
+            const std::span<const Line> ls = core::linesOf(box);
+            const char letter = core::line(ls.front()).letter;
+            for (int track = 1; track <= 4; ++track) {
+                if (!proceeds(exitSignal(letter, track).text())) continue;
+                bool keyed = false;
+                for (Line l : ls) keyed = keyed || keyTurnedFor(core::line(l), track);
+                if (!keyed)
+                    breach(std::to_string(h.now()) + " ms, the exit of track " + std::to_string(track) + " towards line " + letter +
+                           " at proceed, no route key turned for it");
+            }
         }
     }
     void breach(const std::string& what) {
@@ -485,6 +517,99 @@ INSTANTIATE_TEST_SUITE_P(EveryPhase, SignalmanFamily, testing::ValuesIn(familyCa
     PrintTo(i.param, &os);
     return os.str();
 });
+
+// ---- the office's release over a signal at proceed
+
+struct ReleaseCase {
+    char line;
+    Direction move;
+    bool bell;
+    bool withdrawn;
+};
+
+void PrintTo(const ReleaseCase& c, std::ostream* os) {
+    *os << c.line << (c.move == Arrival ? "Arrival" : "Departure") << (c.bell ? "WithABell" : "") << (c.withdrawn ? "Withdrawn" : "");
+}
+
+class OfficeReleasesUnderAClearedSignal : public Signalmen, public testing::WithParamInterface<ReleaseCase> {
+protected:
+    // The office's consent window stepped back to rest by its sealed release, at a hand's pace: a
+    // double click every 400 ms, one to break the seal, one to arm it, one a step. The box's
+    // consent stays given.
+    void consentWindowToRestBySeal(char line, Direction m) {
+        const std::string window = "Nav" + fields(line) + (m == Arrival ? "Od" : "Do");
+        for (int i = 0; i < 8 && value(movement(line, m).office) != 1; ++i) {
+            release(window);
+            h.advance(400);
+        }
+        ASSERT_EQ(value(movement(line, m).office), 1) << "line " << line;
+        ASSERT_EQ(value(movement(line, m).consent), 6) << "line " << line;
+    }
+    // The office holds its handle until the route is released. Where the signalman finds the route
+    // half released first, he locks it back, the box's consent standing: the office lets go and
+    // tries again a little later.
+    void officeReleasesTheRoute(char line) {
+        const core::LineDef& d = def(line);
+        for (int i = 0; i < 12 && value(d.officeRouteLock) != 1; ++i) {
+            holdHandle("Zav" + fields(line), 2'500);
+            if (value(d.officeRouteLock) != 1) h.advance(2'300);
+        }
+        ASSERT_EQ(value(d.officeRouteLock), 1) << "line " << line;
+        ASSERT_EQ(value(d.routeLock), 1) << "line " << line;
+    }
+};
+
+// His signal shows proceed and no train has come, when the office steps its consent window back
+// to rest by its sealed release (the box's consent stays given) and releases the route by its
+// handle, which its windows at rest allow; before the handle it may ring him again, after it
+// withdraw the line. Whenever his route key goes back, his signal and signal key have gone back
+// before it: the watch finds no signal at proceed without its route key, and where the key stands
+// at neutral, its levers free for the player's hand, the signal shows stop. The next train then
+// comes in as any.
+TEST_P(OfficeReleasesUnderAClearedSignal, HePutsTheSignalBackBeforeTheRouteKey) {
+    const ReleaseCase& c = GetParam();
+    const char line = c.line;
+    const int track = trackOf(line);
+    if (line == 'A' && c.move == Departure) A1->TSD->setValue(6);
+    officeSets(line, c.move, track, true);
+    ringBox(line);
+    ASSERT_TRUE(h.runUntil([&] { return signalClear(line, c.move, track); }, 90'000));
+
+    ASSERT_NO_FATAL_FAILURE(consentWindowToRestBySeal(line, c.move));
+    if (c.bell) ringBox(line);
+    ASSERT_NO_FATAL_FAILURE(officeReleasesTheRoute(line));
+    if (c.withdrawn) withdraw(line);
+    h.advance(40'000);
+
+    EXPECT_TRUE(breaches_.empty()) << breaches_.front();
+    // Withdrawn, his route key has gone back (else the route is his and locked again).
+    if (c.withdrawn) {
+        EXPECT_FALSE(keyTurned(line));
+    }
+    if (!keyTurned(line)) {
+        EXPECT_FALSE(signalClear(line, c.move, track));
+        EXPECT_EQ(def(line).signalKey()->width(), core::desk::KeyNeutralWidth);
+    }
+    breaches_.clear();
+    if (c.move == Arrival) freshArrival(line, track);
+    EXPECT_TRUE(breaches_.empty()) << breaches_.front();
+}
+
+std::vector<ReleaseCase> releaseCases() {
+    std::vector<ReleaseCase> cases;
+    for (char line : {'A', 'B', 'C'})
+        for (Direction m : {Arrival, Departure})
+            for (bool bell : {false, true})
+                for (bool withdrawn : {false, true}) cases.push_back({line, m, bell, withdrawn});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Signalmen, OfficeReleasesUnderAClearedSignal, testing::ValuesIn(releaseCases()),
+                         [](const testing::TestParamInfo<ReleaseCase>& i) {
+                             std::ostringstream os;
+                             PrintTo(i.param, &os);
+                             return os.str();
+                         });
 
 // St.2's drive is shared by its two signalmen: one who stops it (at his end, say) leaves the other's
 // pressed block handle undriven until that one's hold switches it on again. A bell that cut the

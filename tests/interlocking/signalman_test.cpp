@@ -226,6 +226,32 @@ TEST_F(SignalmanTest, TheOtherLinesTurnedKeyHoldsHim) {
     EXPECT_EQ(core::leverState(St2, 2), core::Lever::Reversed);
 }
 
+// A key of the other line left over under its cleared signal: line C's route to track 4, worked
+// by hand, shows L4 at proceed with NavF turned for it, and the office has released route F and
+// withdrawn line C before any train (L, cleared from line A onto track 4, announces L4: "40 a
+// 40"). Line B's signalman, sent to track 1, needs lever 2, which key 4 locks. Before he returns
+// the key, L4 goes back to stop, NavF to neutral and the office's lamp out, and L announces stop
+// again: the levers key 4 frees stand under no signal at proceed.
+TEST_F(SignalmanTest, TheOtherLinesKeyGoesBackUnderStop) {
+    setFrame(St2, "NNNNN NNNRN NNRRN RNN | 000R00 | 0000");
+    core::desk::setKey(*A8->NavF, A8->Ram->left() + core::desk::NavF, Key::Right, core::desk::BoxKey);
+    A1->C28->setText("40 a volno");
+    A6->OdjF->setVisible(true);
+    officeLocks('A', 4);
+    A1->C03->setText("40 a 40");
+    officeLocks('B', 1);
+    consentGiven(A1->NavKOd, A1->NavKOdSt);
+    ring(St2, 'B');
+    untilAnswer(*A1->SignalistaB);
+    h.until("key 4 to go back", [] { return interlocking::readFrame(St2).route(4) == Neutral; }, 10'000);
+    EXPECT_EQ(A1->C28->text(), "Stůj");
+    EXPECT_EQ(keyAt(*A8->NavF, *A8->Ram, core::desk::NavF), "0");
+    EXPECT_FALSE(A6->OdjF->visible());
+    EXPECT_EQ(A1->C03->text(), "40 a výstraha");
+    h.advance(1'001);
+    EXPECT_EQ(core::leverState(St2, 2), core::Lever::Reversed);
+}
+
 // The office releasing the route while the signalman holds the block handle for the block back:
 // his end never comes, and the handle is let go at his next work step, so that the box works the
 // next route (its route-lock handle found at rest again, L cleared again).

@@ -327,7 +327,11 @@ track under it.
    put the direction lock and the route knob back to the middle. After a departure to line A, once
    the block post has reported the train past it (the right window of "Odjezd A" is white again),
    also hold "Souhl. A" until its window is red: the line consent goes back to the block post, and
-   Kralín sends no train while the office holds it.
+   Kralín sends no train while the office holds it. The sealed emergency release below "Závěr …"
+   is no release of a locked route: it steps back only the office's window, and the box's route
+   stays locked with its key and levers, line B's automatic signalman keeping crossing M closed,
+   until the box's own sealed release below its "ZÁVĚR" releases it (a double click a step, after
+   one to break the seal and one to arm it).
 10. Turn the route key back to the middle and throw the levers back, in the order of the table;
     line B: press "Obsluha přejezdu M" again to open the crossing.
 
