@@ -118,8 +118,8 @@ void stop(const HnaciVozidlo& v, int n, int d) {
 }
 
 // Lime accelerates up to full speed, red brakes to a stop; a lone engine by 5 a tick, a coupled
-// set by 2.
-void accelerateOrBrake(const HnaciVozidlo& v, int n, int d) {
+// set by 2. True when the move stopped in this tick.
+bool accelerateOrBrake(const HnaciVozidlo& v, int n, int d) {
     forms::SpinEdit& state = v.state();
     const int64_t step = v.coupled() ? 2 : 5;
     if (state.color() == Lime) {
@@ -133,11 +133,12 @@ void accelerateOrBrake(const HnaciVozidlo& v, int n, int d) {
     if (state.color() == Red) {
         if (v.speed().value() <= 0) {
             stop(v, n, d);
-        } else {
-            v.speed().setValue(v.speed().value() - step);
-            setInterval(v, d);
+            return true;
         }
+        v.speed().setValue(v.speed().value() - step);
+        setInterval(v, d);
     }
+    return false;
 }
 
 // The rows beyond end k move while the set is on them (states 2 and 3 there), re-chained from
@@ -306,7 +307,7 @@ std::vector<RadaPosunu> targetRows(int n, int d) { return rowsAt(d < 0 ? KonecBC
 
 void PosunTimer(int n, int d) {
     const HnaciVozidlo v = hnaciVozidlo(n);
-    accelerateOrBrake(v, n, d);
+    const bool stopped = accelerateOrBrake(v, n, d);
     moveRows(KonecA, v, n, d);
     movePlatform(v, d);
     moveRows(KonecBC, v, n, d);
@@ -329,6 +330,10 @@ void PosunTimer(int n, int d) {
         comeBack();
         goOut();
     }
+    // A stop in this tick that a later step met by moving the set on (wholly onto its row, or
+    // wholly off it onto the platform) is finished where the set now is: at rest on the row asking
+    // for the consent, or standing on its track. Its timer is off and would not finish it.
+    if (stopped) stop(v, n, d);
 }
 
 bool SouhlasKPosunu(char name) {
