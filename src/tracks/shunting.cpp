@@ -169,13 +169,22 @@ void movePlatform(const HnaciVozidlo& v, int d) {
 
 // Out: the set's front passes the screen edge at end k, and the rows beyond it take the set at
 // the far edge of their overview, and carry it from then on. A row takes one set: while a row the
-// set would go to holds another, or while no row's route names the track, the hand-over waits and
-// the set runs on.
+// set would go to holds another, or while no row's route names the track, nothing takes the set
+// and it stops at the end of the view, its front at the edge, still on its track; a start takes
+// it up again. It never runs on beyond the view, where the track's records would still hold it.
 void handOut(const Konec& k, const HnaciVozidlo& v, int n) {
     if (v.state().value() != k.sign) return;
     if (!core::Chain(v.kolej.slots, k.out).frontPast(edgeAhead(k.out))) return;
     const std::vector<RadaPosunu> rows = rowsAt(k, n);
-    if (rows.empty() || std::any_of(rows.begin(), rows.end(), [](const RadaPosunu& r) { return r.holdsSet(); })) return;
+    if (rows.empty() || std::any_of(rows.begin(), rows.end(), [](const RadaPosunu& r) { return r.holdsSet(); })) {
+        // This tick's pixel is taken back: the front stands at the edge, where a start hands the
+        // set over on its first pixel once a row takes it.
+        movePlatform(v, -k.out);
+        v.speed().setValue(0);
+        setInterval(v, k.out);
+        stop(v, n, k.out);
+        return;
+    }
     v.state().setValue(2 * k.sign);
     const size_t end = front(k.out);       // the platform's end slot at this end
     const size_t station = front(-k.out);  // the row's slot at the station side

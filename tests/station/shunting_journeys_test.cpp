@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "support/platform.h"
 #include "support/shunting.h"
+#include "timetable/grid.h"
 #include "tracks/busy.h"
+#include "traffic/lines.h"
 
 namespace {
 
+using forms::colors::Aqua;
 using forms::colors::Lime;
 using forms::colors::Red;
 using forms::colors::White;
@@ -19,7 +23,7 @@ using testing_support::shunting::Left;
 using testing_support::shunting::Right;
 using testing_support::Side;
 
-class ShuntingJourneys : public testing_support::ShuntingTest {
+class ShuntingJourneys : public testing_support::PlatformPlayer<testing_support::ShuntingTest> {
 protected:
     // No engine moves and the rows are empty, as in a new game, for the next click moment of a
     // table (a new game costs more than the moves the moment plays).
@@ -423,7 +427,8 @@ TEST_F(ShuntingJourneys, TheHandOverFillsTheRowAsTheSetStands) {
 }
 
 // Rows B and C serve the track their routes name at each tick; with both naming it, both carry
-// the set. Without a route the set runs on beyond the edge until one names the track.
+// the set. Without a route nothing takes the set: it stops at the end of the view, and a start
+// hands it over once a route names the track.
 TEST_F(ShuntingJourneys, RowsBAndCServeTheTrackTheirRoutesName) {
     standing(2, "LCC.......", 20);
     route('B', 2);
@@ -442,12 +447,94 @@ TEST_F(ShuntingJourneys, RowsBAndCServeTheTrackTheirRoutesName) {
     allowShunting(2, Left);
     shunt(2, Left);
     route('B', 0);
-    h.until("the set to run on beyond the edge", [] { return slots(2)[0]->left() < -100; }, 60'000);
-    EXPECT_EQ(engine(2).state().value(), 1);
+    untilStands(2);
+    EXPECT_EQ(engine(2).state().value(), 0);
+    EXPECT_EQ(slots(2)[0]->left(), 0);
     route('C', 2);
+    shunt(2, Left);
     untilState(2, 2);
     EXPECT_EQ(letters(row('C').slots), "LCC.......");
     EXPECT_EQ(row('C').slots[0]->left(), screenWidth());
+}
+
+// With no row to take it, a set stops at the end of its view, its front at the edge, and stands
+// there on its track: the route to the row was set back before it got there, or the row holds
+// another set. A departure of its train from there runs as one from anywhere on the track: out
+// past the exit signal, gathering speed as it leaves the platform.
+TEST_F(ShuntingJourneys, WithNoRowToTakeItASetStopsAtTheViewsEndAndItsTrainLeavesAsUsual) {
+    const struct Case {
+        const char* name;
+        const char* train;
+        bool alone;
+        Side side;
+        char line;  // the line beyond that end, and the line the train then leaves by
+    } cases[] = {
+        {.name = "lone engine, the route set back", .train = "LCC.......", .alone = true, .side = Left, .line = 'B'},
+        {.name = "coupled set, the route set back", .train = "LCC.......", .alone = false, .side = Left, .line = 'B'},
+        {.name = "lone engine, row A taken", .train = ".......CCL", .alone = true, .side = Right, .line = 'A'},
+        {.name = "coupled set, row A taken", .train = ".......CCL", .alone = false, .side = Right, .line = 'A'},
+    };
+    const int W = screenWidth();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        const tracks::HnaciVozidlo e = engine(3);
+        // Track 3's train 1234 stands 300 px from the edge.
+        standing(3, c.train, 0);
+        const int length = slots(3)[9]->left() + slots(3)[9]->width();
+        standing(3, c.train, c.side == Left ? 300 : W - 300 - length);
+        if (c.side == Right) {
+            // Track 1's set, at the edge, goes out to row A first.
+            standing(1, ".......CCL", W - 2 - length, "101");
+            route('A', 1);
+            allowShunting(1, Right);
+            shunt(1, Right);
+        }
+        route(c.line, 3);
+        allowShunting(3, c.side);
+        if (c.alone) uncouple(3);
+        shunt(3, c.side);
+        if (c.side == Left) route(c.line, 0);
+        h.advance(30'000);
+        EXPECT_FALSE(e.timer(c.side).on());
+        const core::TrainImages& s = slots(3);
+        EXPECT_EQ(c.side == Left ? s[0]->left() : s[9]->left() + s[9]->width(), c.side == Left ? 0 : W);
+        EXPECT_EQ(e.state().value(), 0);
+        EXPECT_EQ(e.speed().value(), 0);
+        EXPECT_EQ(e.position(), c.side == Left ? "1" : "10");
+        EXPECT_EQ(letters(s), c.train);
+        EXPECT_EQ(A1->Kolej3->text(), "1234");
+        EXPECT_EQ(tracks::busy(3), tracks::Busy::No);
+        if (c.side == Right) {
+            EXPECT_TRUE(row('A').consent->visible());  // track 1's set waits there
+        }
+        if (!c.alone) {
+            for (size_t i = 0; i + 1 < s.size(); ++i) EXPECT_EQ(s[i]->left() + s[i]->width(), s[i + 1]->left()) << i;
+        }
+
+        // 1234 is due to leave by the line: its exit signal clears and a click departs it.
+        const traffic::Linka& l = traffic::linka(c.line);
+        const timetable::Row r(2);
+        r.setText(timetable::col::Number, "1234");
+        r.setText(timetable::col::Departure, "8:00");
+        r.setText(timetable::col::Direction, (A1->*l.stanice)->text());
+        r.setText(timetable::col::RunningTimeOut, "4");
+        r.setColor(timetable::col::Departure, Aqua);
+        l.stationEnd().usek.setOccupant("1234");  // the neighbour took it
+        route(c.line, 3);
+        allowShunting(3, c.side, "Volno");
+        depart(3);
+        forms::Timer& exit = *(A1->*l.station.exitTimer);
+        EXPECT_TRUE(exit.on());
+        if (!exit.on()) continue;
+        // Off the platform and over the box's overview well within a minute, as from where it stood
+        // before the move; then along the line for its running time of 4 minutes.
+        h.until("1234 to leave", [&] { return !exit.on(); }, 60'000);
+        EXPECT_EQ(A1->Kolej3->text(), "Volná");
+        EXPECT_EQ(l.stationEnd().usek.occupant(), "1234");
+        EXPECT_TRUE(l.stationEnd().usek.outbound());
+        EXPECT_EQ(l.stationEnd().usek.count(), -4 * l.factor);
+    }
 }
 
 }  // namespace
