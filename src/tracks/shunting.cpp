@@ -118,8 +118,8 @@ void stop(const HnaciVozidlo& v, int n, int d) {
 }
 
 // Lime accelerates up to full speed, red brakes to a stop; a lone engine by 5 a tick, a coupled
-// set by 2.
-void accelerateOrBrake(const HnaciVozidlo& v, int n, int d) {
+// set by 2. True when the move stopped in this tick.
+bool accelerateOrBrake(const HnaciVozidlo& v, int n, int d) {
     forms::SpinEdit& state = v.state();
     const int64_t step = v.coupled() ? 2 : 5;
     if (state.color() == Lime) {
@@ -133,11 +133,12 @@ void accelerateOrBrake(const HnaciVozidlo& v, int n, int d) {
     if (state.color() == Red) {
         if (v.speed().value() <= 0) {
             stop(v, n, d);
-        } else {
-            v.speed().setValue(v.speed().value() - step);
-            setInterval(v, d);
+            return true;
         }
+        v.speed().setValue(v.speed().value() - step);
+        setInterval(v, d);
     }
+    return false;
 }
 
 // The rows beyond end k move while the set is on them (states 2 and 3 there), re-chained from
@@ -168,13 +169,22 @@ void movePlatform(const HnaciVozidlo& v, int d) {
 
 // Out: the set's front passes the screen edge at end k, and the rows beyond it take the set at
 // the far edge of their overview, and carry it from then on. A row takes one set: while a row the
-// set would go to holds another, or while no row's route names the track, the hand-over waits and
-// the set runs on.
+// set would go to holds another, or while no row's route names the track, nothing takes the set
+// and it stops at the end of the view, its front at the edge, still on its track; a start takes
+// it up again. It never runs on beyond the view, where the track's records would still hold it.
 void handOut(const Konec& k, const HnaciVozidlo& v, int n) {
     if (v.state().value() != k.sign) return;
     if (!core::Chain(v.kolej.slots, k.out).frontPast(edgeAhead(k.out))) return;
     const std::vector<RadaPosunu> rows = rowsAt(k, n);
-    if (rows.empty() || std::any_of(rows.begin(), rows.end(), [](const RadaPosunu& r) { return r.holdsSet(); })) return;
+    if (rows.empty() || std::any_of(rows.begin(), rows.end(), [](const RadaPosunu& r) { return r.holdsSet(); })) {
+        // This tick's pixel is taken back: the front stands at the edge, where a start hands the
+        // set over on its first pixel once a row takes it.
+        movePlatform(v, -k.out);
+        v.speed().setValue(0);
+        setInterval(v, k.out);
+        stop(v, n, k.out);
+        return;
+    }
     v.state().setValue(2 * k.sign);
     const size_t end = front(k.out);       // the platform's end slot at this end
     const size_t station = front(-k.out);  // the row's slot at the station side
@@ -306,7 +316,7 @@ std::vector<RadaPosunu> targetRows(int n, int d) { return rowsAt(d < 0 ? KonecBC
 
 void PosunTimer(int n, int d) {
     const HnaciVozidlo v = hnaciVozidlo(n);
-    accelerateOrBrake(v, n, d);
+    const bool stopped = accelerateOrBrake(v, n, d);
     moveRows(KonecA, v, n, d);
     movePlatform(v, d);
     moveRows(KonecBC, v, n, d);
@@ -329,6 +339,10 @@ void PosunTimer(int n, int d) {
         comeBack();
         goOut();
     }
+    // A stop in this tick that a later step met by moving the set on (wholly onto its row, or
+    // wholly off it onto the platform) is finished where the set now is: at rest on the row asking
+    // for the consent, or standing on its track. Its timer is off and would not finish it.
+    if (stopped) stop(v, n, d);
 }
 
 bool SouhlasKPosunu(char name) {

@@ -10,7 +10,7 @@
 // cell holds a set; a line train at the station's end while its train waits at the signal, runs
 // in over the overview or runs out over it. A set being handed over between two of these places
 // stands in both at once. A set on a row asks for its consent unless it is on its way to or from
-// its track, and a shunting timer runs only while a move is on.
+// its track, and a shunting timer runs while, and only while, a move is on.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -231,7 +231,7 @@ protected:
         vehicles_ = std::move(still);
 
         // A set on a row waits for its consent, or is on its way to or from its track; a shunting
-        // timer runs only for a move.
+        // timer runs for a move, and only for one.
         for (char r : {'A', 'B', 'C'}) {
             const tracks::RadaPosunu row = tracks::radaPosunu(r);
             if (!row.holdsSet() || row.consent->visible()) continue;
@@ -242,8 +242,13 @@ protected:
         for (int n = 1; n <= tracks::TrackCount; ++n) {
             const tracks::HnaciVozidlo e = tracks::hnaciVozidlo(n);
             const int64_t s = e.state().value();
-            if ((e.timer(-1).on() || e.timer(1).on()) && (s == 0 || ((s == 1 || s == -1) && e.position() == "0")))
+            const bool moving = e.timer(-1).on() || e.timer(1).on();
+            if (moving && (s == 0 || ((s == 1 || s == -1) && e.position() == "0")))
                 fail("track " + std::to_string(n) + "'s shunting timer runs with nothing to move");
+            // A move stands still only at rest (0) or stopped half-way (2, -2): on the platform (1,
+            // -1) or on a row (3, -3) a move is on, and without a timer nothing would end it.
+            if (!moving && s != 0 && s != 2 && s != -2)
+                fail("track " + std::to_string(n) + " stands in move state " + std::to_string(s) + " with no timer running");
         }
     }
 

@@ -186,8 +186,8 @@ TEST_F(ShuntingPanel, StartsThatCouldNotEndWellAreRefused) {
     EXPECT_TRUE(engine(2).timer(Left).on());
 }
 
-// A set whose route turns to a row where another set waits is held beyond the edge, and is
-// handed over once the row it goes to is free.
+// A set whose route turns to a row where another set waits stops at the end of the view, and a
+// start hands it over once the row it goes to is free.
 TEST_F(ShuntingPanel, AHandOverWaitsWhileItsRowHoldsAnotherSet) {
     sendOut(1, "LCC.......", 'B');
     const std::string first = letters(row('B').slots);
@@ -196,11 +196,15 @@ TEST_F(ShuntingPanel, AHandOverWaitsWhileItsRowHoldsAnotherSet) {
     allowShunting(2, Left);
     shunt(2, Left);
     route('B', 2);  // both rows now name track 2, and row B is taken
-    h.until("track 2's set to run beyond the edge", [] { return slots(2)[0]->left() < -50; }, 60'000);
-    EXPECT_EQ(engine(2).state().value(), 1);
+    untilStands(2);
+    EXPECT_EQ(engine(2).state().value(), 0);
+    EXPECT_EQ(slots(2)[0]->left(), 0);
     EXPECT_EQ(letters(row('B').slots), first);
     EXPECT_EQ(row('B').engine->text(), "1");
+    shunt(2, Left);
+    EXPECT_FALSE(engine(2).timer(Left).on());
     route('B', 0);
+    shunt(2, Left);
     untilState(2, 2);
     EXPECT_EQ(letters(row('C').slots), ".........L");
     EXPECT_EQ(letters(row('B').slots), first);
